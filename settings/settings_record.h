@@ -1,0 +1,31 @@
+#pragma once
+// The one record of every user choice, persisted in MERDX21.INI. Every field but the
+// custom names is a 16-bit signed integer; the ranges below are the values the program
+// itself produces. A hand-edited file can bring any other int16 value, and the reader
+// passes it on unchanged: every user of a field must cope with that.
+
+#include <cstdint>
+
+#include "engine/display_field.h"
+#include "engine/fixed_text.h"
+
+constexpr int CustomNameCapacity = 41;  // 40 characters and the NUL
+
+using CustomName = FixedText<CustomNameCapacity>;
+
+struct SettingsRecord {
+    int16_t LocalZone = 0;   // ZoneIndex [0:23]
+    int16_t LocalHalf = 0;   // local zone is 30 minutes ahead of its ZoneOffset [0:1]
+    int16_t LocalDST = 0;    // the computer's clock runs one hour ahead [0:1]
+    int16_t TimeFormat = 12; // 12 or 24
+    int16_t IconTime = 0;    // caption clock while minimised [0:1]
+    int16_t TopMost = 0;     // keep the window topmost [0:1]
+    int16_t ButtonBar = 1;   // button bar shown [0:1]
+    DisplayFieldArray<int16_t> Zone;             // LocationIndex [0:180], 0 == empty row
+    DisplayFieldArray<int16_t> Color;            // 1 black, 2 gray, 3 red, 4 blue
+    DisplayFieldArray<int16_t> EnableCustom;     // row shows Custom[i] [0:1]
+    DisplayFieldArray<int16_t> EnableCustomHalf; // half-hour option, only with EnableCustom [0:1]
+    DisplayFieldArray<CustomName> Custom;        // custom name, at most 40 characters
+
+    bool operator==(const SettingsRecord&) const = default;
+};
