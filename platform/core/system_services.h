@@ -1,0 +1,127 @@
+#pragma once
+// The program's one seam to the system: everything it asks of the machine outside its own
+// windows goes through these interfaces. Each has a real implementation (the Qt-free ones in
+// platform/core, the others in platform/ui) and tests install doubles with ScopedServices.
+//
+//   FakeClock clock({1993, 1, 1, 5, 0, 5, 0});
+//   ScopedServices guard({.Clock = &clock});   // Services().Clock->Now().Minute == 5
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/messages.h"
+
+// The local date and time as the clock reports it.
+struct LocalDateTime {
+    int16_t Year = 0;    // four digits
+    int16_t Month = 0;   // [1:12]
+    int16_t Day = 0;     // [1:31]
+    int16_t Weekday = 0; // [0:6], 0 == Sunday
+    int16_t Hour = 0;    // [0:23]
+    int16_t Minute = 0;  // [0:59]
+    int16_t Second = 0;  // [0:59]
+    bool operator==(const LocalDateTime&) const = default;
+};
+
+class ClockReader {
+public:
+    virtual ~ClockReader() = default;
+    virtual LocalDateTime Now() const = 0;
+};
+
+// Setting the computer's clock can be refused (no authorisation, no time service);
+// the outcome says so in words the user can be shown.
+struct ClockSetOutcome {
+    bool Succeeded = false;
+    std::string Reason; // empty on success
+};
+
+class ClockSetter {
+public:
+    virtual ~ClockSetter() = default;
+    // Sets the local time to hour:minute with seconds and hundredths 0; the date stays.
+    virtual ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) = 0;
+};
+
+class VersionSource {
+public:
+    virtual ~VersionSource() = default;
+    // Low byte the major version, high byte the minor version: 3.10 is 0x0A03.
+    virtual uint16_t GetVersion() const = 0;
+};
+
+class ScreenMetrics {
+public:
+    virtual ~ScreenMetrics() = default;
+    // The primary screen in device-independent pixels.
+    virtual int16_t ScreenWidth() const = 0;
+    virtual int16_t ScreenHeight() const = 0;
+};
+
+class PathSource {
+public:
+    virtual ~PathSource() = default;
+    // Full path of the running executable, e.g. "/usr/lib/meridex/meridex".
+    virtual std::string ExecutablePath() const = 0;
+    // The user's configuration directory: $XDG_CONFIG_HOME, else ~/.config (no trailing slash).
+    virtual std::string ConfigDirectory() const = 0;
+};
+
+enum class HelpCommand : uint16_t {
+    Context = 0x0001,  // HELP_CONTEXT: open at a context number
+    Quit = 0x0002,     // HELP_QUIT: the owner is done with the file
+    Contents = 0x0003, // HELP_CONTENTS: open at the contents topic
+};
+
+class HelpEngine {
+public:
+    virtual ~HelpEngine() = default;
+    // Asks the help engine to act on a help file named without a path ("MERDX21.HLP").
+    virtual bool WinHelp(HWND owner, std::string_view file, HelpCommand command, uint32_t data) = 0;
+};
+
+class Beeper {
+public:
+    virtual ~Beeper() = default;
+    virtual void MessageBeep(uint16_t type) = 0;
+};
+
+constexpr uint16_t MB_OK = 0x0000;
+constexpr uint16_t MB_ICONHAND = 0x0010;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+
+class MessageBoxPresenter {
+public:
+    virtual ~MessageBoxPresenter() = default;
+    // Shows a modal message box and returns the button pressed (IDOK for an OK-only box).
+    virtual int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style) = 0;
+};
+
+// The services in force. Members the running program has not installed yet are null.
+struct SystemServices {
+    ClockReader* Clock = nullptr;
+    ClockSetter* ClockSetter = nullptr;
+    VersionSource* Version = nullptr;
+    ScreenMetrics* Screen = nullptr;
+    PathSource* Paths = nullptr;
+    HelpEngine* Help = nullptr;
+    Beeper* Beep = nullptr;
+    MessageBoxPresenter* MessageBoxes = nullptr;
+};
+
+SystemServices& Services();
+
+// Replaces the non-null members of `replacements` for its lifetime and restores the
+// previous services when it goes out of scope.
+class ScopedServices {
+public:
+    explicit ScopedServices(const SystemServices& replacements);
+    ~ScopedServices();
+    ScopedServices(const ScopedServices&) = delete;
+    ScopedServices& operator=(const ScopedServices&) = delete;
+
+private:
+    SystemServices Saved;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// MERDX21.INI: where it lives, and reading and writing the settings record.
+// Section "Meridex 2.1x", 37 keys in a fixed order (LocalZone .. Custom6).
+// Reading never fails: a missing file, section or key gives that key's default.
+
+#include <cstdint>
+#include <string>
+
+#include "settings/settings_record.h"
+
+class PathSource;
+
+struct SettingsPaths {
+    std::string IniPath;  // the settings file
+    std::string HelpPath; // MERDX21.HLP beside the executable
+};
+
+// Normal mode (0): ConfigDirectory() + "/MERDX21.INI"; private mode (1): beside the
+// executable. The help file is beside the executable in both modes. Paths are never cut.
+SettingsPaths BuildFilePaths(int16_t privateMode, const PathSource& paths);
+
+// True when a regular file exists at the path (a directory does not count).
+bool FileExists(const std::string& path);
+
+// The support-file check: FileExists(HelpPath).
+bool SupportFilesPresent(const SettingsPaths& paths);
+
+// The record a new settings file holds: rows 1..6 show locations 1..6.
+SettingsRecord DefaultSettings();
+
+// Writes the 37 keys with the first-start values; returns false when the file could not be written.
+bool WriteDefaultSettings(const std::string& iniPath);
+
+// Reads the 37 keys; keys that are missing take the reader's defaults (Zone1..Zone6 then 0).
+SettingsRecord ReadSettings(const std::string& iniPath);
+
+// Writes the 37 keys from the record in one atomic save, keeping every other section,
+// key and line of the file; returns false when the file could not be written.
+bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath);
