@@ -37,9 +37,9 @@ struct ClockSetOutcome {
     std::string Reason; // empty on success
 };
 
-class ClockSetter {
+class SystemClockSetter {
 public:
-    virtual ~ClockSetter() = default;
+    virtual ~SystemClockSetter() = default;
     // Sets the local time to hour:minute with seconds and hundredths 0; the date stays.
     virtual ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) = 0;
 };
@@ -102,7 +102,7 @@ public:
 // The services in force. Members the running program has not installed yet are null.
 struct SystemServices {
     ClockReader* Clock = nullptr;
-    ClockSetter* ClockSetter = nullptr;
+    SystemClockSetter* ClockSetter = nullptr;
     VersionSource* Version = nullptr;
     ScreenMetrics* Screen = nullptr;
     PathSource* Paths = nullptr;
