@@ -1,0 +1,29 @@
+#include "platform/core/clock_reader.h"
+
+#include <algorithm>
+
+LocalDateTime LocalDateTimeAt(std::time_t moment)
+{
+    std::tm fields {};
+    if (!localtime_r(&moment, &fields))
+        return {};
+    return LocalDateTime {
+        .Year = static_cast<int16_t>(fields.tm_year + 1900),
+        .Month = static_cast<int16_t>(fields.tm_mon + 1),
+        .Day = static_cast<int16_t>(fields.tm_mday),
+        .Weekday = static_cast<int16_t>(fields.tm_wday),
+        .Hour = static_cast<int16_t>(fields.tm_hour),
+        .Minute = static_cast<int16_t>(fields.tm_min),
+        .Second = static_cast<int16_t>(std::min(fields.tm_sec, 59)),
+    };
+}
+
+LocalDateTime SystemClockReader::Now() const
+{
+    // mktime re-reads the zone rules on every call; localtime_r need not, so ask for them
+    // here too and the reading and the setting of the clock agree on the zone.
+    tzset();
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return LocalDateTimeAt(now.tv_sec);
+}

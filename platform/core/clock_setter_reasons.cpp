@@ -1,0 +1,73 @@
+#include "platform/core/clock_setter_reasons.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+struct ErrorReason {
+    std::string_view ErrorName;
+    std::string_view Reason;
+};
+
+constexpr ErrorReason TimeServiceReasons[] = {
+    { "org.freedesktop.timedate1.AutomaticTimeSyncEnabled", ClockRefusal::AutomaticSynchronisation },
+    { "org.freedesktop.DBus.Error.AccessDenied", ClockRefusal::NotAllowed },
+    { "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", ClockRefusal::NotAllowed },
+    { "org.freedesktop.PolicyKit1.Error.NotAuthorized", ClockRefusal::NotAllowed },
+    { "org.freedesktop.PolicyKit1.Error.Cancelled", ClockRefusal::NotAllowed },
+    { "org.freedesktop.DBus.Error.ServiceUnknown", ClockRefusal::ServiceAbsent },
+    { "org.freedesktop.DBus.Error.NameHasNoOwner", ClockRefusal::ServiceAbsent },
+    { "org.freedesktop.DBus.Error.NoServer", ClockRefusal::ServiceAbsent },
+    { "org.freedesktop.DBus.Error.Disconnected", ClockRefusal::ServiceAbsent },
+    { "org.freedesktop.DBus.Error.UnknownObject", ClockRefusal::ServiceAbsent },
+    { "org.freedesktop.DBus.Error.UnknownMethod", ClockRefusal::ServiceAbsent },
+    { "org.freedesktop.DBus.Error.NoReply", ClockRefusal::ServiceSilent },
+    { "org.freedesktop.DBus.Error.Timeout", ClockRefusal::ServiceSilent },
+    { "org.freedesktop.DBus.Error.TimedOut", ClockRefusal::ServiceSilent },
+    { "org.freedesktop.DBus.Error.InvalidArgs", ClockRefusal::InvalidTime },
+};
+
+// "text" -> "The system refused to set the clock: text." (no second full stop).
+ClockSetOutcome OtherRefusal(std::string_view said)
+{
+    std::string reason(ClockRefusal::OtherPrefix);
+    reason += said.empty() ? std::string_view("no reason given") : said;
+    if (reason.back() != '.')
+        reason += '.';
+    return { .Succeeded = false, .Reason = std::move(reason) };
+}
+
+}
+
+ClockSetOutcome ClockSetAccepted() { return { .Succeeded = true, .Reason = {} }; }
+
+ClockSetOutcome ClockSetRefused(std::string_view reason)
+{
+    return { .Succeeded = false, .Reason = std::string(reason) };
+}
+
+ClockSetOutcome RefusalForErrno(int error)
+{
+    switch (error) {
+    case EPERM:
+    case EACCES:
+        return ClockSetRefused(ClockRefusal::NotAllowed);
+    case EINVAL:
+        return ClockSetRefused(ClockRefusal::InvalidTime);
+    default:
+        return OtherRefusal(std::strerror(error));
+    }
+}
+
+ClockSetOutcome RefusalForTimeServiceError(std::string_view errorName, std::string_view errorMessage)
+{
+    // Spawning a bus-activated service that is not installed fails under this family of names.
+    if (errorName.starts_with("org.freedesktop.DBus.Error.Spawn."))
+        return ClockSetRefused(ClockRefusal::ServiceAbsent);
+    for (const ErrorReason& known : TimeServiceReasons) {
+        if (known.ErrorName == errorName)
+            return ClockSetRefused(known.Reason);
+    }
+    return OtherRefusal(errorMessage.empty() ? errorName : errorMessage);
+}

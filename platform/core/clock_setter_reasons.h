@@ -1,0 +1,35 @@
+#pragma once
+// Why the clock was not set, in words the user can be shown: one text per cause, and the
+// mapping from what the system answered (an errno, a time-service error) to those texts.
+
+#include <string>
+#include <string_view>
+
+#include "platform/core/system_services.h"
+
+namespace ClockRefusal {
+inline constexpr std::string_view NotAllowed = "You are not allowed to set the clock.";
+inline constexpr std::string_view AutomaticSynchronisation
+    = "The system refused to set the clock: automatic time synchronisation is on.";
+inline constexpr std::string_view ServiceAbsent
+    = "The clock could not be set: the system's time service is not available.";
+inline constexpr std::string_view ServiceSilent
+    = "The clock could not be set: the system's time service did not answer.";
+inline constexpr std::string_view InvalidTime = "The clock could not be set: the time is not valid.";
+// Followed by what the system said, then a full stop.
+inline constexpr std::string_view OtherPrefix = "The system refused to set the clock: ";
+}
+
+ClockSetOutcome ClockSetAccepted();
+ClockSetOutcome ClockSetRefused(std::string_view reason);
+
+// The outcome of a failed clock_settime: EPERM is a missing privilege, EINVAL a time the
+// kernel does not take, anything else is told with the system's own words.
+//   RefusalForErrno(EPERM).Reason == "You are not allowed to set the clock."
+ClockSetOutcome RefusalForErrno(int error);
+
+// The outcome of a D-Bus error answered to the time service's SetTime: `errorName` the
+// D-Bus error name, `errorMessage` its text (used only for errors without a text of ours).
+//   RefusalForTimeServiceError("org.freedesktop.timedate1.AutomaticTimeSyncEnabled", "...").Reason
+//     == "The system refused to set the clock: automatic time synchronisation is on."
+ClockSetOutcome RefusalForTimeServiceError(std::string_view errorName, std::string_view errorMessage);

@@ -1,0 +1,58 @@
+#include "platform/core/clock_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+#include "doubles/time_zone_guard.h"
+
+namespace {
+
+std::time_t UtcMoment(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm fields {};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    return timegm(&fields);
+}
+
+TEST(LocalDateTimeAt, ReadsTheLocalCalendarOfTheZoneInForce)
+{
+    struct Case {
+        const char* Zone;
+        std::time_t Moment;
+        LocalDateTime Expected;
+    };
+    const Case cases[] = {
+        { "UTC0", UtcMoment(1993, 1, 1, 0, 0, 0), { 1993, 1, 1, 5, 0, 0, 0 } },
+        { "UTC0", UtcMoment(1993, 12, 31, 23, 59, 59), { 1993, 12, 31, 5, 23, 59, 59 } },
+        // East of Greenwich the local date is already the next day ...
+        { "JST-9", UtcMoment(1993, 1, 1, 20, 0, 0), { 1993, 1, 2, 6, 5, 0, 0 } },
+        // ... west of it still the previous day and year.
+        { "HST10", UtcMoment(1993, 1, 1, 5, 0, 0), { 1992, 12, 31, 4, 19, 0, 0 } },
+        // Summer time counts: 16:30 UTC is 12:30 EDT on Sunday 4 July 1993.
+        { "EST5EDT,M4.1.0,M10.5.0", UtcMoment(1993, 7, 4, 16, 30, 15), { 1993, 7, 4, 0, 12, 30, 15 } },
+        { "EST5EDT,M4.1.0,M10.5.0", UtcMoment(1993, 1, 4, 16, 30, 15), { 1993, 1, 4, 1, 11, 30, 15 } },
+    };
+    for (const Case& row : cases) {
+        TimeZoneGuard zone(row.Zone);
+        EXPECT_EQ(LocalDateTimeAt(row.Moment), row.Expected) << row.Zone << " at " << row.Moment;
+    }
+}
+
+TEST(SystemClockReader, ReadsTheMachinesClockNow)
+{
+    TimeZoneGuard zone("JST-9");
+    const LocalDateTime before = LocalDateTimeAt(std::time(nullptr));
+    const LocalDateTime now = SystemClockReader().Now();
+    const LocalDateTime after = LocalDateTimeAt(std::time(nullptr));
+    // A second may turn between the readings; the reading must be one of the two.
+    EXPECT_TRUE(now == before || now == after);
+    EXPECT_GE(now.Year, 2020);
+}
+
+}
