@@ -1,0 +1,25 @@
+#pragma once
+// The clock setter the program installs: the system time service while it answers on the
+// system bus, else clock_settime (which needs root or CAP_SYS_TIME). The outcome is that of
+// the way used; a refusal comes back with its reason, never as success.
+//
+//   SystemClockSetterChain setter;
+//   ScopedServices guard({.ClockSetter = &setter});   // in the program, never in a test
+
+#include "platform/core/clock_setter_fallback.h"
+#include "platform/core/clock_setter_posix.h"
+#include "platform/ui/clock_setter_timedated.h"
+
+class SystemClockSetterChain final : public SystemClockSetter {
+public:
+    SystemClockSetterChain();
+    SystemClockSetterChain(const SystemClockSetterChain&) = delete;
+    SystemClockSetterChain& operator=(const SystemClockSetterChain&) = delete;
+
+    ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) override;
+
+private:
+    TimedatedClockSetter TimeService;
+    PosixClockSetter Posix;
+    FallbackClockSetter Chain;
+};
