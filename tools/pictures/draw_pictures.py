@@ -340,20 +340,21 @@ def globe_picture():
     diameter = 16
     shape = disk(diameter)
     edge = rim(shape)
+    # Two land masses, as the globe turns the Atlantic towards us.
     land = ["................",
-            "......GGG.......",
-            "....GGGGG...G...",
-            "...GGGGG...GGG..",
-            "..GGGGG...GGGGG.",
-            "..GGGG....GGGGG.",
-            "...GGG.....GGG..",
-            "....GG.....GG...",
-            ".....GG....G....",
             ".....GGG........",
-            "......GG...GG...",
-            "......G...GGGG..",
-            "..........GGG...",
-            "................",
+            "...GGGGGG...GG..",
+            "..GGGGGGG..GGGG.",
+            "...GGGGG...GGG..",
+            "...GGGG....GGGG.",
+            "....GG....GGGGGG",
+            ".....G....GGGGGG",
+            "......GG...GGGG.",
+            "......GGG..GGG..",
+            "......GGGG..GG..",
+            ".......GGG..G...",
+            ".......GG.......",
+            ".......G........",
             "................",
             "................"]
     left, top = (SMALL_WIDTH - diameter) // 2, (SMALL_HEIGHT - diameter) // 2
@@ -364,10 +365,6 @@ def globe_picture():
         else:
             colour = "G" if is_land else "B"
         canvas.set(left + x, top + y, colour)
-    # The sheen of the sea where the light strikes it.
-    for (x, y) in [(4, 3), (3, 4)]:
-        if land[y][x] != "G":
-            canvas.set(left + x, top + y, "C")
     return canvas
 
 
