@@ -320,16 +320,14 @@ def sun_picture(lit):
     canvas = raised_face(SMALL_WIDTH, SMALL_HEIGHT, 1)
     shape = {(x, y) for y, row in enumerate(SUN) for x, mark in enumerate(row) if mark == "#"}
     left, top = (SMALL_WIDTH - 16) // 2, (SMALL_HEIGHT - 16) // 2
-    for (x, y) in shape:
-        if lit:
+    if lit:
+        for (x, y) in shape:
             shaded = (x + 1, y) not in shape or (x, y + 1) not in shape
-            colour = "o" if shaded else "Y"
-        else:
-            colour = "d"
-            if (x + 1, y + 1) not in shape:
-                canvas.set(left + x + 1, top + y + 1, "W")
-        canvas.set(left + x, top + y, colour)
-    if not lit:
+            canvas.set(left + x, top + y, "o" if shaded else "Y")
+    else:
+        # The lip first, then the sun over it, so the white shows only outside the shape.
+        for (x, y) in shape:
+            canvas.set(left + x + 1, top + y + 1, "W")
         for (x, y) in shape:
             canvas.set(left + x, top + y, "d")
     return canvas
