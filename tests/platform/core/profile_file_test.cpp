@@ -186,14 +186,14 @@ TEST(ProfileFile, SaveCreatesOrReplacesTheFileAndKeepsItsPermissions)
     ASSERT_TRUE(created.Save(path));
     EXPECT_EQ(FileText(path), "[S]\nk=1\n");
 
-    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
     ProfileDocument changed = ProfileDocument::Load(path).Document;
     changed.WriteString("S", "k", "2");
     ASSERT_TRUE(changed.Save(path));
     EXPECT_EQ(FileText(path), "[S]\nk=2\n");
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(status.st_mode & 07777, 0604u);
     EXPECT_EQ(EntryCount(directory.Path()), 1u);  // no temporary left beside it
 }
 
