@@ -200,10 +200,13 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes)
     return true;
 }
 
+// Only a regular file is read: a pipe or a device in the file's place must not block or
+// stream forever.
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!descriptor.Valid())
+    FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status {};
+    if (!descriptor.Valid() || ::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     char buffer[8192];
     for (;;) {
@@ -224,6 +227,12 @@ bool ReadWholeFile(const std::string& path, std::string& bytes)
 ProfileDocument ProfileDocument::Parse(std::string_view text)
 {
     ProfileDocument document;
+    // Some editors put a byte order mark before the first line; it is kept but not read.
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        document.Prefix = ByteOrderMark;
+        text.remove_prefix(ByteOrderMark.size());
+    }
     while (!text.empty()) {
         std::size_t newline = text.find('\n');
         Line line;
@@ -341,7 +350,7 @@ void ProfileDocument::WriteString(std::string_view section, std::string_view key
 
 std::string ProfileDocument::Text() const
 {
-    std::string text;
+    std::string text = Prefix;
     for (const Line& line : Lines) {
         text += line.Content;
         text += line.Ending;

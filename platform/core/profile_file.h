@@ -13,7 +13,8 @@
 //
 // Section and key names compare without regard to ASCII case. When a section or a key
 // occurs twice, the first occurrence is the one read and written. A value ends at its
-// first NUL byte. No quotes are removed.
+// first NUL byte. No quotes are removed. A UTF-8 byte order mark at the very start is
+// not part of the first line (and is written back as it was).
 //
 // Reading never fails. ReadInt gives the leading decimal number of the value, with an
 // optional "+" or "-" ("12abc" -> 12, "-7 hrs" -> -7, "abc" -> 0, "" -> 0); the default
@@ -49,8 +50,8 @@
 enum class ProfileLoadStatus {
     Loaded,     // the file was read
     Missing,    // no file at the path: an empty document
-    Unreadable, // the path exists but could not be read (a directory, no permission):
-                // an empty document, which must not be saved over the file
+    Unreadable, // the path exists but is no readable regular file (a directory, a pipe,
+                // no permission): an empty document, which must not be saved over the file
 };
 
 struct ProfileLoadResult;
@@ -89,6 +90,7 @@ private:
     std::size_t SectionEnd(std::size_t sectionLine) const;
     void InsertLine(std::size_t position, std::string content);
 
+    std::string Prefix; // a UTF-8 byte order mark before the first line, kept as it was
     std::vector<Line> Lines;
     std::string NewLineEnding = "\n";
 };

@@ -153,6 +153,9 @@ TEST(ProfileWrite, ReplacesInPlaceOrAppendsAndKeepsEverythingElse)
         {"a line break in the value cannot add lines",
             "[A]\nx=1\n", "A", "x", "evil\n[Injected]\nx=2",
             "[A]\nx=evil\n"},
+        {"a byte order mark is no part of the first header, and stays",
+            "\xEF\xBB\xBF[A]\r\nx=1\r\n", "a", "x", "2",
+            "\xEF\xBB\xBF[A]\r\nx=2\r\n"},
         {"an empty value is written as empty",
             "[A]\nx=1\n", "A", "x", "",
             "[A]\nx=\n"},
@@ -169,6 +172,9 @@ TEST(ProfileFile, LoadTellsMissingFromUnreadable)
     TemporaryDirectory directory;
     EXPECT_EQ(ProfileDocument::Load(directory / "none.ini").Status, ProfileLoadStatus::Missing);
     EXPECT_EQ(ProfileDocument::Load(directory.Path()).Status, ProfileLoadStatus::Unreadable);
+    // A pipe would block a reader until someone writes to it.
+    ASSERT_EQ(::mkfifo((directory / "pipe.ini").c_str(), 0600), 0);
+    EXPECT_EQ(ProfileDocument::Load(directory / "pipe.ini").Status, ProfileLoadStatus::Unreadable);
 
     PutFile(directory / "a.ini", "[S]\nk=5\n");
     ProfileLoadResult loaded = ProfileDocument::Load(directory / "a.ini");
