@@ -1,0 +1,65 @@
+#include "settings/settings_file.h"
+
+#include "platform/core/path_source.h"
+#include "platform/core/profile_file.h"
+#include "settings/settings_keys.h"
+
+namespace {
+
+std::string ParentDirectory(const std::string& path)
+{
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+}
+
+SettingsRecord DefaultSettings()
+{
+    SettingsRecord settings;
+    for (const SettingsKey& key : SettingsKeys) {
+        if (IsTextKey(key))
+            settings.Custom[key.Row] = CustomName(DefaultCustomText);
+        else
+            IntegerField(settings, key) = key.WriterDefault;
+    }
+    return settings;
+}
+
+bool WriteDefaultSettings(const std::string& iniPath) { return WriteSettings(DefaultSettings(), iniPath); }
+
+SettingsRecord ReadSettings(const std::string& iniPath)
+{
+    // Whatever cannot be read (no file, no permission, not text) reads as the defaults.
+    ProfileDocument document = ProfileDocument::Load(iniPath).Document;
+    SettingsRecord settings;
+    for (const SettingsKey& key : SettingsKeys) {
+        if (IsTextKey(key)) {
+            settings.Custom[key.Row] = CustomName(
+                document.ReadString(SettingsSection, key.Name, DefaultCustomText, CustomReadBufferSize));
+        } else {
+            // The record keeps 16 bits, as the stored integers always had.
+            IntegerField(settings, key) = static_cast<int16_t>(document.ReadInt(SettingsSection, key.Name, key.ReaderDefault));
+        }
+    }
+    return settings;
+}
+
+bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
+{
+    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
+    // A file that exists but cannot be read must not be replaced by one without its other lines.
+    if (loaded.Status == ProfileLoadStatus::Unreadable)
+        return false;
+    std::string directory = ParentDirectory(iniPath);
+    if (loaded.Status == ProfileLoadStatus::Missing && !directory.empty() && !CreateDirectories(directory))
+        return false;
+
+    ProfileDocument& document = loaded.Document;
+    for (const SettingsKey& key : SettingsKeys) {
+        std::string value = IsTextKey(key) ? std::string(settings.Custom[key.Row].View())
+                                           : StoredIntegerText(IntegerField(settings, key));
+        document.WriteString(SettingsSection, key.Name, value);
+    }
+    return document.Save(iniPath);
+}
