@@ -14,7 +14,7 @@
 #include "engine/time_texts.h"
 #include "settings/settings_record.h"
 
-// One reading of the local clock, as the engine needs it (seconds play no part).
+// One reading of the local clock, as the engine needs it (seconds are not used).
 struct ClockReading {
     int16_t Year = 0;    // four digits
     int16_t Month = 1;   // [1:12]

@@ -17,7 +17,7 @@
 constexpr bool FlagOn(int flag) { return flag > 0; }
 
 // The GMT hour [0:23] for the clock's hour [0:23], in whole hours: a half-hour zone
-// plays no part here. GmtHour(0, 23, 0) == 23 (midnight at GMT+1 is 23:00 GMT).
+// is left out here. GmtHour(0, 23, 0) == 23 (midnight at GMT+1 is 23:00 GMT).
 int16_t GmtHour(int hour, int localZone, int localDST);
 
 // The GMT weekday [0:6] for the clock's weekday, hour and minute. With localHalf on the
@@ -48,9 +48,9 @@ struct RowTime {
     bool operator==(const RowTime&) const = default;
 };
 
-// At LocalZone 19 (GMT+5) with LocalHalf on, Monday 05:10: gmtHour 0, Tokyo
-//   RowTimeAt(summer, 139, 0, 10, 1) == {8, 40, 0}   // 08:40 on Monday at GMT ...
-//   RowTimeAt(summer, 1, 0, 10, 1) == {23, 40, -1}    // ... and 23:40 on Sunday at GMT
+// At LocalZone 19 (GMT+5) with LocalHalf on, Monday 05:10 gives gmtHour 0 on Monday:
+//   RowTimeAt(summer, 139, 0, 10, 1) == {8, 40, 0}   // Tokyo: 08:40 on Monday
+//   RowTimeAt(summer, 1, 0, 10, 1) == {23, 40, -1}    // GMT: 23:40 on Sunday
 RowTime RowTimeAt(const SummerState& summer, int location, int gmtHour, int minute, int localHalf);
 
 // value modulo count, always in [0:count-1].

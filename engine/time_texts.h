@@ -30,9 +30,9 @@ enum class TimeTextKind {
 };
 
 // Writes a time text into destination. For a row the hour comes from gmtHour and the
-// location, and with localHalf on the minute borrows 30; hour and minute are then the
-// minute of the reading the row uses. For the local line and the caption, hour [0:23] and
-// minute [0:59] are written as given and gmtHour, location and localHalf are not used.
+// location (the given hour is not used) and, with localHalf on, the minute borrows 30 (see
+// RowTimeAt). For the local line and the caption, hour [0:23] and minute [0:59] are
+// written as given and gmtHour, location and localHalf are not used.
 //   FormatTimeText(TimeTextKind::Row, 12, 0, 5, 0, 100, 0, summer, text)  // text == ' 7:05 p.m.'
 void FormatTimeText(TimeTextKind kind, int timeFormat, int hour, int minute, int gmtHour, int location,
     int localHalf, const SummerState& summer, TimeText& destination);
