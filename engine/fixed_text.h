@@ -19,6 +19,11 @@ public:
 
     constexpr FixedText() = default;
     constexpr FixedText(std::string_view text) { Assign(text); }
+    constexpr FixedText& operator=(std::string_view text)
+    {
+        Assign(text);
+        return *this;
+    }
 
     constexpr void Clear() { Length = 0; Characters[0] = '\0'; }
 

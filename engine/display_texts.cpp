@@ -1,0 +1,88 @@
+#include "engine/display_texts.h"
+
+#include "engine/hour_arithmetic.h"
+#include "engine/zone_tables.h"
+
+namespace {
+
+constexpr int HalfHour = 30;
+constexpr int MinutesPerHour = 60;
+constexpr int HoursPerDay = 24;
+constexpr int DaysPerWeek = 7;
+
+// One reading of the clock and the GMT hour and weekday that go with it.
+struct Reading {
+    int16_t Hour = 0;
+    int16_t Minute = 0;
+    int16_t GmtHour = 0;
+    int16_t GmtWeekday = 0;
+};
+
+// The second reading that half-hour rows use: the clock 30 minutes later, carried into the
+// hour and past midnight into the weekday.
+ClockReading PlusHalfHour(const ClockReading& clock)
+{
+    ClockReading later = clock;
+    later.Minute = static_cast<int16_t>(clock.Minute + HalfHour);
+    if (later.Minute >= MinutesPerHour) {
+        later.Minute = static_cast<int16_t>(later.Minute - MinutesPerHour);
+        later.Hour = static_cast<int16_t>(later.Hour + 1);
+    }
+    if (later.Hour >= HoursPerDay) {
+        later.Hour = static_cast<int16_t>(later.Hour - HoursPerDay);
+        later.Weekday = WrapInto(later.Weekday + 1, DaysPerWeek);
+    }
+    return later;
+}
+
+// The GMT weekday is taken in whole hours, as the GMT hour is: a half-hour local zone
+// reaches a row's weekday only through the row's own minute borrow (RowTimeAt), so the
+// weekday always belongs to the time the row shows.
+Reading ReadingOf(const ClockReading& clock, const SettingsRecord& settings)
+{
+    constexpr int wholeHours = 0;
+    return {clock.Hour, clock.Minute, GmtHour(clock.Hour, settings.LocalZone, settings.LocalDST),
+        GmtWeekday(clock.Weekday, clock.Hour, clock.Minute, settings.LocalZone, wholeHours, settings.LocalDST)};
+}
+
+}
+
+bool RowOnHalfHour(const SettingsRecord& settings, int field)
+{
+    return FlagOn(settings.EnableCustom[field]) && FlagOn(settings.EnableCustomHalf[field]);
+}
+
+bool RowShowsPlace(const SettingsRecord& settings, int field)
+{
+    int location = settings.Zone[field];
+    return location != 0 && IsLocationIndex(location);
+}
+
+void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settings, DisplayTexts& texts)
+{
+    SummerState summer = BuildSummerPeriods(clock.Year);
+    UpdateSummerFlags(summer, clock.Month, clock.Day, clock.Year);
+
+    const Reading now = ReadingOf(clock, settings);
+    const Reading halfHourLater = ReadingOf(PlusHalfHour(clock), settings);
+
+    for (int field = 1; field <= DisplayFieldCount; ++field) {
+        if (!RowShowsPlace(settings, field)) {
+            texts.RowClock[field].Clear();
+            texts.RowWeekday[field].Clear();
+            continue;
+        }
+        const Reading& reading = RowOnHalfHour(settings, field) ? halfHourLater : now;
+        int location = settings.Zone[field];
+        RowTime rowTime = RowTimeAt(summer, location, reading.GmtHour, reading.Minute, settings.LocalHalf);
+        WeekdayName(WrapInto(reading.GmtWeekday + rowTime.DayShift, DaysPerWeek), texts.RowWeekday[field]);
+        FormatTimeText(TimeTextKind::Row, settings.TimeFormat, reading.Hour, reading.Minute, reading.GmtHour,
+            location, settings.LocalHalf, summer, texts.RowClock[field]);
+    }
+
+    FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, clock.Hour, clock.Minute, now.GmtHour, 0,
+        settings.LocalHalf, summer, texts.LocalLine);
+    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, clock.Hour, clock.Minute, now.GmtHour, 0,
+        settings.LocalHalf, summer, texts.CaptionText);
+    FormatDateText(clock.Weekday, clock.Month, clock.Day, clock.Year, texts.LocalDate);
+}

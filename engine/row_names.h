@@ -1,0 +1,11 @@
+#pragma once
+// The name a row shows: its custom name when that is enabled, else its location's name.
+//
+//   Zone[3] = 139, EnableCustom[3] = 0            ->  RowName(settings, 3) == "Tokyo, Japan"
+//   Zone[3] = 139, EnableCustom[3] = 1, Custom[3] = "Office"  ->  "Office"
+
+#include "settings/settings_record.h"
+
+// Any EnableCustom value other than 0 shows the custom name; a Zone outside [0:180]
+// names nothing ("").
+CustomName RowName(const SettingsRecord& settings, int field);

@@ -1,0 +1,49 @@
+#pragma once
+// The texts of times, weekdays and dates, as the window shows them.
+//
+//   12-hour (TimeFormat 12): ' 9:05 a.m.', '12:00 p.m.'; the local line 'Local:  9:05 a.m.'
+//   24-hour (TimeFormat 24): '09:05 hrs', 'Local: 00:10 hrs'
+//   any other TimeFormat:    '09:07'
+//   date:                    'Fri / Jan 1, 1993'
+
+#include <cstdint>
+#include <string_view>
+
+#include "engine/fixed_text.h"
+#include "engine/summer_rules.h"
+
+constexpr int TimeTextCapacity = 29;    // 28 characters and the NUL
+constexpr int WeekdayTextCapacity = 4;  // "Sun" .. "Sat"
+constexpr int DateTextCapacity = 51;    // 50 characters and the NUL
+
+using TimeText = FixedText<TimeTextCapacity>;
+using WeekdayText = FixedText<WeekdayTextCapacity>;
+using DateText = FixedText<DateTextCapacity>;
+
+constexpr int16_t TwelveHourFormat = 12;
+constexpr int16_t TwentyFourHourFormat = 24;
+
+enum class TimeTextKind {
+    Row,       // a row: the location's time, from the GMT hour (see RowTimeAt)
+    LocalLine, // "Local: " and the clock's own hour and minute
+    Caption,   // the clock's own hour and minute alone
+};
+
+// Writes a time text into destination. For a row the hour comes from gmtHour and the
+// location (the given hour is not used) and, with localHalf on, the minute borrows 30 (see
+// RowTimeAt). For the local line and the caption, hour [0:23] and minute [0:59] are
+// written as given and gmtHour, location and localHalf are not used.
+//   FormatTimeText(TimeTextKind::Row, 12, 0, 5, 0, 100, 0, summer, text)  // text == ' 7:05 p.m.'
+void FormatTimeText(TimeTextKind kind, int timeFormat, int hour, int minute, int gmtHour, int location,
+    int localHalf, const SummerState& summer, TimeText& destination);
+
+// "Fri / Jan 1, 1993": the weekday, the month's abbreviation, the day and the year. Day and
+// year are written in decimal of at most five characters; a weekday or month outside its
+// range leaves its piece out.
+void FormatDateText(int weekday, int month, int day, int year, DateText& destination);
+
+// "Sun" .. "Sat" for 0..6; "" for anything else.
+void WeekdayName(int weekday, WeekdayText& destination);
+
+// "00" .. "09" for 0..9, the zero-padded form of one-digit hours and minutes; "" otherwise.
+std::string_view TwoDigitText(int n);

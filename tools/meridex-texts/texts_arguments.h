@@ -1,0 +1,30 @@
+#pragma once
+// The command line of meridex-texts:
+//
+//   meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM]
+//
+// Each option at most once, its value as the next argument. --at takes a local date and
+// time that exists: year 0001..9999, month 01..12, a day the month has (Gregorian leap
+// years), hour 00..23, minute 00..59; "1993-01-01T00:05".
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/display_texts.h"
+
+struct TextsArguments {
+    std::optional<std::string> SettingsFile; // without it, the normal-mode settings file
+    std::optional<ClockReading> At;          // without it, the local clock
+};
+
+struct ArgumentsResult {
+    std::optional<TextsArguments> Arguments; // empty when the command line is bad
+    std::string Error;                       // one line naming the bad argument
+};
+
+ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* arguments);
+
+// The clock reading of "YYYY-MM-DDTHH:MM", weekday included; empty when the text is not
+// of that form or names a date or time that does not exist ("1993-02-30T00:00", "...T25:00").
+std::optional<ClockReading> ParseDateTime(std::string_view text);
