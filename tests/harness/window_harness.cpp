@@ -84,7 +84,9 @@ void MouseDoubleClick(HWND window, int x, int y)
     if (QWidget* surface = SurfaceOf(window)) {
         QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        // QTest's double-click is the second press only; the release that ends it follows.
         QTest::mouseDClick(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
     }
 }
 
