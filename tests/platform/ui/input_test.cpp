@@ -241,3 +241,38 @@ TEST(Boxes, MessageBoxesAndBeepsGoThroughTheServices)
 }
 
 }
+
+namespace {
+
+class TSizeWatcher : public TWindow {
+public:
+    using TWindow::TWindow;
+    std::vector<WPARAM> Sizes;
+
+protected:
+    void DefWndProc(TMessage& message) override
+    {
+        if (message.Message == WM_SIZE)
+            Sizes.push_back(message.WParam);
+        TWindow::DefWndProc(message);
+    }
+};
+
+TEST(WindowState, MinimisingAndRestoringAreSizeMessagesAndIconicFollows)
+{
+    TSizeWatcher window(nullptr, "Watcher");
+    window.Attr.W = 100;
+    window.Attr.H = 80;
+    ASSERT_TRUE(window.Create());
+    ShowWindow(window.HWindow, SW_SHOW);
+    RunUntilIdle();
+    ShowWindow(window.HWindow, SW_MINIMIZE);
+    RunUntilIdle();
+    EXPECT_TRUE(IsIconic(window.HWindow));
+    ShowWindow(window.HWindow, SW_RESTORE);
+    RunUntilIdle();
+    EXPECT_FALSE(IsIconic(window.HWindow));
+    EXPECT_EQ(window.Sizes, (std::vector<WPARAM>{SIZE_MINIMIZED, SIZE_RESTORED}));
+}
+
+}
