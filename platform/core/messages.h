@@ -41,3 +41,89 @@ constexpr uint16_t WM_MOUSEMOVE = 0x0200;
 constexpr uint16_t WM_LBUTTONDOWN = 0x0201;
 constexpr uint16_t WM_LBUTTONUP = 0x0202;
 constexpr uint16_t WM_LBUTTONDBLCLK = 0x0203;
+
+// Reads lParam's low and high words as the signed 16-bit coordinates of a mouse message.
+constexpr int16_t LowSigned(LPARAM value) { return static_cast<int16_t>(LowWord(value)); }
+constexpr int16_t HighSigned(LPARAM value) { return static_cast<int16_t>(HighWord(value)); }
+static_assert(LowSigned(MakeLParam(static_cast<uint16_t>(-3), 7)) == -3);
+
+// The broadcast address of SendMessage: every top-level window of the program.
+constexpr HWND HWND_BROADCAST = 0xFFFF;
+
+constexpr uint16_t WM_SHOWWINDOW = 0x0018;
+constexpr uint16_t WM_SYSCOMMAND = 0x0112;
+
+// WM_SIZE's wParam.
+constexpr WPARAM SIZE_RESTORED = 0;
+constexpr WPARAM SIZE_MINIMIZED = 1;
+
+// Window styles.
+constexpr uint32_t WS_OVERLAPPED = 0x00000000;
+constexpr uint32_t WS_POPUP = 0x80000000;
+constexpr uint32_t WS_CHILD = 0x40000000;
+constexpr uint32_t WS_MINIMIZE = 0x20000000;
+constexpr uint32_t WS_VISIBLE = 0x10000000;
+constexpr uint32_t WS_DISABLED = 0x08000000;
+constexpr uint32_t WS_CAPTION = 0x00C00000;
+constexpr uint32_t WS_BORDER = 0x00800000;
+constexpr uint32_t WS_SYSMENU = 0x00080000;
+constexpr uint32_t WS_GROUP = 0x00020000;
+constexpr uint32_t WS_TABSTOP = 0x00010000;
+constexpr uint32_t WS_MINIMIZEBOX = 0x00020000; // shares its bit with WS_GROUP, as on Windows (top-level only)
+constexpr uint32_t WS_EX_TOPMOST = 0x00000008;
+
+// Window-class styles.
+constexpr uint16_t CS_VREDRAW = 0x0001;
+constexpr uint16_t CS_HREDRAW = 0x0002;
+constexpr uint16_t CS_DBLCLKS = 0x0008;
+
+// ShowWindow commands.
+constexpr int16_t SW_HIDE = 0;
+constexpr int16_t SW_SHOWNORMAL = 1;
+constexpr int16_t SW_SHOWMINIMIZED = 2;
+constexpr int16_t SW_SHOW = 5;
+constexpr int16_t SW_MINIMIZE = 6;
+constexpr int16_t SW_SHOWNA = 8;
+constexpr int16_t SW_RESTORE = 9;
+
+// SetWindowPos: the z-order places and the flags.
+constexpr HWND HWND_TOP = 0;
+constexpr HWND HWND_TOPMOST = 0xFFFF;   // (HWND)-1
+constexpr HWND HWND_NOTOPMOST = 0xFFFE; // (HWND)-2
+constexpr uint16_t SWP_NOSIZE = 0x0001;
+constexpr uint16_t SWP_NOMOVE = 0x0002;
+constexpr uint16_t SWP_NOZORDER = 0x0004;
+constexpr uint16_t SWP_NOACTIVATE = 0x0010;
+
+// GetSystemMetrics.
+constexpr int16_t SM_CXSCREEN = 0;
+constexpr int16_t SM_CYSCREEN = 1;
+constexpr int16_t SM_CYCAPTION = 4;
+constexpr int16_t SM_CXBORDER = 5;
+constexpr int16_t SM_CYBORDER = 6;
+constexpr int16_t SM_CYMENU = 15;
+
+// Virtual-key codes.
+constexpr WPARAM VK_BACK = 0x08;
+constexpr WPARAM VK_TAB = 0x09;
+constexpr WPARAM VK_RETURN = 0x0D;
+constexpr WPARAM VK_SHIFT = 0x10;
+constexpr WPARAM VK_CONTROL = 0x11;
+constexpr WPARAM VK_MENU = 0x12;
+constexpr WPARAM VK_ESCAPE = 0x1B;
+constexpr WPARAM VK_SPACE = 0x20;
+constexpr WPARAM VK_END = 0x23;
+constexpr WPARAM VK_HOME = 0x24;
+constexpr WPARAM VK_LEFT = 0x25;
+constexpr WPARAM VK_UP = 0x26;
+constexpr WPARAM VK_RIGHT = 0x27;
+constexpr WPARAM VK_DOWN = 0x28;
+constexpr WPARAM VK_DELETE = 0x2E;
+constexpr WPARAM VK_F1 = 0x70;
+// Letters and digits are their upper-case ASCII codes: 'A' is 0x41, '0' is 0x30.
+
+// The bit of a key message's lParam that says the key was already down (auto-repeat).
+constexpr LPARAM KeyWasDownBit = 0x40000000;
+
+// MessageBeep types beyond MB_OK (0).
+constexpr uint16_t MB_ICONASTERISK = 0x0040;

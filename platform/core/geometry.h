@@ -1,0 +1,35 @@
+#pragma once
+// Points and rectangles in 16-bit pixels. A rectangle is left, top, right, bottom with
+// right and bottom exclusive, so (10, 20, 30, 25) is 20 pixels wide and 5 high.
+
+#include <cstdint>
+
+struct POINT {
+    int16_t x = 0;
+    int16_t y = 0;
+    bool operator==(const POINT&) const = default;
+};
+
+struct RECT {
+    int16_t left = 0;
+    int16_t top = 0;
+    int16_t right = 0;
+    int16_t bottom = 0;
+    bool operator==(const RECT&) const = default;
+};
+
+constexpr int16_t Width(const RECT& rect) { return static_cast<int16_t>(rect.right - rect.left); }
+constexpr int16_t Height(const RECT& rect) { return static_cast<int16_t>(rect.bottom - rect.top); }
+
+// True when left <= x < right and top <= y < bottom: PtInRect({0, 0, 10, 10}, {9, 0}) but
+// not {10, 0}. An empty or inverted rectangle contains no point.
+bool PtInRect(const RECT& rect, POINT point);
+
+// True when the rectangle has no pixel (right <= left or bottom <= top).
+bool IsRectEmpty(const RECT& rect);
+
+// The rectangle moved by (dx, dy): OffsetRect({0, 0, 5, 5}, 2, 3) == {2, 3, 7, 8}.
+RECT OffsetRect(const RECT& rect, int16_t dx, int16_t dy);
+
+// The rectangle grown by dx on the left and right and dy on the top and bottom (negative shrinks).
+RECT InflateRect(const RECT& rect, int16_t dx, int16_t dy);

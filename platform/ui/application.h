@@ -1,0 +1,78 @@
+#pragma once
+// TApplication: makes the main window, shows it and runs the message loop until the main
+// window is destroyed. TModalRun: the nested loop a modal dialog runs in.
+//
+//   class TClockApp : public TApplication { void CreateMainWindow() override { MainWindow = ...; } };
+//   TClockApp app("MERDX21");
+//   app.Run();   // returns once the main window is gone
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/system_services.h"
+#include "platform/ui/window_types.h"
+
+class TWindow;
+class QEventLoop;
+
+class TApplication {
+public:
+    explicit TApplication(std::string_view name, int16_t showCommand = SW_SHOWNORMAL);
+    virtual ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    std::string Name;
+    TWindow* MainWindow = nullptr; // set by CreateMainWindow; owned by the derived application
+    int16_t ShowCommand;           // the start-up show command
+
+    // CreateMainWindow, the main window's native window (its set-up runs), ShowWindow with the
+    // start-up show command, then the loop until the main window is destroyed. Returns at once
+    // when no main window could be made. Result 0.
+    int Run();
+
+    // The application running now, or null.
+    static TApplication* Current();
+    HWND MainWindowHandle() const;
+    // Ends the loop; DestroyWindow calls it when the main window goes.
+    void MainWindowDestroyed();
+
+protected:
+    virtual void CreateMainWindow() = 0;
+
+private:
+    std::unique_ptr<QEventLoop> Loop;
+    HWND MainHandle = NoWindow;
+    bool MainGone = false;
+};
+
+// One modal run: disables the owner (when given) for the run, runs a nested event loop in which
+// every window's messages and timers keep arriving, and returns the result given to End.
+//
+//   TModalRun run(owner);
+//   ... a response calls run.End(IDOK) ...
+//   int result = run.Execute();   // IDOK
+class TModalRun {
+public:
+    explicit TModalRun(HWND owner);
+    ~TModalRun();
+    TModalRun(const TModalRun&) = delete;
+    TModalRun& operator=(const TModalRun&) = delete;
+
+    int Execute();
+    void End(int result);
+    bool IsRunning() const { return Running; }
+
+private:
+    HWND Owner;
+    std::unique_ptr<QEventLoop> Loop;
+    bool Running = false;
+    bool Ended = false;
+    int Result = IDCANCEL;
+};
+
+// Runs `callback` once, soon after the next modal run has started its loop (for tests that
+// drive a modal dialog).
+void WhenNextModalRunStarts(std::function<void()> callback);

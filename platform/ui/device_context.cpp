@@ -1,0 +1,225 @@
+#include "platform/ui/device_context.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <cstdlib>
+
+#include "platform/ui/device_context_state.h"
+#include "platform/ui/gdi_registry.h"
+
+namespace {
+
+QColor ColorOf(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+const GdiObject* Selected(HGDIOBJ handle, GdiKind kind)
+{
+    const GdiObject* object = FindGdiObject(handle);
+    return object && object->Kind == kind ? object : nullptr;
+}
+
+// A painter on the context's target with its clip; no antialiasing, so one logical pixel is
+// exactly devicePixelRatio x devicePixelRatio device pixels.
+class ContextPainter {
+public:
+    explicit ContextPainter(DeviceContext& dc) : Context(dc), Painter(dc.Target)
+    {
+        Painter.setRenderHint(QPainter::Antialiasing, false);
+        Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        if (dc.Clip)
+            Painter.setClipRegion(*dc.Clip);
+    }
+    void Fill(int x, int y, int width, int height, const QColor& color)
+    {
+        if (width <= 0 || height <= 0)
+            return;
+        Painter.fillRect(QRect(x, y, width, height), color);
+        Context.Drawn += QRect(x, y, width, height);
+    }
+    QPainter& Raw() { return Painter; }
+    void Touched(const QRect& area) { Context.Drawn += area; }
+
+private:
+    DeviceContext& Context;
+    QPainter Painter;
+};
+
+bool Usable(HDC dc) { return dc && dc->Target && !dc->Target->isNull(); }
+
+}
+
+DeviceContext::DeviceContext(HWND window, QImage* target)
+    : Window(window), Target(target), Pen(GetStockObject(BLACK_PEN)), Brush(GetStockObject(WHITE_BRUSH)),
+      Font(GetStockObject(SYSTEM_FONT))
+{
+}
+
+HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
+{
+    const GdiObject* found = FindGdiObject(object);
+    if (!dc || !found)
+        return 0;
+    HGDIOBJ previous = 0;
+    switch (found->Kind) {
+    case GdiKind::Pen: previous = std::exchange(dc->Pen, object); break;
+    case GdiKind::Brush: previous = std::exchange(dc->Brush, object); break;
+    case GdiKind::Font: previous = std::exchange(dc->Font, object); break;
+    case GdiKind::Bitmap: {
+        if (dc->Window != NoWindow)
+            return 0;
+        previous = std::exchange(dc->Bitmap, object);
+        dc->Target = &FindGdiObject(object)->Image;
+        break;
+    }
+    }
+    return previous;
+}
+
+bool Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
+{
+    if (!Usable(dc))
+        return false;
+    const GdiObject* pen = Selected(dc->Pen, GdiKind::Pen);
+    const GdiObject* brush = Selected(dc->Brush, GdiKind::Brush);
+    const bool outline = pen && !pen->Null;
+    ContextPainter painter(*dc);
+    const int width = right - left;
+    const int height = bottom - top;
+    if (brush && !brush->Null) {
+        if (outline)
+            painter.Fill(left + 1, top + 1, width - 2, height - 2, brush->Color);
+        else
+            painter.Fill(left, top, width - 1, height - 1, brush->Color);
+    }
+    if (outline) {
+        painter.Fill(left, top, width, 1, pen->Color);
+        painter.Fill(left, bottom - 1, width, 1, pen->Color);
+        painter.Fill(left, top, 1, height, pen->Color);
+        painter.Fill(right - 1, top, 1, height, pen->Color);
+    }
+    return true;
+}
+
+POINT MoveTo(HDC dc, int16_t x, int16_t y)
+{
+    if (!dc)
+        return {};
+    return std::exchange(dc->Position, POINT{x, y});
+}
+
+bool LineTo(HDC dc, int16_t x, int16_t y)
+{
+    if (!Usable(dc))
+        return false;
+    const POINT from = std::exchange(dc->Position, POINT{x, y});
+    const GdiObject* pen = Selected(dc->Pen, GdiKind::Pen);
+    if (!pen || pen->Null)
+        return true;
+    ContextPainter painter(*dc);
+    // Bresenham from the start point, stopping before the end point.
+    int currentX = from.x;
+    int currentY = from.y;
+    const int deltaX = std::abs(x - currentX);
+    const int deltaY = -std::abs(y - currentY);
+    const int stepX = currentX < x ? 1 : -1;
+    const int stepY = currentY < y ? 1 : -1;
+    int error = deltaX + deltaY;
+    while (currentX != x || currentY != y) {
+        painter.Fill(currentX, currentY, 1, 1, pen->Color);
+        const int twice = 2 * error;
+        if (twice >= deltaY) {
+            error += deltaY;
+            currentX += stepX;
+        }
+        if (twice <= deltaX) {
+            error += deltaX;
+            currentY += stepY;
+        }
+    }
+    return true;
+}
+
+POINT GetTextExtent(HDC dc, std::string_view text)
+{
+    const GdiObject* font = dc ? Selected(dc->Font, GdiKind::Font) : nullptr;
+    if (!font)
+        return {};
+    const QFontMetrics metrics(font->Font);
+    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    return {static_cast<int16_t>(metrics.horizontalAdvance(string)), static_cast<int16_t>(metrics.height())};
+}
+
+bool TextOut(HDC dc, int16_t x, int16_t y, std::string_view text)
+{
+    if (!Usable(dc))
+        return false;
+    const GdiObject* font = Selected(dc->Font, GdiKind::Font);
+    if (!font || text.empty())
+        return font != nullptr;
+    const QFontMetrics metrics(font->Font);
+    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const int width = metrics.horizontalAdvance(string);
+    int left = x;
+    if ((dc->TextAlign & TA_CENTER) == TA_CENTER)
+        left = x - width / 2;
+    else if (dc->TextAlign & TA_RIGHT)
+        left = x - width;
+    ContextPainter painter(*dc);
+    if (dc->BackMode == OPAQUE)
+        painter.Fill(left, y, width, metrics.height(), ColorOf(dc->BackColor));
+    QPainter& raw = painter.Raw();
+    raw.setFont(font->Font);
+    raw.setPen(ColorOf(dc->TextColor));
+    raw.drawText(QPoint(left, y + metrics.ascent()), string);
+    painter.Touched(QRect(left - 2, y, width + 4, metrics.height()));
+    return true;
+}
+
+COLORREF SetTextColor(HDC dc, COLORREF color) { return dc ? std::exchange(dc->TextColor, color) : 0; }
+COLORREF SetBkColor(HDC dc, COLORREF color) { return dc ? std::exchange(dc->BackColor, color) : 0; }
+int16_t SetBkMode(HDC dc, int16_t mode) { return dc ? std::exchange(dc->BackMode, mode) : 0; }
+uint16_t SetTextAlign(HDC dc, uint16_t align) { return dc ? std::exchange(dc->TextAlign, align) : 0; }
+
+bool PatBlt(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height, uint32_t operation)
+{
+    if (!Usable(dc) || operation != PATCOPY)
+        return false;
+    const GdiObject* brush = Selected(dc->Brush, GdiKind::Brush);
+    if (!brush || brush->Null)
+        return true;
+    ContextPainter(*dc).Fill(x, y, width, height, brush->Color);
+    return true;
+}
+
+bool BitBlt(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height, HDC source, int16_t sourceX,
+            int16_t sourceY, uint32_t operation)
+{
+    if (!Usable(dc) || !Usable(source) || operation != SRCCOPY || width <= 0 || height <= 0)
+        return false;
+    ContextPainter painter(*dc);
+    const qreal sourceRatio = source->Target->devicePixelRatio();
+    const QRectF sourceRect(sourceX * sourceRatio, sourceY * sourceRatio, width * sourceRatio, height * sourceRatio);
+    painter.Raw().drawImage(QRectF(x, y, width, height), *source->Target, sourceRect);
+    painter.Touched(QRect(x, y, width, height));
+    return true;
+}
+
+bool FillRect(HDC dc, const RECT& rect, HBRUSH brush)
+{
+    const GdiObject* object = Selected(brush, GdiKind::Brush);
+    if (!Usable(dc) || !object)
+        return false;
+    if (!object->Null)
+        ContextPainter(*dc).Fill(rect.left, rect.top, Width(rect), Height(rect), object->Color);
+    return true;
+}
+
+HDC CreateCompatibleDC(HDC) { return new DeviceContext(NoWindow, nullptr); }
+
+bool DeleteDC(HDC dc)
+{
+    if (!dc || dc->Window != NoWindow)
+        return false;
+    delete dc;
+    return true;
+}

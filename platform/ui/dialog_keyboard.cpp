@@ -1,0 +1,138 @@
+#include "platform/ui/dialog_keyboard.h"
+
+#include <map>
+
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_internal.h"
+
+namespace {
+
+Qt::KeyboardModifiers& Modifiers()
+{
+    static Qt::KeyboardModifiers modifiers;
+    return modifiers;
+}
+
+std::map<HWND, DialogKeyExtension>& Extensions()
+{
+    static std::map<HWND, DialogKeyExtension> extensions;
+    return extensions;
+}
+
+bool CanTakeFocus(HWND child) { return IsWindowVisible(child) && IsWindowEnabled(child); }
+
+bool HasStyle(HWND window, uint32_t style)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record && (record->Style & style);
+}
+
+// Steps through `candidates` from `from` in the given direction, wrapping, until `accept`.
+template <class Accept>
+HWND Step(const std::vector<HWND>& candidates, HWND from, bool previous, Accept accept)
+{
+    const auto count = static_cast<int>(candidates.size());
+    if (count == 0)
+        return NoWindow;
+    int start = -1;
+    for (int index = 0; index < count; ++index)
+        if (candidates[index] == from)
+            start = index;
+    const int step = previous ? -1 : 1;
+    int index = start < 0 ? (previous ? count : -1) : start;
+    for (int tries = 0; tries < count; ++tries) {
+        index = (index + step + count) % count;
+        if (accept(candidates[index]))
+            return candidates[index];
+    }
+    return NoWindow;
+}
+
+}
+
+HWND GetNextDlgTabItem(HWND dialog, HWND from, bool previous)
+{
+    const WindowRecord* record = FindWindowRecord(dialog);
+    if (!record)
+        return NoWindow;
+    return Step(record->Children, from, previous,
+                [](HWND child) { return HasStyle(child, WS_TABSTOP) && CanTakeFocus(child); });
+}
+
+HWND GetNextDlgGroupItem(HWND dialog, HWND from, bool previous)
+{
+    const WindowRecord* record = FindWindowRecord(dialog);
+    if (!record)
+        return NoWindow;
+    const std::vector<HWND>& children = record->Children;
+    auto position = std::find(children.begin(), children.end(), from);
+    if (position == children.end())
+        return NoWindow;
+    auto first = position;
+    while (first != children.begin() && !HasStyle(*first, WS_GROUP))
+        --first;
+    auto last = position + 1;
+    while (last != children.end() && !HasStyle(*last, WS_GROUP))
+        ++last;
+    const std::vector<HWND> group(first, last);
+    return Step(group, from, previous, CanTakeFocus);
+}
+
+bool IsDialogMessage(HWND dialog, const TMessage& message)
+{
+    if (auto found = Extensions().find(dialog); found != Extensions().end()) {
+        if (!FindWindowRecord(dialog))
+            Extensions().erase(found);
+        else if (found->second(dialog, message))
+            return true;
+    }
+    if (message.Message != WM_KEYDOWN)
+        return false;
+    const HWND focus = GetFocus();
+    const HWND current = GetParent(focus) == dialog ? focus : NoWindow;
+    HWND next = NoWindow;
+    switch (message.WParam) {
+    case VK_TAB:
+        next = GetNextDlgTabItem(dialog, current, GetKeyState(VK_SHIFT) < 0);
+        break;
+    case VK_LEFT:
+    case VK_UP:
+    case VK_RIGHT:
+    case VK_DOWN:
+        if (current == NoWindow)
+            return false;
+        next = GetNextDlgGroupItem(dialog, current, message.WParam == VK_LEFT || message.WParam == VK_UP);
+        break;
+    default:
+        return false;
+    }
+    if (next != NoWindow && next != current)
+        SetFocus(next);
+    return true;
+}
+
+void SetDialogKeyExtension(HWND dialog, DialogKeyExtension extension)
+{
+    if (extension)
+        Extensions()[dialog] = std::move(extension);
+    else
+        Extensions().erase(dialog);
+}
+
+void NoteModifiers(Qt::KeyboardModifiers modifiers) { Modifiers() = modifiers; }
+
+Qt::KeyboardModifiers NotedModifiers() { return Modifiers(); }
+
+int16_t GetKeyState(WPARAM virtualKey)
+{
+    const Qt::KeyboardModifiers modifiers = NotedModifiers();
+    bool down = false;
+    switch (virtualKey) {
+    case VK_SHIFT: down = modifiers & Qt::ShiftModifier; break;
+    case VK_CONTROL: down = modifiers & Qt::ControlModifier; break;
+    case VK_MENU: down = modifiers & Qt::AltModifier; break;
+    default: break;
+    }
+    return down ? static_cast<int16_t>(-128) : 0;
+}

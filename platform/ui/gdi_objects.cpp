@@ -1,0 +1,172 @@
+#include "platform/ui/gdi_objects.h"
+
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+
+#include <map>
+#include <memory>
+
+#include "platform/ui/gdi_registry.h"
+
+namespace {
+
+constexpr HGDIOBJ FirstCreatedHandle = 100;
+
+struct GdiTable {
+    std::map<HGDIOBJ, std::unique_ptr<GdiObject>> Objects;
+    HGDIOBJ LastHandle = FirstCreatedHandle;
+    std::string Folder = ":/pictures";
+};
+
+GdiTable& Table()
+{
+    static GdiTable table;
+    return table;
+}
+
+HGDIOBJ Add(GdiObject object)
+{
+    GdiTable& table = Table();
+    HGDIOBJ handle = table.LastHandle;
+    do {
+        ++handle;
+        if (handle == 0)
+            handle = FirstCreatedHandle + 1;
+    } while (table.Objects.contains(handle));
+    table.LastHandle = handle;
+    table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
+    return handle;
+}
+
+GdiObject StockObject(int16_t which)
+{
+    auto brush = [](QColor color, bool null = false) { return GdiObject{GdiKind::Brush, true, null, color, {}, {}}; };
+    auto pen = [](QColor color, bool null = false) { return GdiObject{GdiKind::Pen, true, null, color, {}, {}}; };
+    switch (which) {
+    case WHITE_BRUSH: return brush(QColor(255, 255, 255));
+    case LTGRAY_BRUSH: return brush(QColor(192, 192, 192));
+    case GRAY_BRUSH: return brush(QColor(128, 128, 128));
+    case DKGRAY_BRUSH: return brush(QColor(64, 64, 64));
+    case BLACK_BRUSH: return brush(QColor(0, 0, 0));
+    case NULL_BRUSH: return brush(QColor(), true);
+    case WHITE_PEN: return pen(QColor(255, 255, 255));
+    case BLACK_PEN: return pen(QColor(0, 0, 0));
+    case NULL_PEN: return pen(QColor(), true);
+    default: return {};
+    }
+}
+
+bool IsStockNumber(int16_t which) { return (which >= WHITE_BRUSH && which <= NULL_PEN) || which == SYSTEM_FONT; }
+
+QString FaceOrFallback(std::string_view face)
+{
+    const QString wanted = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
+    if (!wanted.isEmpty() && QFontDatabase::families().contains(wanted, Qt::CaseInsensitive))
+        return wanted;
+    return QStringLiteral("Sans Serif");
+}
+
+// The largest pixel size whose line height (ascent + descent) fits the cell height.
+QFont FontOfCellHeight(const QString& family, int cellHeight, int weight)
+{
+    QFont font(family);
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(static_cast<QFont::Weight>(weight >= FW_BOLD ? QFont::Bold : QFont::Normal));
+    for (int pixelSize = cellHeight; pixelSize > 1; --pixelSize) {
+        font.setPixelSize(pixelSize);
+        if (QFontMetrics(font).height() <= cellHeight)
+            return font;
+    }
+    font.setPixelSize(1);
+    return font;
+}
+
+HBITMAP LoadBitmapFile(const QString& stem)
+{
+    QImage image(QString::fromStdString(Table().Folder) + "/" + stem + ".xpm");
+    if (image.isNull())
+        return 0;
+    return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32)});
+}
+
+}
+
+GdiObject* FindGdiObject(HGDIOBJ handle)
+{
+    GdiTable& table = Table();
+    if (handle != 0 && handle <= SYSTEM_FONT + 1 && !table.Objects.contains(handle)) {
+        const auto which = static_cast<int16_t>(handle - 1);
+        if (!IsStockNumber(which))
+            return nullptr;
+        GetStockObject(which);
+    }
+    auto found = table.Objects.find(handle);
+    return found == table.Objects.end() ? nullptr : found->second.get();
+}
+
+HGDIOBJ GetStockObject(int16_t which)
+{
+    if (!IsStockNumber(which))
+        return 0;
+    // Stock objects have the fixed handles 1 + their number.
+    const auto handle = static_cast<HGDIOBJ>(which + 1);
+    GdiTable& table = Table();
+    if (!table.Objects.contains(handle)) {
+        GdiObject object = which == SYSTEM_FONT
+            ? GdiObject{GdiKind::Font, true, false, {}, FontOfCellHeight("Sans Serif", 16, FW_BOLD), {}}
+            : StockObject(which);
+        table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
+    }
+    return handle;
+}
+
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}});
+}
+
+HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint8_t italic, uint8_t underline,
+                 uint8_t strikeOut, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, std::string_view face)
+{
+    const int cellHeight = height == 0 ? 16 : (height < 0 ? -height : height);
+    QFont font = FontOfCellHeight(FaceOrFallback(face), cellHeight, weight);
+    font.setItalic(italic != 0);
+    font.setUnderline(underline != 0);
+    font.setStrikeOut(strikeOut != 0);
+    return Add({GdiKind::Font, false, false, {}, font, {}});
+}
+
+HBITMAP LoadBitmap(int16_t resourceId) { return LoadBitmapFile(QString::number(resourceId)); }
+
+HBITMAP LoadBitmap(std::string_view resourceName)
+{
+    return LoadBitmapFile(QString::fromLatin1(resourceName.data(), static_cast<qsizetype>(resourceName.size())));
+}
+
+int16_t GetObject(HBITMAP bitmap, BITMAP& info)
+{
+    GdiObject* object = FindGdiObject(bitmap);
+    if (!object || object->Kind != GdiKind::Bitmap)
+        return 0;
+    info.bmType = 0;
+    info.bmWidth = static_cast<int16_t>(object->Image.width());
+    info.bmHeight = static_cast<int16_t>(object->Image.height());
+    info.bmWidthBytes = static_cast<int16_t>(((object->Image.width() * 4 + 15) / 16) * 2);
+    info.bmPlanes = 1;
+    info.bmBitsPixel = 4; // the pictures are 16-colour art
+    return 14;
+}
+
+bool DeleteObject(HGDIOBJ object)
+{
+    GdiObject* found = FindGdiObject(object);
+    if (!found || found->Stock)
+        return false;
+    Table().Objects.erase(object);
+    return true;
+}
+
+void SetBitmapFolder(std::string folder) { Table().Folder = std::move(folder); }
+
+std::string BitmapFolder() { return Table().Folder; }

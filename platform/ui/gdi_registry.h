@@ -1,0 +1,21 @@
+#pragma once
+// The drawing objects behind the handles. Internal to platform/ui.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+
+#include "platform/ui/gdi_objects.h"
+
+enum class GdiKind { Pen, Brush, Font, Bitmap };
+
+struct GdiObject {
+    GdiKind Kind = GdiKind::Pen;
+    bool Stock = false;
+    bool Null = false;     // the null pen or brush: draws nothing
+    QColor Color;          // pens and brushes
+    QFont Font;            // fonts
+    QImage Image;          // bitmaps, at ratio 1
+};
+
+GdiObject* FindGdiObject(HGDIOBJ handle);

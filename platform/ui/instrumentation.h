@@ -1,0 +1,39 @@
+#pragma once
+// What tests and benchmarks read of the windows: the backing images and a record of
+// invalidations and paints. Recording costs a few additions per call and is always on.
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/ui/window_types.h"
+
+struct PaintEntry {
+    HWND Window = NoWindow;
+    int64_t PixelCount = 0; // logical pixels of the painted region
+    RECT Bounds;
+};
+
+struct InvalidationEntry {
+    HWND Window = NoWindow;
+    RECT Area;   // clipped to the client area
+    bool Erase = false;
+};
+
+struct PaintRecord {
+    std::vector<InvalidationEntry> Invalidations;
+    std::vector<PaintEntry> Paints;
+};
+
+const PaintRecord& ThePaintRecord();
+void ResetPaintRecord();
+
+// A copy of the window's backing image (null image for a stale handle).
+QImage BackingImage(HWND window);
+
+// The colour of a logical pixel of the backing image (its top-left device pixel).
+QColor BackingPixel(HWND window, int x, int y);
+
+// Replaces the screen's device pixel ratio for new and resized backing images (0 restores it).
+void OverrideDevicePixelRatio(double ratio);

@@ -1,0 +1,137 @@
+#include "platform/ui/menus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <map>
+#include <vector>
+
+#include "platform/ui/messaging.h"
+#include "platform/ui/window_internal.h"
+
+namespace {
+
+struct MenuItem {
+    std::string Text;
+    uint16_t Id = 0;
+    MenuItemKind Kind = MenuItemKind::Command;
+    std::vector<QPointer<QAction>> Actions; // one per menu bar built from this menu
+};
+
+struct Popup {
+    std::string Text;
+    std::vector<MenuItem> Items;
+};
+
+struct Menu {
+    std::vector<Popup> Popups;
+};
+
+struct MenuTable {
+    std::map<HMENU, Menu> Menus;
+    HMENU LastHandle = 0;
+};
+
+MenuTable& Table()
+{
+    static MenuTable table;
+    return table;
+}
+
+Menu* FindMenu(HMENU menu)
+{
+    auto found = Table().Menus.find(menu);
+    return found == Table().Menus.end() ? nullptr : &found->second;
+}
+
+MenuItem* FindItem(Menu& menu, uint16_t id)
+{
+    for (Popup& popup : menu.Popups)
+        for (MenuItem& item : popup.Items)
+            if (item.Kind == MenuItemKind::Command && item.Id == id)
+                return &item;
+    return nullptr;
+}
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+
+}
+
+HMENU LoadMenu(const MenuTemplate& menuTemplate)
+{
+    if (menuTemplate.Popups.empty())
+        return 0;
+    Menu menu;
+    for (const PopupTemplate& popupTemplate : menuTemplate.Popups) {
+        Popup popup{std::string(popupTemplate.Text), {}};
+        for (const MenuItemTemplate& item : popupTemplate.Items)
+            popup.Items.push_back({std::string(item.Text), item.Id, item.Kind, {}});
+        menu.Popups.push_back(std::move(popup));
+    }
+    MenuTable& table = Table();
+    do {
+        ++table.LastHandle;
+    } while (table.LastHandle == 0 || table.Menus.contains(table.LastHandle));
+    table.Menus.emplace(table.LastHandle, std::move(menu));
+    return table.LastHandle;
+}
+
+bool ModifyMenu(HMENU menuHandle, uint16_t item, uint16_t flags, uint16_t newId, std::string_view text)
+{
+    Menu* menu = FindMenu(menuHandle);
+    if (!menu || flags != (MF_BYCOMMAND | MF_STRING))
+        return false;
+    MenuItem* found = FindItem(*menu, item);
+    if (!found)
+        return false;
+    found->Text = std::string(text);
+    found->Id = newId;
+    for (auto& action : found->Actions)
+        if (action)
+            action->setText(Latin1(found->Text));
+    return true;
+}
+
+std::string GetMenuString(HMENU menuHandle, uint16_t item)
+{
+    Menu* menu = FindMenu(menuHandle);
+    MenuItem* found = menu ? FindItem(*menu, item) : nullptr;
+    return found ? found->Text : std::string();
+}
+
+HMENU GetMenu(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    return record ? record->Menu : 0;
+}
+
+bool DestroyMenu(HMENU menu) { return Table().Menus.erase(menu) > 0; }
+
+QMenuBar* BuildMenuBar(HMENU menuHandle, HWND window, QWidget* parent)
+{
+    Menu* menu = FindMenu(menuHandle);
+    if (!menu)
+        return nullptr;
+    auto* bar = new QMenuBar(parent);
+    bar->setNativeMenuBar(false);
+    for (Popup& popup : menu->Popups) {
+        QMenu* qtMenu = bar->addMenu(Latin1(popup.Text));
+        for (MenuItem& item : popup.Items) {
+            if (item.Kind == MenuItemKind::Separator) {
+                qtMenu->addSeparator();
+                continue;
+            }
+            QAction* action = qtMenu->addAction(Latin1(item.Text));
+            item.Actions.emplace_back(action);
+            MenuItem* itemPointer = &item;
+            // The id is read when the item is chosen, so ModifyMenu's new id counts.
+            QObject::connect(action, &QAction::triggered, [window, itemPointer, menuHandle] {
+                if (Menu* current = FindMenu(menuHandle); current && FindItem(*current, itemPointer->Id) == itemPointer)
+                    PostMessage(window, WM_COMMAND, itemPointer->Id, 0);
+            });
+        }
+    }
+    return bar;
+}

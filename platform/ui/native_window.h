@@ -1,0 +1,51 @@
+#pragma once
+// The Qt side of a window: the client surface that shows the backing image and turns Qt's
+// input into messages, and the top-level frame that holds the menu bar above it.
+
+#include <QWidget>
+
+#include "platform/ui/window_types.h"
+
+class QMenuBar;
+
+class WindowSurface : public QWidget {
+public:
+    WindowSurface(HWND handle, QWidget* parent);
+    HWND Handle() const { return OwnHandle; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    HWND OwnHandle;
+};
+
+class FrameWindow : public QWidget {
+public:
+    explicit FrameWindow(HWND handle);
+    HWND Handle() const { return OwnHandle; }
+    void SetMenuBar(QMenuBar* menuBar);
+    QMenuBar* MenuBarWidget() const { return Menu; }
+    // Fixes the frame to the client size plus the menu bar and places the surface below the bar.
+    void FitToClient(QWidget* surface, int clientWidth, int clientHeight);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+private:
+    HWND OwnHandle;
+    QMenuBar* Menu = nullptr;
+};

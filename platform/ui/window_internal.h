@@ -1,0 +1,25 @@
+#pragma once
+// Steps the layer's own files share; not for program code.
+
+#include <QMenuBar>
+
+#include "platform/ui/window_registry.h"
+
+// Shows or hides the window's Qt side; showing invalidates the whole client for erasing.
+void ShowWindowRecord(WindowRecord& record, bool show);
+
+// Makes the backing image match the client size and the screen's device pixel ratio.
+void ResizeBackingImage(WindowRecord& record);
+
+// The menu bar of a top-level window, built from its menu; items post WM_COMMAND(id, 0).
+QMenuBar* BuildMenuBar(HMENU menu, HWND window, QWidget* parent);
+
+// The client size as the surface has it.
+QSize ClientSizeOfRecord(const WindowRecord& record);
+
+// Sends WM_PAINT when the window has an invalid region and is visible.
+void PaintNow(HWND window);
+
+// The modifier keys of the last input event, for GetKeyState.
+void NoteModifiers(Qt::KeyboardModifiers modifiers);
+Qt::KeyboardModifiers NotedModifiers();

@@ -1,0 +1,66 @@
+#pragma once
+// The layer's own record of every native window, by handle. Internal to platform/ui: the
+// rest of the program sees only HWND and the operations on it.
+
+#include <QImage>
+#include <QPointer>
+#include <QRegion>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/ui/window_class.h"
+#include "platform/ui/window_types.h"
+
+class TWindow;
+class QTimer;
+
+struct WindowRecord {
+    HWND Handle = NoWindow;
+    HWND Parent = NoWindow;
+    std::vector<HWND> Children; // in creation order: the order of the dialog keyboard
+    std::string ClassName;
+    WindowClassAttributes Class;
+    TWindow* Object = nullptr;
+    int16_t Id = 0;
+    uint32_t Style = 0;
+    uint32_t ExStyle = 0;
+    std::string Text;
+    RECT Placement;           // outer rectangle: screen coordinates, or the parent's client ones
+    bool Enabled = true;
+    HMENU Menu = 0;
+    bool DialogKeyboard = false;   // Tab and arrows move the focus among the children
+    bool Destroying = false;
+    QPointer<QWidget> Frame;       // what Qt shows: the top-level container, or the surface itself
+    QPointer<QWidget> Surface;     // the client area: paints, gets input
+    std::map<uint16_t, QTimer*> Timers;
+    QRegion Invalid;               // logical pixels still to paint
+    QRegion EraseRegion;           // the part of Invalid to fill with the class background first
+    bool PaintPending = false;
+    QImage Backing;                // the client's picture, at the screen's device pixel ratio
+    // For Qt standard controls registered into the handle table (they keep their own text).
+    std::function<void(const std::string&)> SetText;
+    std::function<std::string()> GetText;
+};
+
+// The record of a live window, or null for 0, a stale handle or one never handed out.
+WindowRecord* FindWindowRecord(HWND window);
+
+// A new record with a fresh handle. Handles are not reused until the 16-bit range wraps.
+WindowRecord& NewWindowRecord();
+
+void RemoveWindowRecord(HWND window);
+
+// Live top-level windows (no parent), oldest first.
+std::vector<HWND> TopLevelWindows();
+
+// The top-level window a window belongs to (itself when it has no parent).
+HWND TopLevelOf(HWND window);
+
+// The keyboard focus and the mouse capture, as the layer tracks them.
+HWND& FocusWindowState();
+HWND& CaptureWindowState();

@@ -1,0 +1,20 @@
+// The main() of every in-process window test: the offscreen platform, one QApplication, the
+// test doubles installed for the whole run, then GoogleTest.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "harness/window_harness.h"
+#include "platform/core/system_services.h"
+
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    ScopedServices doubles({.Screen = &TestScreen(), .Beep = &TestBeeper(), .MessageBoxes = &TestMessageBoxes()});
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

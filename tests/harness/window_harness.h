@@ -1,0 +1,49 @@
+#pragma once
+// Helpers of the in-process window tests. The harness's main() makes the QApplication on the
+// offscreen platform and installs the test doubles below for the whole run.
+
+#include <QColor>
+#include <QImage>
+
+#include <functional>
+
+#include "doubles/fake_screen.h"
+#include "doubles/recording_beeper.h"
+#include "doubles/recording_message_boxes.h"
+#include "platform/ui/window_types.h"
+
+// The doubles in force for every test: a 1024 x 768 screen, recorded boxes and beeps.
+FakeScreen& TestScreen();
+RecordingMessageBoxes& TestMessageBoxes();
+RecordingBeeper& TestBeeper();
+
+// Runs Qt's queue until nothing is left to do (posted messages, paints), then returns.
+void RunUntilIdle();
+// Runs the queue for the given time (timers fire meanwhile).
+void RunFor(int milliseconds);
+
+// Real Qt input on a window by handle, at client coordinates.
+void MousePress(HWND window, int x, int y);
+void MouseRelease(HWND window, int x, int y);
+void MouseMove(HWND window, int x, int y);
+void MouseDoubleClick(HWND window, int x, int y);
+enum class KeyRepeat { First, AutoRepeat };
+void KeyPress(HWND window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+              KeyRepeat repeat = KeyRepeat::First);
+void KeyRelease(HWND window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+// The window's backing image and one logical pixel of it.
+QImage WindowImage(HWND window);
+QColor WindowPixel(HWND window, int x, int y);
+
+// Runs `callback` once the next modal loop is running (to drive or end a modal dialog).
+void WhenModalLoopRuns(std::function<void()> callback);
+
+// Makes SetTimer refuse for the guard's lifetime.
+class ScopedTimerRefusal {
+public:
+    ScopedTimerRefusal();
+    ~ScopedTimerRefusal();
+    ScopedTimerRefusal(const ScopedTimerRefusal&) = delete;
+    ScopedTimerRefusal& operator=(const ScopedTimerRefusal&) = delete;
+};

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "harness/window_harness.h"
+#include "platform/ui/device_context.h"
+#include "platform/ui/instrumentation.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_operations.h"
+
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor LightGray(192, 192, 192);
+
+// A shown child window on a light-gray class background whose paint runs a test's drawing.
+class TCanvas : public TWindow {
+public:
+    explicit TCanvas(TWindow* parent) : TWindow(parent)
+    {
+        Attr.W = 60;
+        Attr.H = 40;
+    }
+    std::function<void(HDC)> Draw;
+    int Paints = 0;
+    RECT LastArea;
+    bool LastErase = false;
+    std::string_view GetClassName() const override { return "TestCanvas"; }
+    void GetWindowClass(WindowClassAttributes& attributes) const override
+    {
+        TWindow::GetWindowClass(attributes);
+        attributes.Background = GetStockObject(LTGRAY_BRUSH);
+    }
+
+protected:
+    void Paint(HDC dc, bool erase, const RECT& area) override
+    {
+        ++Paints;
+        LastArea = area;
+        LastErase = erase;
+        if (Draw)
+            Draw(dc);
+    }
+};
+
+struct CanvasFixture : testing::Test {
+    void SetUp() override
+    {
+        top.Attr.W = 100;
+        top.Attr.H = 100;
+        ASSERT_TRUE(top.Create());
+        ShowWindow(top.HWindow, SW_SHOW);
+        RunUntilIdle();
+        ResetPaintRecord();
+    }
+    // Repaints the whole canvas (erased to light gray) with `draw` and returns its window.
+    HWND PaintWith(std::function<void(HDC)> draw)
+    {
+        canvas.Draw = std::move(draw);
+        InvalidateRect(canvas.HWindow, nullptr, true);
+        RunUntilIdle();
+        return canvas.HWindow;
+    }
+    TWindow top{nullptr, "Top"};
+    TCanvas canvas{&top};
+};
+
+TEST_F(CanvasFixture, RectangleOutlinesInsideAndLineToStopsBeforeItsEnd)
+{
+    const HWND window = PaintWith([](HDC dc) {
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        Rectangle(dc, 2, 2, 6, 5);   // outline x 2..5, y 2..4
+        SelectObject(dc, GetStockObject(WHITE_PEN));
+        MoveTo(dc, 10, 10);
+        LineTo(dc, 14, 10);          // x 10..13
+        LineTo(dc, 14, 13);          // from the corner down to y 12
+    });
+    struct Pixel {
+        int X, Y;
+        QColor Expected;
+        const char* Why;
+    };
+    const Pixel pixels[] = {
+        {2, 2, Black, "outline top-left"},       {5, 4, Black, "outline bottom-right, inside the rectangle"},
+        {6, 2, LightGray, "right is exclusive"}, {2, 5, LightGray, "bottom is exclusive"},
+        {3, 3, White, "brush inside"},           {4, 3, White, "brush inside"},
+        {10, 10, White, "line start"},           {13, 10, White, "last pixel of the first line"},
+        {14, 10, White, "start of the second line"}, {14, 12, White, "last pixel of the second line"},
+        {14, 13, LightGray, "end point excluded"},   {9, 10, LightGray, "before the start"},
+    };
+    for (const Pixel& pixel : pixels)
+        EXPECT_EQ(WindowPixel(window, pixel.X, pixel.Y), pixel.Expected) << pixel.Why;
+}
+
+TEST_F(CanvasFixture, TextIsAlignedAtItsTopLeftOrEndsAtItsRightX)
+{
+    HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, "MX2Font");
+    ASSERT_NE(font, 0);
+    POINT extent{};
+    const HWND window = PaintWith([&](HDC dc) {
+        SelectionGuard guard(dc, font);
+        extent = GetTextExtent(dc, "WW");
+        SetBkMode(dc, TRANSPARENT);
+        SetTextColor(dc, RGB(0, 0, 0));
+        SetTextAlign(dc, TA_RIGHT);
+        TextOut(dc, 50, 10, "WW");
+    });
+    EXPECT_EQ(extent.y, 16) << "a cell height of 16 pixels";
+    auto darkInColumn = [&](int x) {
+        for (int y = 0; y < 40; ++y)
+            if (WindowPixel(window, x, y).lightness() < 96)
+                return true;
+        return false;
+    };
+    int rightmost = -1, leftmost = 100;
+    for (int x = 0; x < 60; ++x)
+        if (darkInColumn(x)) {
+            rightmost = std::max(rightmost, x);
+            leftmost = std::min(leftmost, x);
+        }
+    EXPECT_LT(rightmost, 50) << "right-aligned text ends before its x";
+    EXPECT_GE(rightmost, 46);
+    EXPECT_GE(leftmost, 50 - extent.x - 1);
+    for (int x = 0; x < 60; ++x)
+        EXPECT_EQ(WindowPixel(window, x, 9), LightGray) << "nothing above the cell top, x " << x;
+    DeleteObject(font);
+}
+
+TEST_F(CanvasFixture, InvalidationPaintsOnlyTheRegionAndErasesOnlyWhenAsked)
+{
+    PaintWith([](HDC dc) { FillRect(dc, RECT{0, 0, 60, 40}, GetStockObject(WHITE_BRUSH)); });
+    canvas.Draw = nullptr;
+    ResetPaintRecord();
+
+    const RECT part{10, 10, 20, 15};
+    InvalidateRect(canvas.HWindow, &part, false);
+    EXPECT_EQ(canvas.Paints, 1) << "the paint waits for the queue";
+    RunUntilIdle();
+    EXPECT_EQ(canvas.Paints, 2);
+    EXPECT_FALSE(canvas.LastErase);
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 12, 12), White) << "not erased";
+
+    InvalidateRect(canvas.HWindow, &part, true);
+    InvalidateRect(canvas.HWindow, &part, true);
+    RunUntilIdle();
+    EXPECT_EQ(canvas.Paints, 3) << "invalidations merge into one paint";
+    EXPECT_TRUE(canvas.LastErase);
+    EXPECT_EQ(canvas.LastArea, part);
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 12, 12), LightGray) << "erased with the class background";
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 25, 12), White) << "outside the region stays";
+
+    const PaintRecord& record = ThePaintRecord();
+    ASSERT_EQ(record.Paints.size(), 2u);
+    EXPECT_EQ(record.Paints[0].PixelCount, 50);
+    EXPECT_EQ(record.Invalidations.size(), 3u);
+}
+
+TEST_F(CanvasFixture, PaintingIsClippedToTheInvalidRegion)
+{
+    PaintWith([](HDC dc) { FillRect(dc, RECT{0, 0, 60, 40}, GetStockObject(WHITE_BRUSH)); });
+    canvas.Draw = [](HDC dc) { FillRect(dc, RECT{0, 0, 60, 40}, GetStockObject(BLACK_BRUSH)); };
+    const RECT part{0, 0, 5, 5};
+    InvalidateRect(canvas.HWindow, &part, false);
+    RunUntilIdle();
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 4, 4), Black);
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 5, 5), White);
+}
+
+TEST_F(CanvasFixture, AWindowContextDrawsAtOnceWithoutAPaint)
+{
+    const int paintsBefore = canvas.Paints;
+    ResetPaintRecord();
+    HDC dc = GetDC(canvas.HWindow);
+    ASSERT_NE(dc, nullptr);
+    SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    PatBlt(dc, 30, 20, 3, 2, PATCOPY);
+    ReleaseDC(canvas.HWindow, dc);
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 32, 21), Black);
+    EXPECT_NE(WindowPixel(canvas.HWindow, 33, 21), Black);
+    RunUntilIdle();
+    EXPECT_EQ(canvas.Paints, paintsBefore);
+    EXPECT_TRUE(ThePaintRecord().Paints.empty());
+}
+
+TEST_F(CanvasFixture, BitmapsCopyThroughAMemoryContext)
+{
+    const char* sourceDir = std::getenv("MERIDEX_TEST_SOURCE_DIR");
+    ASSERT_NE(sourceDir, nullptr) << "run through ctest, which names the test sources";
+    const std::string folder = BitmapFolder();
+    SetBitmapFolder(std::string(sourceDir) + "/platform/ui/pictures");
+    HBITMAP face = LoadBitmap("FACE");
+    EXPECT_EQ(LoadBitmap(1234), 0) << "a missing picture";
+    SetBitmapFolder(folder);
+    ASSERT_NE(face, 0);
+    BITMAP info;
+    ASSERT_EQ(GetObject(face, info), 14);
+    EXPECT_EQ(info.bmWidth, 4);
+    EXPECT_EQ(info.bmHeight, 3);
+
+    HDC dc = GetDC(canvas.HWindow);
+    HDC memory = CreateCompatibleDC(dc);
+    const HGDIOBJ previous = SelectObject(memory, face);
+    BitBlt(dc, 7, 8, 3, 2, memory, 1, 1, SRCCOPY); // the source's 3 x 2 from (1, 1): "ggb", "bbb"
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    ReleaseDC(canvas.HWindow, dc);
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 7, 8), QColor(0, 255, 0));
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 9, 8), QColor(0, 0, 255));
+    EXPECT_EQ(WindowPixel(canvas.HWindow, 7, 9), QColor(0, 0, 255));
+    EXPECT_NE(WindowPixel(canvas.HWindow, 10, 8), QColor(0, 0, 255)) << "only width x height is copied";
+    EXPECT_TRUE(DeleteObject(face));
+    EXPECT_FALSE(DeleteObject(GetStockObject(BLACK_PEN))) << "stock objects stay";
+}
+
+TEST(HighDensity, APixelLineBecomesTwoDevicePixelsAtRatioTwo)
+{
+    OverrideDevicePixelRatio(2);
+    TWindow top(nullptr, "Top");
+    top.Attr.W = 50;
+    top.Attr.H = 50;
+    TCanvas canvas(&top);
+    ASSERT_TRUE(top.Create());
+    OverrideDevicePixelRatio(0);
+    ShowWindow(top.HWindow, SW_SHOW);
+    canvas.Draw = [](HDC dc) {
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        MoveTo(dc, 0, 3);
+        LineTo(dc, 10, 3);
+    };
+    InvalidateRect(canvas.HWindow, nullptr, true);
+    RunUntilIdle();
+    const QImage image = WindowImage(canvas.HWindow);
+    EXPECT_EQ(image.width(), 120);
+    EXPECT_EQ(image.pixelColor(0, 6), Black);
+    EXPECT_EQ(image.pixelColor(0, 7), Black);
+    EXPECT_EQ(image.pixelColor(0, 8), LightGray);
+    EXPECT_EQ(image.pixelColor(19, 6), Black);
+    EXPECT_EQ(image.pixelColor(20, 6), LightGray);
+}
+
+}
