@@ -1,0 +1,178 @@
+#include "platform/ui/help_viewer.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "platform/ui/help_viewer_page.h"
+
+namespace {
+
+constexpr auto DefaultTitle = "Meridex Help";
+constexpr int InitialWidth = 560;
+constexpr int InitialHeight = 600;
+
+QString ProblemExplanation(const std::string& path, const HelpFileError& error)
+{
+    const std::filesystem::path file(path);
+    const QString name = QString::fromStdString(file.filename().string());
+    const QString where = QString::fromStdString(file.parent_path().string());
+    const QString detail = QString::fromStdString(error.Detail);
+    QString what;
+    switch (error.Problem) {
+    case HelpFileProblem::Missing:
+        what = QStringLiteral("The help file %1 was not found in %2.").arg(name, where);
+        break;
+    case HelpFileProblem::Unreadable:
+        what = QStringLiteral("The help file %1 in %2 could not be read (%3).").arg(name, where, detail);
+        break;
+    case HelpFileProblem::Empty:
+        what = QStringLiteral("The help file %1 in %2 is empty.").arg(name, where);
+        break;
+    case HelpFileProblem::Malformed:
+        what = QStringLiteral("The help file %1 in %2 is damaged and cannot be shown (%3).").arg(name, where, detail);
+        break;
+    }
+    return what + QStringLiteral(" Meridex goes on working without help; installing Meridex again puts the help file back beside the program.");
+}
+
+}
+
+HelpViewer::HelpViewer(std::string filePath)
+    : Path(std::move(filePath))
+{
+    setWindowTitle(QString::fromLatin1(DefaultTitle));
+    resize(InitialWidth, InitialHeight);
+
+    BackButton = new QPushButton(tr("&Back"), this);
+    ForwardButton = new QPushButton(tr("&Forward"), this);
+    ContentsButton = new QPushButton(tr("&Contents"), this);
+    Page = new QTextBrowser(this);
+    Page->setOpenLinks(false);
+    Page->setOpenExternalLinks(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(ContentsButton);
+    buttons->addWidget(BackButton);
+    buttons->addWidget(ForwardButton);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(Page);
+
+    connect(BackButton, &QPushButton::clicked, this, &HelpViewer::GoBack);
+    connect(ForwardButton, &QPushButton::clicked, this, &HelpViewer::GoForward);
+    connect(ContentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
+    connect(Page, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    UpdateButtons();
+}
+
+bool HelpViewer::ShowContents()
+{
+    if (!EnsureLoaded())
+        return false;
+    Navigate(File->Contents().Id, {});
+    return true;
+}
+
+bool HelpViewer::ShowContext(uint32_t context)
+{
+    if (!EnsureLoaded())
+        return false;
+    if (const HelpTopic* topic = File->FindContext(context))
+        Navigate(topic->Id, {});
+    else
+        Navigate(File->Contents().Id, tr("There is no help topic with context number %1; here are the contents.").arg(context));
+    return true;
+}
+
+void HelpViewer::OpenTopic(const std::string& id)
+{
+    if (File && File->FindTopic(id))
+        Navigate(id, {});
+}
+
+void HelpViewer::GoBack()
+{
+    if (!CanGoBack())
+        return;
+    --Position;
+    Note.clear();
+    Render();
+}
+
+void HelpViewer::GoForward()
+{
+    if (!CanGoForward())
+        return;
+    ++Position;
+    Note.clear();
+    Render();
+}
+
+bool HelpViewer::CanGoBack() const { return File && Position > 0; }
+
+bool HelpViewer::CanGoForward() const { return File && Position + 1 < History.size(); }
+
+std::string HelpViewer::CurrentTopicId() const { return File && !History.empty() ? History[Position] : std::string(); }
+
+QString HelpViewer::PageText() const { return Page->toPlainText(); }
+
+bool HelpViewer::EnsureLoaded()
+{
+    if (File)
+        return true;
+    HelpFileResult result = ReadHelpFile(Path);
+    if (!result.Succeeded()) {
+        ShowProblem(result.Error);
+        return false;
+    }
+    File = std::move(result.File);
+    setWindowTitle(QString::fromStdString(File->Title));
+    return true;
+}
+
+void HelpViewer::ShowProblem(const HelpFileError& error)
+{
+    History.clear();
+    Position = 0;
+    Note.clear();
+    Page->setHtml(ProblemPage(tr("Help is not available"), ProblemExplanation(Path, error)));
+    UpdateButtons();
+}
+
+// Opening a topic drops the topics ahead of the current one, as a browser's history does.
+void HelpViewer::Navigate(const std::string& id, const QString& note)
+{
+    if (History.empty() || History[Position] != id) {
+        if (!History.empty())
+            History.resize(Position + 1);
+        History.push_back(id);
+        Position = History.size() - 1;
+    }
+    Note = note;
+    Render();
+}
+
+void HelpViewer::Render()
+{
+    const HelpTopic* topic = File->FindTopic(History[Position]);
+    Page->setHtml(TopicPage(*topic, Note));
+    UpdateButtons();
+}
+
+void HelpViewer::UpdateButtons()
+{
+    BackButton->setEnabled(CanGoBack());
+    ForwardButton->setEnabled(CanGoForward());
+    ContentsButton->setEnabled(File.has_value());
+}
+
+void HelpViewer::FollowLink(const QUrl& url)
+{
+    if (const std::optional<std::string> id = HelpLinkTarget(url))
+        OpenTopic(*id);
+}

@@ -1,0 +1,218 @@
+#include "platform/ui/help_engine.h"
+#include "platform/ui/help_viewer.h"
+#include "platform/ui/help_viewer_page.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWidget>
+#include <QWindow>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace {
+
+constexpr HWND OwnerHandle = 7;
+constexpr std::string_view HelpFileName = "MERDX21.HLP";
+
+class FakePaths final : public PathSource {
+public:
+    explicit FakePaths(std::filesystem::path programDirectory)
+        : ProgramDirectory(std::move(programDirectory))
+    {
+    }
+    std::string ExecutablePath() const override { return (ProgramDirectory / "meridex").string(); }
+    std::string ConfigDirectory() const override { return (ProgramDirectory / "config").string(); }
+
+    std::filesystem::path ProgramDirectory;
+};
+
+class TemporaryDirectory {
+public:
+    TemporaryDirectory()
+        : Path(std::filesystem::temp_directory_path() / ("meridex-viewer-" + std::to_string(std::random_device()())))
+    {
+        std::filesystem::create_directories(Path);
+    }
+    ~TemporaryDirectory() { std::filesystem::remove_all(Path); }
+
+    void Write(std::string_view name, std::string_view text) const { std::ofstream(Path / name, std::ios::binary) << text; }
+
+    std::filesystem::path Path;
+};
+
+std::filesystem::path BuildDirectory()
+{
+    const char* directory = std::getenv("MERIDEX_BUILD_DIR");
+    return directory ? directory : ".";
+}
+
+// An owner window and an engine that resolves OwnerHandle to it, with the program's directory
+// wherever the test says.
+class HelpEngineTest : public ::testing::Test {
+protected:
+    explicit HelpEngineTest(std::filesystem::path programDirectory = BuildDirectory())
+        : Paths(std::move(programDirectory))
+        , Guard({ .Paths = &Paths })
+        , Engine([this](HWND handle) { return handle == OwnerHandle ? &Owner : nullptr; })
+    {
+        Owner.show();
+    }
+
+    HelpViewer& Viewer()
+    {
+        HelpViewer* viewer = Engine.ViewerFor(HelpFileName);
+        if (!viewer)
+            throw std::runtime_error("no help viewer is open");
+        return *viewer;
+    }
+
+    template <class Widget>
+    Widget* Child(const QString& text = {})
+    {
+        for (Widget* widget : Viewer().findChildren<Widget*>())
+            if constexpr (std::is_same_v<Widget, QPushButton>) {
+                if (widget->text() == text)
+                    return widget;
+            } else {
+                return widget;
+            }
+        return nullptr;
+    }
+
+    FakePaths Paths;
+    ScopedServices Guard;
+    QWidget Owner;
+    ViewerHelpEngine Engine;
+};
+
+}
+
+TEST_F(HelpEngineTest, ContentsAndContextsOpenInOneWindowOwnedByTheAskingWindow)
+{
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+    HelpViewer* viewer = &Viewer();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(viewer->isWindow());
+    EXPECT_EQ(viewer->windowTitle(), "Meridex Help");
+    EXPECT_EQ(viewer->windowHandle()->transientParent(), Owner.windowHandle());
+    EXPECT_EQ(viewer->CurrentTopicId(), "contents");
+    EXPECT_TRUE(viewer->PageText().startsWith("Meridex Help Contents"));
+
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101));
+    EXPECT_EQ(&Viewer(), viewer) << "a second request reuses the open viewer";
+    EXPECT_EQ(viewer->CurrentTopicId(), "configuration");
+    EXPECT_TRUE(viewer->PageText().startsWith("The configuration dialog"));
+    EXPECT_TRUE(viewer->PageText().contains("Local Half-Hour Time Zone (+.30)"));
+
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 9999));
+    EXPECT_EQ(viewer->CurrentTopicId(), "contents");
+    EXPECT_TRUE(viewer->PageText().contains("There is no help topic with context number 9999"));
+
+    // A handle nobody knows leaves the viewer without a transient parent rather than with a stale one.
+    ASSERT_TRUE(Engine.WinHelp(NoWindow, HelpFileName, HelpCommand::Contents, 0));
+    EXPECT_EQ(viewer->windowHandle()->transientParent(), nullptr);
+}
+
+TEST_F(HelpEngineTest, FollowsLinksAndGoesBackAndForward)
+{
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+    QTextBrowser* page = Child<QTextBrowser>();
+    QPushButton* back = Child<QPushButton>("&Back");
+    QPushButton* forward = Child<QPushButton>("&Forward");
+    QPushButton* contents = Child<QPushButton>("&Contents");
+    ASSERT_TRUE(page && back && forward && contents);
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_FALSE(forward->isEnabled());
+
+    emit page->anchorClicked(HelpLinkUrl("summer-time"));
+    EXPECT_EQ(Viewer().CurrentTopicId(), "summer-time");
+    emit page->anchorClicked(HelpLinkUrl("configuration"));
+    emit page->anchorClicked(QUrl("https://example.org/"));
+    emit page->anchorClicked(HelpLinkUrl("no-such-topic"));
+    EXPECT_EQ(Viewer().CurrentTopicId(), "configuration");
+
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(Viewer().CurrentTopicId(), "summer-time");
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(Viewer().CurrentTopicId(), "contents");
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_TRUE(forward->isEnabled());
+    QTest::mouseClick(forward, Qt::LeftButton);
+    EXPECT_EQ(Viewer().CurrentTopicId(), "summer-time");
+
+    // A new topic opened halfway back drops the ones ahead of it.
+    emit page->anchorClicked(HelpLinkUrl("modes"));
+    EXPECT_FALSE(forward->isEnabled());
+    QTest::mouseClick(contents, Qt::LeftButton);
+    EXPECT_EQ(Viewer().CurrentTopicId(), "contents");
+    QTest::mouseClick(back, Qt::LeftButton);
+    EXPECT_EQ(Viewer().CurrentTopicId(), "modes");
+}
+
+TEST_F(HelpEngineTest, QuitClosesTheViewerOfThatFile)
+{
+    EXPECT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Quit, 0)) << "nothing open yet";
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101));
+    const QPointer<HelpViewer> viewer = &Viewer();
+
+    EXPECT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Quit, 0));
+    EXPECT_TRUE(viewer.isNull());
+    EXPECT_EQ(Engine.ViewerFor(HelpFileName), nullptr);
+
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+    EXPECT_EQ(Viewer().CurrentTopicId(), "contents");
+    EXPECT_FALSE(Viewer().CanGoBack()) << "a new viewer starts without history";
+}
+
+class BrokenHelpFileTest : public HelpEngineTest {
+protected:
+    BrokenHelpFileTest()
+        : HelpEngineTest(Directory.Path)
+    {
+    }
+    static inline TemporaryDirectory Directory;
+};
+
+TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
+{
+    struct Case {
+        std::optional<std::string_view> Contents; // none: no file at all
+        QString Message;
+    };
+    const Case cases[] = {
+        { std::nullopt, "The help file MERDX21.HLP was not found in " + QString::fromStdString(Directory.Path.string()) + "." },
+        { "", "is empty" },
+        { "MERIDEX HELP 1\n@title Meridex Help\n@topic 1 contents C\nsee [[gone]]\n", "is damaged and cannot be shown (line 4: link to unknown topic" },
+    };
+    for (const Case& test : cases) {
+        std::filesystem::remove(Directory.Path / HelpFileName);
+        if (test.Contents)
+            Directory.Write(HelpFileName, *test.Contents);
+        EXPECT_FALSE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101)) << test.Message.toStdString();
+        EXPECT_TRUE(Viewer().isVisible());
+        EXPECT_TRUE(Viewer().PageText().startsWith("Help is not available")) << Viewer().PageText().toStdString();
+        EXPECT_TRUE(Viewer().PageText().contains(test.Message)) << Viewer().PageText().toStdString();
+        EXPECT_EQ(Viewer().CurrentTopicId(), "");
+        EXPECT_FALSE(Child<QPushButton>("&Contents")->isEnabled());
+    }
+
+    // Once the file is there, the next request reads it.
+    std::filesystem::copy_file(BuildDirectory() / HelpFileName, Directory.Path / HelpFileName, std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101));
+    EXPECT_EQ(Viewer().CurrentTopicId(), "configuration");
+}
+
+TEST(HelpFilePath, LooksBesideTheExecutableUnlessGivenAnAbsolutePath)
+{
+    FakePaths paths("/opt/meridex");
+    ScopedServices guard({ .Paths = &paths });
+    EXPECT_EQ(ViewerHelpEngine::HelpFilePath("MERDX21.HLP"), "/opt/meridex/MERDX21.HLP");
+    EXPECT_EQ(ViewerHelpEngine::HelpFilePath("/usr/share/help/OTHER.HLP"), "/usr/share/help/OTHER.HLP");
+}
