@@ -7,6 +7,8 @@ PACKAGES=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
+  libhowardhinnant-date-dev tzdata
+  clang
   fontconfig fonts-dejavu-core
   xvfb xauth x11-utils
 )
