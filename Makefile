@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all setup configure build run test texts clean
+.PHONY: all setup configure build run test texts install uninstall package clean
 
 all: build
 
@@ -24,6 +24,18 @@ texts: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+PREFIX ?= /usr/local
+
+# DESTDIR is honoured for staged installs: make install DESTDIR=/tmp/stage PREFIX=/usr
+install: build
+	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+
+uninstall:
+	@cmake --build $(BUILD_DIR) --target uninstall
+
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD_DIR)

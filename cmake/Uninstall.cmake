@@ -1,0 +1,12 @@
+# Removes every file the last `make install` listed in install_manifest.txt.
+set(manifest ${CMAKE_CURRENT_BINARY_DIR}/install_manifest.txt)
+if(NOT EXISTS ${manifest})
+  message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing (run make install first).")
+endif()
+file(STRINGS ${manifest} installed_files)
+foreach(installed IN LISTS installed_files)
+  if(EXISTS "$ENV{DESTDIR}${installed}" OR IS_SYMLINK "$ENV{DESTDIR}${installed}")
+    message(STATUS "Removing $ENV{DESTDIR}${installed}")
+    file(REMOVE "$ENV{DESTDIR}${installed}")
+  endif()
+endforeach()

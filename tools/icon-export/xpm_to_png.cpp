@@ -1,0 +1,208 @@
+// Converts one of the program's XPM pictures into a PNG file, for the desktop's icon theme.
+// Usage: meridex-icon-export INPUT.xpm OUTPUT.png
+//
+// It reads the XPM form our pictures are written in: a header string "width height colours 1",
+// one string per colour ("X c #RRGGBB" or "X c None"), then one string per row. The PNG is
+// 8-bit RGBA, its image data stored in uncompressed deflate blocks, so no library is needed.
+
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    std::vector<uint8_t> Rgba; // Width * Height * 4 bytes, rows top to bottom
+};
+
+// The quoted strings of the file, in order.
+std::vector<std::string> QuotedStrings(const std::string& text)
+{
+    std::vector<std::string> strings;
+    std::size_t position = 0;
+    while ((position = text.find('"', position)) != std::string::npos) {
+        std::size_t end = text.find('"', position + 1);
+        if (end == std::string::npos)
+            break;
+        strings.push_back(text.substr(position + 1, end - position - 1));
+        position = end + 1;
+    }
+    return strings;
+}
+
+std::optional<Picture> ParseXpm(const std::string& text, std::string& error)
+{
+    std::vector<std::string> strings = QuotedStrings(text);
+    if (strings.empty()) {
+        error = "no XPM header";
+        return std::nullopt;
+    }
+    int colours = 0;
+    int charactersPerPixel = 0;
+    Picture picture;
+    std::istringstream header(strings[0]);
+    if (!(header >> picture.Width >> picture.Height >> colours >> charactersPerPixel) || charactersPerPixel != 1
+        || picture.Width <= 0 || picture.Height <= 0 || colours <= 0) {
+        error = "unsupported XPM header \"" + strings[0] + "\"";
+        return std::nullopt;
+    }
+    if (strings.size() < static_cast<std::size_t>(1 + colours + picture.Height)) {
+        error = "the file has fewer rows than its header says";
+        return std::nullopt;
+    }
+    std::map<char, std::array<uint8_t, 4>> palette;
+    for (int i = 0; i < colours; ++i) {
+        const std::string& line = strings[static_cast<std::size_t>(1 + i)];
+        std::size_t at = line.find(" c ");
+        if (line.empty() || at == std::string::npos) {
+            error = "unreadable colour \"" + line + "\"";
+            return std::nullopt;
+        }
+        std::string value = line.substr(at + 3);
+        if (value == "None") {
+            palette[line[0]] = {0, 0, 0, 0};
+        } else if (value.size() == 7 && value[0] == '#') {
+            unsigned long rgb = std::stoul(value.substr(1), nullptr, 16);
+            palette[line[0]] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                static_cast<uint8_t>(rgb), 255};
+        } else {
+            error = "unsupported colour \"" + value + "\"";
+            return std::nullopt;
+        }
+    }
+    for (int y = 0; y < picture.Height; ++y) {
+        const std::string& row = strings[static_cast<std::size_t>(1 + colours + y)];
+        if (static_cast<int>(row.size()) != picture.Width) {
+            error = "row " + std::to_string(y + 1) + " is not " + std::to_string(picture.Width) + " pixels wide";
+            return std::nullopt;
+        }
+        for (char symbol : row) {
+            auto colour = palette.find(symbol);
+            if (colour == palette.end()) {
+                error = std::string("row ") + std::to_string(y + 1) + " uses an undefined colour '" + symbol + "'";
+                return std::nullopt;
+            }
+            picture.Rgba.insert(picture.Rgba.end(), colour->second.begin(), colour->second.end());
+        }
+    }
+    return picture;
+}
+
+uint32_t Crc32(const uint8_t* data, std::size_t size, uint32_t crc = 0)
+{
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void AppendBigEndian(std::vector<uint8_t>& out, uint32_t value)
+{
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+void AppendChunk(std::vector<uint8_t>& out, const char type[4], const std::vector<uint8_t>& data)
+{
+    AppendBigEndian(out, static_cast<uint32_t>(data.size()));
+    std::vector<uint8_t> typed(type, type + 4);
+    typed.insert(typed.end(), data.begin(), data.end());
+    out.insert(out.end(), typed.begin(), typed.end());
+    AppendBigEndian(out, Crc32(typed.data(), typed.size()));
+}
+
+// A zlib stream of stored (uncompressed) deflate blocks.
+std::vector<uint8_t> StoredZlib(const std::vector<uint8_t>& raw)
+{
+    std::vector<uint8_t> out = {0x78, 0x01};
+    std::size_t offset = 0;
+    do {
+        std::size_t length = std::min<std::size_t>(raw.size() - offset, 65535);
+        bool last = offset + length == raw.size();
+        out.push_back(last ? 1 : 0);
+        out.push_back(static_cast<uint8_t>(length));
+        out.push_back(static_cast<uint8_t>(length >> 8));
+        out.push_back(static_cast<uint8_t>(~length));
+        out.push_back(static_cast<uint8_t>(~length >> 8));
+        out.insert(out.end(), raw.begin() + static_cast<std::ptrdiff_t>(offset),
+                   raw.begin() + static_cast<std::ptrdiff_t>(offset + length));
+        offset += length;
+    } while (offset < raw.size());
+    uint32_t a = 1, b = 0;
+    for (uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    AppendBigEndian(out, (b << 16) | a);
+    return out;
+}
+
+std::vector<uint8_t> EncodePng(const Picture& picture)
+{
+    std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> header;
+    AppendBigEndian(header, static_cast<uint32_t>(picture.Width));
+    AppendBigEndian(header, static_cast<uint32_t>(picture.Height));
+    header.insert(header.end(), {8, 6, 0, 0, 0}); // 8 bits, RGBA, deflate, no filter, no interlace
+    AppendChunk(png, "IHDR", header);
+    std::vector<uint8_t> scanlines;
+    std::size_t rowBytes = static_cast<std::size_t>(picture.Width) * 4;
+    for (int y = 0; y < picture.Height; ++y) {
+        scanlines.push_back(0); // filter type None
+        auto row = picture.Rgba.begin() + static_cast<std::ptrdiff_t>(rowBytes * static_cast<std::size_t>(y));
+        scanlines.insert(scanlines.end(), row, row + static_cast<std::ptrdiff_t>(rowBytes));
+    }
+    AppendChunk(png, "IDAT", StoredZlib(scanlines));
+    AppendChunk(png, "IEND", {});
+    return png;
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: meridex-icon-export INPUT.xpm OUTPUT.png\n";
+        return 2;
+    }
+    std::ifstream input(argv[1], std::ios::binary);
+    if (!input) {
+        std::cerr << "meridex-icon-export: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    std::stringstream text;
+    text << input.rdbuf();
+    std::string error;
+    std::optional<Picture> picture = ParseXpm(text.str(), error);
+    if (!picture) {
+        std::cerr << "meridex-icon-export: " << argv[1] << ": " << error << "\n";
+        return 1;
+    }
+    std::vector<uint8_t> png = EncodePng(*picture);
+    std::string temporary = std::string(argv[2]) + ".tmp";
+    {
+        std::ofstream output(temporary, std::ios::binary | std::ios::trunc);
+        output.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        if (!output) {
+            std::cerr << "meridex-icon-export: cannot write " << argv[2] << "\n";
+            return 1;
+        }
+    }
+    if (std::rename(temporary.c_str(), argv[2]) != 0) {
+        std::cerr << "meridex-icon-export: cannot write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}
