@@ -42,6 +42,8 @@ SettingsRecord ReadSettings(const std::string& iniPath)
             IntegerField(settings, key) = static_cast<int16_t>(document.ReadInt(SettingsSection, key.Name, key.ReaderDefault));
         }
     }
+    constexpr int32_t exactZonesOff = 0;
+    settings.ExactZones = static_cast<int16_t>(document.ReadInt(SettingsSection, ExactZonesKey, exactZonesOff));
     return settings;
 }
 
@@ -62,4 +64,13 @@ bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
         document.WriteString(SettingsSection, key.Name, value);
     }
     return document.Save(iniPath);
+}
+
+bool WriteExactZonesSetting(int16_t exactZones, const std::string& iniPath)
+{
+    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
+    if (loaded.Status != ProfileLoadStatus::Loaded)
+        return false;
+    loaded.Document.WriteString(SettingsSection, ExactZonesKey, StoredIntegerText(exactZones));
+    return loaded.Document.Save(iniPath);
 }

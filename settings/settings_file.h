@@ -31,9 +31,17 @@ SettingsRecord DefaultSettings();
 // Writes the 37 keys with the first-start values; returns false when the file could not be written.
 bool WriteDefaultSettings(const std::string& iniPath);
 
-// Reads the 37 keys; keys that are missing take the reader's defaults (Zone1..Zone6 then 0).
+// Reads the 37 keys and ExactZones; keys that are missing take the reader's defaults
+// (Zone1..Zone6 then 0, ExactZones 0).
 SettingsRecord ReadSettings(const std::string& iniPath);
 
 // Writes the 37 keys from the record in one atomic save, keeping every other section,
 // key and line of the file; returns false when the file could not be written.
+// ExactZones is not among them: the file keeps the value it has.
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath);
+
+// Saves ExactZones alone ("ExactZones=1"), atomically, keeping everything else of the file.
+// Returns false when the file could not be written, and also when there is no file yet:
+// a file holding only this key would read back with every row empty.
+//   WriteExactZonesSetting(1, iniPath);   // ReadSettings(iniPath).ExactZones == 1
+bool WriteExactZonesSetting(int16_t exactZones, const std::string& iniPath);

@@ -27,5 +27,10 @@ struct SettingsRecord {
     DisplayFieldArray<int16_t> EnableCustomHalf; // half-hour option, only with EnableCustom [0:1]
     DisplayFieldArray<CustomName> Custom;        // custom name, at most 40 characters
 
+    // Exact time zones [0:1]: rows follow the time-zone database and the local zone is the
+    // system's own. Key "ExactZones", beside the 37 above: ReadSettings reads it, but
+    // WriteSettings leaves it as the file has it and WriteExactZonesSetting saves it alone.
+    int16_t ExactZones = 0;
+
     bool operator==(const SettingsRecord&) const = default;
 };

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "doubles/time_zone_guard.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -239,6 +241,74 @@ TEST_F(TextsTool, BadArgumentsAreNamedOnOneLineWithStatus2)
         EXPECT_EQ(result.Error.find('\n'), result.Error.size() - 1) << "not one line: " << result.Error;
         EXPECT_NE(result.Error.find(c.Named), std::string::npos) << result.Error;
     }
+}
+
+// Rows on New York, London, Sydney, an empty row, GMT+5:30 as a half-hour custom row, and
+// Auckland; 24-hour clock.
+const std::string ExactRows = "[Meridex 2.1x]\nTimeFormat=24\nZone1=100\nZone2=74\nZone3=134\nZone4=0\nZone5=161\n"
+                              "Zone6=8\nEnableCustom5=1\nEnableCustomHalf5=1\nCustom5=Mumbai, India\n";
+
+// 02:00 in London on March 29, 2026, the first minute of summer time there.
+const std::string ExactTexts = "Row1\tSat\t21:00 hrs\tNew York, United States\n"
+                               "Row2\tSun\t02:00 hrs\tLondon, United Kingdom\n"
+                               "Row3\tSun\t12:00 hrs\tSydney, Australia\n"
+                               "Row4\t\t\t\n"
+                               "Row5\tSun\t06:30 hrs\tMumbai, India\n"
+                               "Row6\tSun\t14:00 hrs\tAuckland, New Zealand\n"
+                               "LocalLine\tLocal: 02:00 hrs\n"
+                               "LocalDate\tSun / Mar 29, 2026\n"
+                               "CaptionText\t02:00 hrs\n";
+
+TEST_F(TextsTool, ExactModeFollowsTheSettingOrTheOption)
+{
+    TimeZoneGuard london("Europe/London");
+    fs::path off = Directory / "off.ini";
+    fs::path on = Directory / "on.ini";
+    WriteFile(off, ExactRows);
+    WriteFile(on, ExactRows + "ExactZones=1\n");
+
+    RunResult forced = Run({"--settings", off.string(), "--at", "2026-03-29T02:00", "--exact"});
+    EXPECT_EQ(forced.ExitStatus, 0) << forced.Error;
+    EXPECT_EQ(forced.Out, ExactTexts);
+
+    RunResult following = Run({"--exact", "--settings", on.string(), "--at", "2026-03-29T02:00"});
+    EXPECT_EQ(following.Out, ExactTexts);
+    RunResult setting = Run({"--settings", on.string(), "--at", "2026-03-29T02:00"});
+    EXPECT_EQ(setting.Out, ExactTexts);
+    EXPECT_EQ(ReadFile(on), ExactRows + "ExactZones=1\n") << "the settings file was changed";
+
+    // Without the mode the built-in rules hold: London is on summer time the whole day,
+    // the others keep their whole-hour arithmetic.
+    RunResult builtIn = Run({"--settings", off.string(), "--at", "2026-03-29T02:00"});
+    EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
+    EXPECT_NE(builtIn.Out.find("Row2\tSun\t03:00 hrs\tLondon, United Kingdom\n"), std::string::npos) << builtIn.Out;
+    EXPECT_NE(builtIn.Out.find("LocalLine\tLocal: 02:00 hrs\n"), std::string::npos) << builtIn.Out;
+}
+
+TEST_F(TextsTool, ExactModeRefusesALocalTimeThatIsSkippedAndARepeatedOption)
+{
+    TimeZoneGuard london("Europe/London");
+    fs::path settingsFile = Directory / "rows.ini";
+    WriteFile(settingsFile, ExactRows);
+    struct Case {
+        std::vector<std::string> Arguments;
+        std::string Named;
+    };
+    const Case cases[] = {
+        {{"--settings", settingsFile.string(), "--exact", "--at", "2026-03-29T01:30"}, "2026-03-29T01:30"},
+        {{"--exact", "--exact"}, "--exact"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Named);
+        RunResult result = Run(c.Arguments);
+        EXPECT_EQ(result.ExitStatus, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Error.find('\n'), result.Error.size() - 1) << result.Error;
+        EXPECT_NE(result.Error.find(c.Named), std::string::npos) << result.Error;
+    }
+    // The same reading exists without the mode: the built-in mode takes the reading as it is.
+    RunResult builtIn = Run({"--settings", settingsFile.string(), "--at", "2026-03-29T01:30"});
+    EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
 }
 
 }

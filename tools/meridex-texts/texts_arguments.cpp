@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::string_view SettingsOption = "--settings";
 constexpr std::string_view AtOption = "--at";
+constexpr std::string_view ExactOption = "--exact";
 constexpr std::string_view DateTimePattern = "YYYY-MM-DDTHH:MM";
 
 // The number written by digits text[first .. first + count), or -1 if any is not a digit.
@@ -55,9 +56,15 @@ ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* argume
     TextsArguments parsed;
     for (int index = 1; index < argumentCount; ++index) {
         std::string_view option = arguments[index];
+        if (option == ExactOption) {
+            if (parsed.Exact)
+                return Bad("--exact is given more than once");
+            parsed.Exact = true;
+            continue;
+        }
         if (option != SettingsOption && option != AtOption)
             return Bad("unknown argument '" + std::string(option) + "' (usage: meridex-texts [--settings FILE] [--at "
-                + std::string(DateTimePattern) + "])");
+                + std::string(DateTimePattern) + "] [--exact])");
         bool given = option == SettingsOption ? parsed.SettingsFile.has_value() : parsed.At.has_value();
         if (given)
             return Bad(std::string(option) + " is given more than once");

@@ -1,0 +1,61 @@
+#include "exact/exact_display_texts.h"
+
+#include <date/date.h>
+
+#include "exact/local_clock.h"
+#include "exact/place_zones.h"
+
+namespace {
+
+constexpr std::chrono::minutes HalfHour {30};
+
+struct PlaceTime {
+    int Weekday = 0; // [0:6], 0 == Sunday
+    int Hour = 0;    // [0:23]
+    int Minute = 0;  // [0:59]
+};
+
+// The wall clock at GMT plus the offset: the days give the weekday, the rest the time.
+PlaceTime PlaceTimeAt(std::chrono::system_clock::time_point now, std::chrono::seconds offset)
+{
+    auto wallClock = std::chrono::floor<std::chrono::seconds>(now) + offset;
+    auto day = std::chrono::floor<date::days>(wallClock);
+    date::hh_mm_ss<std::chrono::seconds> timeOfDay {wallClock - day};
+    return {static_cast<int>(date::weekday(day).c_encoding()), static_cast<int>(timeOfDay.hours().count()),
+        static_cast<int>(timeOfDay.minutes().count())};
+}
+
+}
+
+void ComputeExactDisplayTexts(std::chrono::system_clock::time_point now, const SettingsRecord& settings,
+    DisplayTexts& texts)
+{
+    // The formatter's summer state only serves rows of the built-in mode; the caption kind
+    // writes the hour and minute it is given.
+    const SummerState unused {};
+    constexpr int noHalf = 0;
+    constexpr int noLocation = 0;
+    constexpr int noGmtHour = 0;
+
+    for (int field = 1; field <= DisplayFieldCount; ++field) {
+        if (!RowShowsPlace(settings, field)) {
+            texts.RowClock[field].Clear();
+            texts.RowWeekday[field].Clear();
+            continue;
+        }
+        std::chrono::seconds offset = PlaceUtcOffset(settings.Zone[field], now);
+        if (RowOnHalfHour(settings, field))
+            offset += HalfHour;
+        PlaceTime place = PlaceTimeAt(now, offset);
+        WeekdayName(place.Weekday, texts.RowWeekday[field]);
+        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, place.Hour, place.Minute, noGmtHour, noLocation,
+            noHalf, unused, texts.RowClock[field]);
+    }
+
+    const ClockReading local = LocalClockAt(now).Reading;
+    FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, local.Hour, local.Minute, noGmtHour, noLocation,
+        noHalf, unused, texts.LocalLine);
+    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, local.Hour, local.Minute, noGmtHour, noLocation, noHalf,
+        unused, texts.CaptionText);
+    FormatDateText(local.Weekday, local.Month, local.Day, local.Year, texts.LocalDate);
+}

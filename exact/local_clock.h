@@ -1,0 +1,30 @@
+#pragma once
+// The computer's own local time at a moment, under the system's time zone (the TZ rules in
+// force, else /etc/localtime), as the C library knows it: the same zone the clock reader
+// and the clock setter use, so the local line always agrees with the computer's clock.
+//
+// With TZ "America/New_York":
+//   LocalClockAt(2026-03-08 06:59 UTC) == {{2026, 3, 8, 0, 1, 59}, false, -5 h}
+//   LocalClockAt(2026-03-08 07:00 UTC) == {{2026, 3, 8, 0, 3, 0}, true, -4 h}
+
+#include <chrono>
+#include <optional>
+
+#include "engine/display_texts.h"
+
+struct LocalClock {
+    ClockReading Reading;           // local date and time, weekday 0 == Sunday
+    bool SummerTime = false;        // the local zone is on summer time at that moment
+    std::chrono::seconds UtcOffset; // local time minus GMT, summer time included
+};
+
+LocalClock LocalClockAt(std::chrono::system_clock::time_point moment);
+
+// For the summer-time indicator in exact mode.
+bool LocalZoneIsOnSummerTime(std::chrono::system_clock::time_point moment);
+
+// The moment at which the local clock shows the reading (its weekday is not used). When the
+// local zone puts its clocks back and the reading occurs twice, the earlier moment; empty
+// when the reading never occurs (the hour skipped when the clocks go forward).
+//   with TZ "America/New_York": LocalInstant({2026, 3, 8, 0, 2, 30}) is empty
+std::optional<std::chrono::system_clock::time_point> LocalInstant(const ClockReading& reading);
