@@ -11,7 +11,7 @@
 // and hands the message on, so the object sets itself up during the window's creation.
 //
 //   auto up = TSpinButton::Make(&dialog, 5001, 1101, 2101, 3101);  // pending until its window exists
-//   CreateWindow("CustomControl", "01", WS_CHILD | WS_VISIBLE, 10, 10, 18, 19, dialogWindow, 5001, nullptr);
+//   CreateWindow("CustomControl", "01", WS_CHILD | WS_VISIBLE, 0, 10, 10, 18, 19, dialogWindow, 5001, nullptr);
 //   // up->HWindow is the new window, 22 x 22 at (10, 10); PendingSpinButtons() is empty again
 //
 // Construction fails only when class "CustomControl" cannot be registered: the object is then
