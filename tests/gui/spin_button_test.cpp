@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
 
 #include <functional>
@@ -180,19 +181,21 @@ TEST_F(SpinFixture, TheSpaceBarRepeatsUntilReleaseWhateverItsAutoRepeat)
 {
     SetFocus(window);
     KeyPress(window, Qt::Key_Space);
-    // Key-downs every 40 ms: a timer restarted by each would never tick.
-    for (int i = 0; i < 25; ++i) {
+    // Key-downs every 40 ms for a second: a timer restarted by each would never tick.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 1000) {
         RunFor(40);
         KeyPress(window, Qt::Key_Space, Qt::NoModifier, KeyRepeat::AutoRepeat);
     }
     RunUntilIdle();
     EXPECT_TRUE(ShowsFace(window, 2101));
     KeyRelease(window, Qt::Key_Space);
-    const std::size_t held = CommandsNow();
-    EXPECT_GE(held, 8u);
-    EXPECT_LE(held, 12u);
+    const std::size_t commands = CommandsNow();
+    EXPECT_GE(commands, 8u);
+    EXPECT_LE(commands, 12u);
     RunFor(250);
-    EXPECT_EQ(CommandsNow(), held);
+    EXPECT_EQ(CommandsNow(), commands);
     EXPECT_TRUE(ShowsFace(window, 3101));
 }
 
