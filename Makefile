@@ -1,9 +1,19 @@
 # Meridex: thin wrapper around CMake. `make run` builds and starts the clock, `make test` builds and runs every test.
+# With CI=true, `make test` also runs the sanitizer build's tests and a short run of each fuzz target.
 BUILD_DIR ?= build
+ASAN_BUILD_DIR ?= build-asan
+FUZZ_BUILD_DIR ?= build-fuzz
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+FUZZ_SECONDS ?= 60
+CI_FUZZ_SECONDS ?= 60
 
-.PHONY: all setup configure build run test texts install uninstall package clean
+# Leak checking is on: Qt's own allocations that outlive the program are listed in the suppressions file.
+ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/leak_suppressions.txt:print_suppressions=0
+
+.PHONY: all setup configure build run test asan asan-build fuzz fuzz-build texts install uninstall package clean
 
 all: build
 
@@ -24,6 +34,26 @@ texts: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+ifeq ($(CI),true)
+	@$(MAKE) --no-print-directory asan
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
+endif
+
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+asan-build: setup
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DMERIDEX_SANITIZE=ON > /dev/null
+	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
+
+asan: asan-build
+	@cd $(ASAN_BUILD_DIR) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Fuzz targets need clang; only they and the libraries under them are built.
+fuzz-build: setup
+	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMERIDEX_FUZZ=ON > /dev/null
+	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target meridex_fuzz_targets
+
+fuzz: fuzz-build
+	@bash scripts/run_fuzzers.sh $(FUZZ_BUILD_DIR)/fuzz $(FUZZ_SECONDS)
 
 PREFIX ?= /usr/local
 
@@ -38,4 +68,4 @@ package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

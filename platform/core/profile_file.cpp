@@ -183,9 +183,19 @@ void SyncDirectory(const std::string& directory)
         ::fsync(descriptor.Get());
 }
 
+// A file the user has marked read-only stays as it is, as a write in place would: the
+// rename would otherwise replace it, since that needs only the directory to be writable.
+bool ExistsReadOnly(const std::string& target)
+{
+    return ::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) == 0
+        && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0;
+}
+
 bool ReplaceAtomically(const std::string& path, std::string_view bytes)
 {
     std::string target = SaveTarget(path);
+    if (ExistsReadOnly(target))
+        return false;
     std::string temporaryPath;
     FileDescriptor descriptor(CreateTemporary(target, temporaryPath));
     if (!descriptor.Valid())

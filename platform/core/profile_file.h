@@ -33,8 +33,9 @@
 // adds take the ending of the file's first line (LF for a new file or a file without any
 // line ending). Save writes the whole file at once, atomically: a temporary file in the
 // same directory is written, flushed to disk and renamed over the target, which keeps
-// the target's permissions when it exists. A failed save leaves the old file untouched
-// and no temporary file behind.
+// the target's permissions when it exists. A target that exists but may not be written
+// (marked read-only) is not replaced: the save fails. A failed save leaves the old file
+// untouched and no temporary file behind.
 //
 //   ProfileDocument document = ProfileDocument::Load("/tmp/a.ini").Document;
 //   document.WriteString("Meridex 2.1x", "TimeFormat", "24");
