@@ -122,19 +122,16 @@ private:
     HWND Window;
 };
 
-QAccessibleInterface* SurfaceFactory(const QString&, QObject* object)
+// Qt's own widget interfaces come first for a plain QWidget class, so the surface's interface is
+// put in Qt's cache by hand, in place of the one Qt made for it.
+void InstallSurfaceInterface(QWidget* surface, HWND window)
 {
-    auto* surface = dynamic_cast<WindowSurface*>(object);
-    return surface ? new AccessibleSurface(surface, surface->Handle()) : nullptr;
-}
-
-void InstallFactoryOnce()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(&SurfaceFactory);
-        return true;
-    }();
-    (void)installed;
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(surface);
+    if (dynamic_cast<AccessibleSurface*>(current))
+        return;
+    if (current)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    QAccessible::registerAccessibleInterface(new AccessibleSurface(surface, window));
 }
 
 void ForgetInterfaces(ExposedItems& exposed)
@@ -160,7 +157,7 @@ void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
     QWidget* surface = SurfaceOf(window);
     if (!surface)
         return;
-    InstallFactoryOnce();
+    InstallSurfaceInterface(surface, window);
     auto [entry, isNew] = ExposedByWindow().try_emplace(window);
     ExposedItems& exposed = entry->second;
     if (isNew)
