@@ -143,8 +143,8 @@ void TDialog::BindControls()
         if (!child->FromTemplate || child->HWindow != NoWindow)
             continue; // made by the program, or already bound at its window's first message
         const HWND control = GetDlgItem(HWindow, child->Attr.Id);
-        if (control == NoWindow)
-            continue;
+        if (control == NoWindow || GetWindowObject(control) != nullptr)
+            continue; // no such control, or one another object has bound already
         if (StandardKindOf(control))
             child->HWindow = control; // the control keeps answering its own messages
         else
@@ -233,10 +233,8 @@ int TDialog::Execute()
     int result = IDCANCEL;
     if (IsWindow(window) && !Ended) {
         ShowWindow(window, SW_SHOW);
-        if (WindowRecord* record = FindWindowRecord(window); record && record->Frame) {
-            record->Frame->raise();
-            record->Frame->activateWindow();
-        }
+        if (WindowRecord* record = FindWindowRecord(window); record && record->Frame)
+            record->Frame->activateWindow(); // mnemonics work in the active window
         if (const HWND first = GetNextDlgTabItem(window, NoWindow, false); first != NoWindow)
             SetFocus(first);
         result = run.Execute();
