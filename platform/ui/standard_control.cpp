@@ -68,6 +68,16 @@ std::optional<StandardKind> KindOfItem(const DialogItemTemplate& item)
     return std::nullopt;
 }
 
+// Check boxes and radio buttons take a click anywhere in their rectangle, not only on the
+// box and the text.
+class AutoCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
 // An auto radio button: a click checks it and never clears it; its group's others are cleared
 // by the layer, since a dialog may hold several groups side by side.
 class AutoRadioButton : public QRadioButton {
@@ -75,6 +85,7 @@ public:
     using QRadioButton::QRadioButton;
 
 protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
     void nextCheckState() override { setChecked(true); }
 };
 
@@ -281,7 +292,7 @@ BuiltWidget BuildButton(StandardKind kind, const DialogItemTemplate& item, QWidg
         button = push;
         break;
     }
-    case StandardKind::CheckBox: button = new QCheckBox(parent); break;
+    case StandardKind::CheckBox: button = new AutoCheckBox(parent); break;
     default: {
         auto* radio = new AutoRadioButton(parent);
         radio->setAutoExclusive(false);
