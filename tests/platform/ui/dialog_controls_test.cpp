@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QIcon>
 #include <QTest>
 
 #include <map>
@@ -9,6 +10,7 @@
 #include "platform/ui/dialog_colors.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
@@ -143,6 +145,33 @@ TEST(StandardControls, ADisabledCheckBoxIgnoresClicksButKeepsItsCheckAndTextsGoT
     EXPECT_EQ(checkAfterClick, 1);
     EXPECT_FALSE(enabledAfter);
     EXPECT_EQ(label, "Display Field 3");
+}
+
+
+TEST(Icons, AnIconLoadsByNameWithItsSizesAndAClassIconBecomesTheWindowIcon)
+{
+    const HICON icon = LoadIcon("MX_ICON_1");
+    ASSERT_NE(icon, 0);
+    EXPECT_EQ(LoadIcon("MX_ICON_1"), icon) << "one handle per name";
+    EXPECT_EQ(LoadIcon("NO_SUCH_ICON"), 0);
+    QList<QSize> sizes = IconOf(icon).availableSizes();
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+    EXPECT_EQ(sizes, (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+
+    class TIconWindow : public TWindow {
+    public:
+        using TWindow::TWindow;
+        std::string_view GetClassName() const override { return "TestIconWindow"; }
+        void GetWindowClass(WindowClassAttributes& attributes) const override
+        {
+            TWindow::GetWindowClass(attributes);
+            attributes.Icon = LoadIcon("MX_ICON_1");
+        }
+    } window(nullptr, "Icon");
+    window.Attr.W = 100;
+    window.Attr.H = 80;
+    ASSERT_TRUE(window.Create());
+    EXPECT_EQ(FindWindowRecord(window.HWindow)->Frame->windowIcon().availableSizes().size(), 3);
 }
 
 }
