@@ -13,6 +13,22 @@
 
 namespace {
 
+// The window manager's frame offers exactly the buttons the style asks for: a fixed-size
+// window with a minimise box gets no maximise button.
+Qt::WindowFlags FrameFlagsOf(uint32_t style, uint32_t exStyle)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    if ((style & WS_CAPTION) == WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (exStyle & WS_EX_TOPMOST)
+        flags |= Qt::WindowStaysOnTopHint;
+    return flags;
+}
+
 void BuildNativeWidgets(WindowRecord& record, WindowRecord* parent)
 {
     const int16_t width = Width(record.Placement);
@@ -26,9 +42,7 @@ void BuildNativeWidgets(WindowRecord& record, WindowRecord* parent)
     }
     auto* frame = new FrameWindow(record.Handle);
     frame->setWindowTitle(QString::fromLatin1(record.Text.c_str()));
-    if (record.ExStyle & WS_EX_TOPMOST)
-        frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    frame->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    frame->setWindowFlags(FrameFlagsOf(record.Style, record.ExStyle));
     if (record.Class.Icon)
         frame->setWindowIcon(IconOf(record.Class.Icon));
     if (record.Menu)
