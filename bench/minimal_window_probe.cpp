@@ -5,9 +5,9 @@
 // first complete paint and exits; with --idle it stays open (for the idle-cost figure)
 // until it is told to end.
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
 
 #include <time.h>
@@ -40,18 +40,23 @@ protected:
             return;
         }
         Painted = true;
-        // The paint is on screen once the backing store has been flushed, which happens
-        // after this handler returns: report from the queue.
-        QTimer::singleShot(0, this, [this] {
-            std::printf("painted %lld\nsize %dx%d\n", static_cast<long long>(MonotonicNanoseconds()), width(), height());
-            std::fflush(stdout);
-            if (Then == AfterPaint::Exit) {
-                QApplication::quit();
-            }
-        });
+        // The paint is on screen once the backing store has been flushed and the queue has
+        // nothing left to do: report when the loop is next about to wait, as the program's
+        // probe does.
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+            [this] { ReportOnce(); }, Qt::SingleShotConnection);
     }
 
 private:
+    void ReportOnce()
+    {
+        std::printf("painted %lld\nsize %dx%d\n", static_cast<long long>(MonotonicNanoseconds()), width(), height());
+        std::fflush(stdout);
+        if (Then == AfterPaint::Exit) {
+            QApplication::quit();
+        }
+    }
+
     AfterPaint Then;
     bool Painted = false;
 };
