@@ -18,6 +18,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-build}
 shift || true
 repetitions=${BENCH_REPETITIONS:-10}
+# Google Benchmark reports a median only over two or more repetitions.
+[ "$repetitions" -ge 2 ] || repetitions=2
 startupRuns=${BENCH_STARTUP_RUNS:-10}
 idleSeconds=${BENCH_IDLE_SECONDS:-60}
 
@@ -59,7 +61,7 @@ median_of() {
       }
       print value; found = 1; exit
     }
-    END { if (!found) exit 1 }' "$file"
+    END { if (!found) exit 1 }' "$file" || { say "no median of $name in $file"; return 1; }
 }
 
 # Fails the run when a benchmark reported an error (its own checks refused the figure).
@@ -227,9 +229,18 @@ if [ -x "$program" ] && [ -x "$startupProbe" ]; then
   perMinute() { awk -v used="$1" -v seconds="$idleSeconds" 'BEGIN { printf "%.0f", used * 60 / seconds }'; }
   meridexIdle=$(perMinute $((meridexAfter - meridexBefore)))
   minimalIdle=$(perMinute $((minimalAfter - minimalBefore)))
-  idleRatio=$(ratio_of "$meridexIdle" "$minimalIdle")
+  say "  CPU used: meridex $meridexBefore -> $meridexAfter ns, minimal window $minimalBefore -> $minimalAfter ns"
+  if [ "$minimalIdle" -gt 0 ]; then
+    idleRatio=$(ratio_of "$meridexIdle" "$minimalIdle")
+    idleMet=$(at_most "$idleRatio" 2)
+    idleRatio="${idleRatio}x"
+  else
+    # A window with nothing to do never wakes: any cost at all is more than twice nothing.
+    idleRatio="none (floor 0)"
+    idleMet=$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)
+  fi
   row "Idle CPU time per minute (${idleSeconds} s measured)" "$(time_text "$meridexIdle")" \
-    "minimal Qt window: $(time_text "$minimalIdle")" "${idleRatio}x" "≤ 2x" "$(at_most "$idleRatio" 2)"
+    "minimal Qt window: $(time_text "$minimalIdle")" "$idleRatio" "≤ 2x" "$idleMet"
 else
   missing_row "Idle CPU time per minute" "≤ 2x the minimal Qt window" "needs the main window"
 fi
