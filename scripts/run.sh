@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
-# Starts the clock. Until the window exists, this prints the window's texts instead.
+# Starts the clock on the desktop. Without a display there is no window to show: say so in
+# one line and point to the tool that prints the window's texts instead.
 set -euo pipefail
 build_dir=${1:-build}
-if [ -x "$build_dir/meridex" ]; then
-  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    echo "meridex: no display to show the window on; '$build_dir/meridex-texts' prints what it would show." >&2
-    exit 1
-  fi
-  exec "$build_dir/meridex"
+shift $(( $# > 0 ? 1 : 0 ))
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "meridex: no display (neither DISPLAY nor WAYLAND_DISPLAY is set); run '$build_dir/meridex-texts' to print what the window would show."
+  exit 0
 fi
-exec "$build_dir/meridex-texts"
+exec "$build_dir/meridex" "$@"

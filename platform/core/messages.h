@@ -41,6 +41,9 @@ constexpr uint16_t WM_MOUSEMOVE = 0x0200;
 constexpr uint16_t WM_LBUTTONDOWN = 0x0201;
 constexpr uint16_t WM_LBUTTONUP = 0x0202;
 constexpr uint16_t WM_LBUTTONDBLCLK = 0x0203;
+// Sent to the window that loses the mouse capture, when SetCapture gives it to another window
+// or ReleaseCapture ends it; lParam's low word is the window that has the capture now (0 for none).
+constexpr uint16_t WM_CAPTURECHANGED = 0x0215;
 
 // Reads lParam's low and high words as the signed 16-bit coordinates of a mouse message.
 constexpr int16_t LowSigned(LPARAM value) { return static_cast<int16_t>(LowWord(value)); }

@@ -17,6 +17,13 @@ TApplication*& CurrentApplication()
     return current;
 }
 
+// The modal runs whose loops are running now, innermost last.
+std::vector<TModalRun*>& RunningModalRuns()
+{
+    static std::vector<TModalRun*> runs;
+    return runs;
+}
+
 std::vector<std::function<void()>>& ModalStartCallbacks()
 {
     static std::vector<std::function<void()>> callbacks;
@@ -65,6 +72,10 @@ int TApplication::Run()
 void TApplication::MainWindowDestroyed()
 {
     MainGone = true;
+    // The program is ending: no modal loop may keep it waiting.
+    const std::vector<TModalRun*> runs = RunningModalRuns();
+    for (TModalRun* run : runs)
+        run->End(IDCANCEL);
     if (Loop)
         Loop->quit();
 }
@@ -93,7 +104,9 @@ int TModalRun::Execute()
         callbacks.swap(ModalStartCallbacks());
         for (auto& callback : callbacks)
             QTimer::singleShot(0, callback);
+        RunningModalRuns().push_back(this);
         Loop->exec();
+        std::erase(RunningModalRuns(), this);
     }
     Running = false;
     if (ownerWasEnabled)

@@ -36,7 +36,7 @@ public:
     // The application running now, or null.
     static TApplication* Current();
     HWND MainWindowHandle() const;
-    // Ends the loop; DestroyWindow calls it when the main window goes.
+    // Ends the loop, and every modal run's loop; DestroyWindow calls it when the main window goes.
     void MainWindowDestroyed();
 
 protected:

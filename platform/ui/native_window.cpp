@@ -150,6 +150,12 @@ void WindowSurface::focusOutEvent(QFocusEvent* event)
         SetFocus(NoWindow);
 }
 
+void WindowSurface::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    PaintWhenShown(OwnHandle);
+}
+
 bool WindowSurface::focusNextPrevChild(bool) { return false; }
 
 FrameWindow::FrameWindow(HWND handle)

@@ -126,6 +126,12 @@ void PaintNow(HWND window)
     }
 }
 
+void PaintWhenShown(HWND window)
+{
+    if (WindowRecord* record = FindWindowRecord(window); record && !record->Invalid.isEmpty())
+        SchedulePaint(*record);
+}
+
 bool InvalidateRect(HWND window, const RECT* rect, bool erase)
 {
     WindowRecord* record = FindWindowRecord(window);

@@ -102,7 +102,9 @@ void TWindow::DefWndProc(TMessage& message)
         break;
     }
     case WM_SIZE:
-        if (Attr.Style & WS_CHILD) {
+        // Asked of the window, not of Attr: an object bound to a template's window may have
+        // cleared its attributes.
+        if (GetParent(message.Receiver) != NoWindow) {
             Attr.W = static_cast<int16_t>(LowWord(message.LParam));
             Attr.H = static_cast<int16_t>(HighWord(message.LParam));
         }

@@ -4,6 +4,7 @@
 
 #include "platform/ui/application.h"
 #include "platform/ui/frame_metrics.h"
+#include "platform/ui/icons.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/native_window.h"
 #include "platform/ui/window.h"
@@ -28,6 +29,8 @@ void BuildNativeWidgets(WindowRecord& record, WindowRecord* parent)
     if (record.ExStyle & WS_EX_TOPMOST)
         frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     frame->setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    if (record.Class.Icon)
+        frame->setWindowIcon(IconOf(record.Class.Icon));
     if (record.Menu)
         frame->SetMenuBar(BuildMenuBar(record.Menu, record.Handle, frame));
     auto* surface = new WindowSurface(record.Handle, frame);

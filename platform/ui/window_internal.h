@@ -20,6 +20,10 @@ QSize ClientSizeOfRecord(const WindowRecord& record);
 // Sends WM_PAINT when the window has an invalid region and is visible.
 void PaintNow(HWND window);
 
+// Queues the paint of a window that became visible with an invalid region (a child invalidated
+// while its parent was still hidden).
+void PaintWhenShown(HWND window);
+
 // The modifier keys of the last input event, for GetKeyState.
 void NoteModifiers(Qt::KeyboardModifiers modifiers);
 Qt::KeyboardModifiers NotedModifiers();

@@ -259,12 +259,21 @@ HWND SetFocus(HWND window)
 HWND SetCapture(HWND window)
 {
     const HWND previous = GetCapture();
-    if (FindWindowRecord(window))
-        CaptureWindowState() = window;
+    if (!FindWindowRecord(window))
+        return previous;
+    CaptureWindowState() = window;
+    if (previous != NoWindow && previous != window)
+        SendMessage(previous, WM_CAPTURECHANGED, 0, MakeLParam(window, 0));
     return previous;
 }
 
-void ReleaseCapture() { CaptureWindowState() = NoWindow; }
+void ReleaseCapture()
+{
+    const HWND previous = GetCapture();
+    CaptureWindowState() = NoWindow;
+    if (previous != NoWindow)
+        SendMessage(previous, WM_CAPTURECHANGED, 0, 0);
+}
 
 HWND GetCapture() { return FindWindowRecord(CaptureWindowState()) ? CaptureWindowState() : NoWindow; }
 

@@ -37,6 +37,8 @@ HWND GetFocus();
 // Returns the window that had it.
 HWND SetFocus(HWND window);
 
+// Both tell the window that had the capture, if another, with WM_CAPTURECHANGED (after the
+// change, so GetCapture already answers the new state).
 HWND SetCapture(HWND window);
 void ReleaseCapture();
 HWND GetCapture();

@@ -55,6 +55,8 @@ struct CanvasFixture : testing::Test {
         ASSERT_TRUE(top.Create());
         ShowWindow(top.HWindow, SW_SHOW);
         RunUntilIdle();
+        EXPECT_EQ(canvas.Paints, 1) << "a child made while its parent was hidden paints when shown";
+        canvas.Paints = 0;
         ResetPaintRecord();
     }
     // Repaints the whole canvas (erased to light gray) with `draw` and returns its window.

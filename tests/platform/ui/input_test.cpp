@@ -119,6 +119,44 @@ TEST(MouseInput, TheCaptureWindowGetsMovesInItsOwnSignedCoordinates)
     EXPECT_EQ(HighSigned(Log[0].LParam), 7);
 }
 
+// Records the capture notices it gets.
+class TCaptureWindow : public TWindow {
+public:
+    using TWindow::TWindow;
+
+protected:
+    void DefWndProc(TMessage& message) override
+    {
+        if (message.Message == WM_CAPTURECHANGED)
+            Log.push_back({message.Receiver, message.Message, message.WParam, message.LParam});
+        TWindow::DefWndProc(message);
+    }
+};
+
+TEST(MouseInput, TheWindowThatLosesTheCaptureIsTold)
+{
+    TWindow top(nullptr, "Top");
+    top.Attr.W = 200;
+    top.Attr.H = 100;
+    TCaptureWindow left(&top);
+    TCaptureWindow right(&top);
+    right.Attr.X = 60;
+    Shown shown(top);
+
+    SetCapture(left.HWindow);
+    SetCapture(left.HWindow);  // already its own: no notice
+    SetCapture(right.HWindow); // taken away: left is told who has it now
+    ReleaseCapture();          // ended: right is told nobody has it
+    ReleaseCapture();          // nobody had it: no notice
+    ASSERT_EQ(Log.size(), 2u);
+    EXPECT_EQ(Log[0].Window, left.HWindow);
+    EXPECT_EQ(Log[0].Message, WM_CAPTURECHANGED);
+    EXPECT_EQ(Log[0].LParam, MakeLParam(right.HWindow, 0));
+    EXPECT_EQ(Log[1].Window, right.HWindow);
+    EXPECT_EQ(Log[1].LParam, 0);
+    EXPECT_EQ(GetCapture(), NoWindow);
+}
+
 TEST(KeyInput, AutoRepeatGivesRepeatedKeyDownsAndOneKeyUp)
 {
     TInputWindow window(nullptr, CS_HREDRAW, "TestKeys");

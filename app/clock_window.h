@@ -1,0 +1,130 @@
+#pragma once
+// TClockWindow: the main window. Six rows (place name, weekday and time), a bottom line with
+// the local time and date between the summer-time indicator and the trim picture, and an
+// optional bar of six buttons above them. The window refreshes on a ten-second timer and
+// repaints its times when the local minute turns.
+//
+// Its work is split by concern: construction, set-up and destruction (clock_window_setup.cpp),
+// layout (clock_window_layout.cpp), painting and refresh (clock_window_paint.cpp), and the
+// message table with the commands (clock_window_commands.cpp).
+//
+//   TClockWindow window;            // no native window yet
+//   window.Create();                // SetUp runs: settings read, laid out, timer 435 started
+//   ShowWindow(window.HWindow, SW_SHOWNORMAL);
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "app/settings_save.h"
+#include "engine/display_field.h"
+#include "engine/display_texts.h"
+#include "engine/time_texts.h"
+#include "platform/core/system_services.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/message_table.h"
+#include "platform/ui/window.h"
+#include "settings/settings_record.h"
+
+class TBitButton;
+
+constexpr uint16_t ClockTimerId = 435;
+constexpr uint16_t ClockTimerInterval = 10000; // milliseconds
+constexpr int16_t ButtonBarHeight = 21;
+constexpr int16_t FirstButtonId = 201;         // button of row i: 200 + i
+constexpr int16_t MinimumScreenWidth = 640;
+constexpr int16_t MinimumScreenHeight = 480;
+
+// Hand-edited settings can hold any value: everything but 0 shows the bar and keeps the
+// window topmost, so the window, the menu text and the toggle always agree.
+constexpr bool ButtonBarShown(int16_t buttonBar) { return buttonBar != 0; }
+constexpr bool KeptTopmost(int16_t topMost) { return topMost != 0; }
+
+// The boxes of the window for a client rectangle, with or without the button bar.
+//   client {0, 0, 361, 190}, no bar: PanelRect {5, 5, 356, 185}, LineTop[1] 10, LineTop[7] 160,
+//   NameRect[1] {10, 10, 238, 30}, TimeRect[1] {243, 10, 351, 30}, LocalRect {55, 160, 306, 180}
+struct ClockGeometry {
+    RECT PanelRect;
+    RECT LocalRect;
+    DisplayFieldArray<RECT> NameRect;
+    DisplayFieldArray<RECT> TimeRect;
+    std::array<int16_t, 8> LineTop {}; // [1:7]: rows 1..6, then the bottom line; [0] unused
+};
+ClockGeometry ComputeClockGeometry(const RECT& client, bool buttonBarShown);
+
+// The text colour of a row: 1 black, 2 gray, 3 red, 4 blue; any other value black.
+COLORREF RowTextColor(int16_t color);
+
+// The engine's reading of the local clock (seconds are dropped).
+ClockReading ReadingOf(const LocalDateTime& now);
+
+class TClockWindow : public TWindow {
+public:
+    TClockWindow();
+    ~TClockWindow() override;
+
+    // True when the constructor refused the screen (and told the user): the window must not be created.
+    bool StartRefused() const { return ScreenRefused; }
+
+    void UpdateRowName(int row);
+    void UpdateButtonBarItem();
+    void Layout(bool resize, bool move);
+
+    void PaintWindow(HDC dc);
+    void DrawPanel(HDC dc);
+    void DrawDstIndicator(int16_t dst);
+    void DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t height, HBITMAP bitmap);
+    void RefreshRow(int row);
+    void RefreshClock(bool force);
+
+    // The window's data, readable by the commands and the tests.
+    int16_t BaseHeight = 192;
+    int16_t WindowWidth = 363;
+    int16_t ScreenWidth = 0;
+    int16_t ScreenHeight = 0;
+    RECT ClientRect;
+    RECT PanelRect;
+    RECT LocalRect;
+    DisplayFieldArray<RECT> NameRect;
+    DisplayFieldArray<RECT> TimeRect;
+    HBITMAP DstOffBitmap = 0;
+    HBITMAP DstOnBitmap = 0;
+    HBITMAP TrimBitmap = 0;
+    DisplayFieldArray<std::unique_ptr<TBitButton>> Buttons;
+    HFONT DisplayFont = 0;
+    std::array<int16_t, 8> LineTop {}; // [1:7]
+    DisplayFieldArray<CustomName> RowName;
+    DisplayTexts Texts;                // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
+    TimeText ShownLocalLine;           // LocalLine at the last repaint of the times
+    SettingsSaver Saver;               // tells the user once when the settings cannot be written
+
+    std::string_view GetClassName() const override;
+    void GetWindowClass(WindowClassAttributes& attributes) const override;
+
+protected:
+    bool Dispatch(TMessage& message) override;
+    void DefWndProc(TMessage& message) override;
+    void SetupWindow() override;
+    void Paint(HDC dc, bool erase, const RECT& area) override;
+
+private:
+    void SetUp();
+    void CreateButtons();
+    void ShowStartNotices();
+    void UpdateAccessibleItems();
+    void RecomputeTexts();
+    void ShowCaptionClock();
+
+    void OnExit(TMessage& message);
+    void OnToggleButtonBar(TMessage& message);
+    void OnHelpContents(TMessage& message);
+    void OnAbout(TMessage& message);
+    void OnTimer(TMessage& message);
+    void OnTimeChange(TMessage& message);
+    void OnSize(TMessage& message);
+    void OnDestroy(TMessage& message);
+
+    bool ScreenRefused = false;
+
+    static const MessageResponse<TClockWindow> Responses[];
+};

@@ -1,0 +1,83 @@
+#include "app/clock_window.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "dialogs/message_dialog.h"
+#include "platform/core/system_services.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/window_operations.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+constexpr std::string_view HelpFileName = "MERDX21.HLP";
+constexpr std::string_view WindowTitle = "Meridex";
+
+}
+
+// Configuration (102), Set System Time (103), the row buttons (201..206) and the double-click
+// on a row's name open the settings dialogs; they join this table with those dialogs.
+const MessageResponse<TClockWindow> TClockWindow::Responses[] = {
+    OnCommand(CM_EXIT, &TClockWindow::OnExit),
+    OnCommand(CM_TOGGLE_BUTTON_BAR, &TClockWindow::OnToggleButtonBar),
+    OnCommand(CM_HELP_CONTENTS, &TClockWindow::OnHelpContents),
+    OnCommand(CM_ABOUT, &TClockWindow::OnAbout),
+    OnMessage(WM_TIMER, &TClockWindow::OnTimer),
+    OnMessage(WM_SIZE, &TClockWindow::OnSize),
+    OnMessage(WM_DESTROY, &TClockWindow::OnDestroy),
+};
+
+bool TClockWindow::Dispatch(TMessage& message)
+{
+    return DispatchResponses(*this, Responses, message) || TWindow::Dispatch(message);
+}
+
+void TClockWindow::DefWndProc(TMessage& message)
+{
+    if (message.Message == WM_TIMECHANGE)
+        OnTimeChange(message);
+    TWindow::DefWndProc(message);
+}
+
+void TClockWindow::OnExit(TMessage&) { CloseWindow(); }
+
+void TClockWindow::OnToggleButtonBar(TMessage&)
+{
+    Settings.ButtonBar = ButtonBarShown(Settings.ButtonBar) ? 0 : 1;
+    Layout(true, false);
+    InvalidateRect(HWindow, &ClientRect, true);
+    UpdateButtonBarItem();
+    Saver.Save(this, Settings, FilePaths.IniPath);
+}
+
+void TClockWindow::OnHelpContents(TMessage&)
+{
+    if (HelpEngine* help = Services().Help)
+        help->WinHelp(HWindow, HelpFileName, HelpCommand::Contents, 0);
+}
+
+void TClockWindow::OnAbout(TMessage&)
+{
+    const std::array<std::string_view, 5> lines = {
+        "Meridex for Windows",
+        "Version 2.1",
+        "The Meridex Project",
+        "Meridex developers",
+        PrivateMode == 1 ? "Private Mode" : "Normal Mode",
+    };
+    ShowMessageDialog(this, "DIALOG_ABOUT", lines);
+}
+
+void TClockWindow::OnTimer(TMessage&) { RefreshClock(false); }
+
+void TClockWindow::OnTimeChange(TMessage&) { RefreshClock(true); }
+
+void TClockWindow::OnSize(TMessage&)
+{
+    if (IsIconic(HWindow) && Settings.IconTime > 0)
+        ShowCaptionClock();
+    else
+        SetWindowText(HWindow, WindowTitle);
+}

@@ -1,0 +1,69 @@
+#include "app/clock_window.h"
+
+#include "app/program_state.h"
+#include "platform/ui/window_operations.h"
+
+namespace {
+
+constexpr int16_t PanelInset = 5;
+constexpr int16_t RowPitch = 25;
+constexpr int16_t FirstLineTop = 10;
+constexpr int16_t BoxHeight = 20;
+constexpr int16_t NameBoxLeft = 10;
+constexpr int16_t NameBoxRight = 238;
+constexpr int16_t TimeBoxLeft = 243;
+constexpr int16_t BoxInset = 5;        // time boxes end this far inside the panel
+constexpr int16_t LocalBoxInset = 50;  // room for the indicator and the trim picture
+
+int16_t Sum(int a, int b) { return static_cast<int16_t>(a + b); }
+
+}
+
+ClockGeometry ComputeClockGeometry(const RECT& client, bool buttonBarShown)
+{
+    const int16_t bar = buttonBarShown ? ButtonBarHeight : 0;
+    ClockGeometry geometry;
+    geometry.PanelRect = {Sum(client.left, PanelInset), Sum(client.top, PanelInset + bar),
+                          Sum(client.right, -PanelInset), Sum(client.bottom, -PanelInset)};
+    for (int line = 1; line <= DisplayFieldCount + 1; ++line)
+        geometry.LineTop[static_cast<std::size_t>(line)] = static_cast<int16_t>(RowPitch * (line - 1) + FirstLineTop + bar);
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const int16_t top = geometry.LineTop[static_cast<std::size_t>(row)];
+        geometry.NameRect[row] = {NameBoxLeft, top, NameBoxRight, Sum(top, BoxHeight)};
+        geometry.TimeRect[row] = {TimeBoxLeft, top, Sum(geometry.PanelRect.right, -BoxInset), Sum(top, BoxHeight)};
+    }
+    const int16_t bottomTop = geometry.LineTop[7];
+    geometry.LocalRect = {Sum(geometry.PanelRect.left, LocalBoxInset), bottomTop,
+                          Sum(geometry.PanelRect.right, -LocalBoxInset), Sum(bottomTop, BoxHeight)};
+    return geometry;
+}
+
+void TClockWindow::Layout(bool resize, bool move)
+{
+    GetClientRect(HWindow, ClientRect);
+    // The client size, not the outer size, is centred.
+    const int16_t x = static_cast<int16_t>(ScreenWidth / 2 - ClientRect.right / 2);
+    const int16_t y = static_cast<int16_t>(ScreenHeight / 2 - ClientRect.bottom / 2);
+    const bool barShown = ButtonBarShown(Settings.ButtonBar);
+    const int16_t height = static_cast<int16_t>(GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION)
+                                                + BaseHeight + (barShown ? ButtonBarHeight : 0));
+
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        ShowWindow(GetDlgItem(HWindow, static_cast<int16_t>(200 + row)), barShown ? SW_SHOWNA : SW_HIDE);
+
+    uint16_t flags = 0;
+    if (!resize)
+        flags |= SWP_NOSIZE;
+    if (!move)
+        flags |= SWP_NOMOVE;
+    SetWindowPos(HWindow, KeptTopmost(Settings.TopMost) ? HWND_TOPMOST : HWND_NOTOPMOST, x, y, WindowWidth, height,
+                 flags);
+
+    GetClientRect(HWindow, ClientRect);
+    const ClockGeometry geometry = ComputeClockGeometry(ClientRect, barShown);
+    PanelRect = geometry.PanelRect;
+    LineTop = geometry.LineTop;
+    NameRect = geometry.NameRect;
+    TimeRect = geometry.TimeRect;
+    LocalRect = geometry.LocalRect;
+}

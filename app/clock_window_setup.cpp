@@ -1,0 +1,183 @@
+#include "app/clock_window.h"
+
+#include <array>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "controls/bit_button.h"
+#include "dialogs/message_dialog.h"
+#include "engine/row_names.h"
+#include "platform/core/system_services.h"
+#include "platform/ui/font_faces.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+#include "resources/menu_resource.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+constexpr std::string_view WindowTitle = "Meridex";
+constexpr std::string_view HelpFileName = "MERDX21.HLP";
+constexpr int16_t ButtonPitch = 60;
+constexpr int NormalFaceBase = 1001;
+constexpr int PressedFaceBase = 2001;
+constexpr int FocusFaceBase = 3001;
+constexpr int16_t DisplayFontHeight = 16;
+constexpr uint8_t VariableSwissPitch = 0x22;
+
+// No machine has "MX2Font". Its stand-in is a sans-serif of Arial's widths where the machine has
+// one, so that the local time and the date share the bottom box without running into each other;
+// wider faces (the desktop's usual sans-serif) overlap there.
+std::string DisplayFace()
+{
+    return FirstAvailableFace({"MX2Font", "Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"}, "MX2Font");
+}
+
+constexpr std::array<std::string_view, 5> SupportFileWarning = {
+    "Meridex File Warning",
+    "One or more support files are invalid or",
+    "missing from your Meridex 2.1 directory.",
+    "Selected program features may be unavailable.",
+    "Consult the help system for more information.",
+};
+
+std::array<std::string_view, 5> SettingsFileNotice(int16_t privateMode)
+{
+    const bool isPrivate = privateMode == 1;
+    return {
+        isPrivate ? "Meridex .INI File Notice (Private Mode)" : "Meridex .INI File Notice (Normal Mode)",
+        "The MERDX21.INI file is invalid or missing",
+        isPrivate ? "from your Meridex default directory." : "from your Windows default directory.",
+        "Meridex will create a new MERDX21.INI",
+        "file with default at-start values.",
+    };
+}
+
+}
+
+TClockWindow::TClockWindow()
+    : TWindow(nullptr, WindowTitle)
+{
+    ScreenWidth = GetSystemMetrics(SM_CXSCREEN);
+    ScreenHeight = GetSystemMetrics(SM_CYSCREEN);
+    CreateButtons();
+
+    Attr.W = WindowWidth;
+    Attr.H = static_cast<int16_t>(GetSystemMetrics(SM_CYCAPTION) + BaseHeight + GetSystemMetrics(SM_CYMENU));
+    Attr.Menu = LoadMenu(ClockMenu);
+    Attr.Style = WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+    Attr.ExStyle = WS_EX_TOPMOST;
+
+    if (ScreenWidth < MinimumScreenWidth || ScreenHeight < MinimumScreenHeight) {
+        MessageBox(NoWindow, "This program requires VGA (640x480) resolution.", "Meridex Load Error - Video",
+                   MB_OK | MB_ICONHAND);
+        ScreenRefused = true;
+    }
+}
+
+TClockWindow::~TClockWindow()
+{
+    Destroy();
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        Buttons[row].reset();
+    if (Attr.Menu)
+        DestroyMenu(Attr.Menu);
+}
+
+void TClockWindow::CreateButtons()
+{
+    for (int k = 0; k < DisplayFieldCount; ++k)
+        Buttons[k + 1] = std::make_unique<TBitButton>(this, static_cast<int16_t>(FirstButtonId + k),
+                                                      static_cast<int16_t>(ButtonPitch * k), int16_t{0},
+                                                      NormalFaceBase + k, PressedFaceBase + k, FocusFaceBase + k);
+}
+
+std::string_view TClockWindow::GetClassName() const { return "MeridexClock"; }
+
+void TClockWindow::GetWindowClass(WindowClassAttributes& attributes) const
+{
+    TWindow::GetWindowClass(attributes);
+    attributes.Style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    attributes.Background = GetStockObject(LTGRAY_BRUSH);
+    attributes.Icon = LoadIcon("MX_ICON_1");
+}
+
+void TClockWindow::SetupWindow() { SetUp(); }
+
+void TClockWindow::SetUp()
+{
+    TWindow::SetupWindow();
+    EnableDialogKeyboard(HWindow);
+
+    DisplayFont = CreateFont(DisplayFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
+                             VariableSwissPitch, DisplayFace());
+
+    RECT client;
+    GetClientRect(HWindow, client);
+    SetWindowPos(HWindow, HWND_TOP, static_cast<int16_t>(ScreenWidth / 2 - client.right / 2),
+                 static_cast<int16_t>(ScreenHeight / 2 - client.bottom / 2), 0, 0, SWP_NOSIZE);
+
+    DstOffBitmap = LoadBitmap("BMP_DSTOFF");
+    DstOnBitmap = LoadBitmap("BMP_DSTON");
+    TrimBitmap = LoadBitmap("BMP_TRIM");
+
+    // Without a path service nothing is read or written: the paths stay empty.
+    if (const PathSource* paths = Services().Paths)
+        FilePaths = BuildFilePaths(PrivateMode, *paths);
+    ShowStartNotices();
+
+    Layout(true, true);
+    UpdateButtonBarItem();
+
+    Texts = DisplayTexts{};
+    ShownLocalLine.Clear();
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        UpdateRowName(row);
+
+    if (SetTimer(HWindow, ClockTimerId, ClockTimerInterval) == 0) {
+        MessageBox(HWindow, "Too many internal timers in use.  Cannot load Meridex.", "Meridex Timer Error",
+                   MB_OK | MB_ICONHAND);
+        // Destroying the window during its own creation ends the start: no window, exit code 0.
+        DestroyWindow(HWindow);
+    }
+}
+
+void TClockWindow::ShowStartNotices()
+{
+    bool defaultsUnsaved = false;
+    if (!FileExists(FilePaths.IniPath)) {
+        const std::array<std::string_view, 5> notice = SettingsFileNotice(PrivateMode);
+        ShowMessageDialog(this, "DIALOG_MESSAGE_EX", notice);
+        defaultsUnsaved = !Saver.SaveDefaults(this, FilePaths.IniPath);
+    }
+    // Defaults that could not be written are still the values a first start shows; reading the
+    // missing file instead would leave every row empty.
+    Settings = defaultsUnsaved ? DefaultSettings() : ReadSettings(FilePaths.IniPath);
+    if (!SupportFilesPresent(FilePaths))
+        ShowMessageDialog(this, "DIALOG_MESSAGE_EX", SupportFileWarning);
+}
+
+void TClockWindow::UpdateRowName(int row) { RowName[row] = ::RowName(Settings, row).View(); }
+
+void TClockWindow::UpdateButtonBarItem()
+{
+    ModifyMenu(GetMenu(HWindow), CM_TOGGLE_BUTTON_BAR, MF_BYCOMMAND | MF_STRING, CM_TOGGLE_BUTTON_BAR,
+               ButtonBarShown(Settings.ButtonBar) ? "Hide &ButtonBar" : "Show &ButtonBar");
+}
+
+void TClockWindow::OnDestroy(TMessage&)
+{
+    KillTimer(HWindow, ClockTimerId);
+    for (HGDIOBJ object : {DisplayFont, DstOffBitmap, DstOnBitmap, TrimBitmap})
+        DeleteObject(object);
+    DisplayFont = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        Buttons[row].reset();
+    if (HelpEngine* help = Services().Help)
+        help->WinHelp(HWindow, HelpFileName, HelpCommand::Quit, 0);
+}

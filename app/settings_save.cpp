@@ -1,0 +1,51 @@
+#include "app/settings_save.h"
+
+#include <vector>
+
+#include "dialogs/message_dialog.h"
+#include "settings/settings_file.h"
+
+std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t width)
+{
+    if (path.size() <= width)
+        return {std::string(path), std::string()};
+    std::size_t cut = path.rfind('/', width - 1);
+    cut = (cut == std::string_view::npos || cut == 0) ? width : cut + 1;
+    std::string_view rest = path.substr(cut);
+    std::string second = rest.size() <= width ? std::string(rest)
+                                              : "..." + std::string(rest.substr(rest.size() - (width - 3)));
+    return {std::string(path.substr(0, cut)), second};
+}
+
+std::array<std::string, 5> UnsavedSettingsLines(std::string_view path)
+{
+    const std::array<std::string, 2> where = SplitPathForNotice(path);
+    return {"Meridex Settings Not Saved", "Your settings could not be written to", where[0], where[1],
+            "Changes made now may not be kept."};
+}
+
+bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const std::string& iniPath)
+{
+    if (WriteSettings(settings, iniPath))
+        return true;
+    Tell(owner, iniPath);
+    return false;
+}
+
+bool SettingsSaver::SaveDefaults(TWindow* owner, const std::string& iniPath)
+{
+    if (WriteDefaultSettings(iniPath))
+        return true;
+    Tell(owner, iniPath);
+    return false;
+}
+
+void SettingsSaver::Tell(TWindow* owner, const std::string& iniPath)
+{
+    if (Told)
+        return;
+    Told = true;
+    const std::array<std::string, 5> lines = UnsavedSettingsLines(iniPath);
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    ShowMessageDialog(owner, "DIALOG_MESSAGE_EX", views);
+}

@@ -1,0 +1,39 @@
+#include "app/system_services_install.h"
+
+#include "platform/core/clock_reader.h"
+#include "platform/core/path_source.h"
+#include "platform/core/system_services.h"
+#include "platform/core/version_source.h"
+#include "platform/ui/clock_change_notifier.h"
+#include "platform/ui/clock_setter_chain.h"
+#include "platform/ui/help_engine.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/native_lookup.h"
+#include "platform/ui/system_screen.h"
+
+struct InstalledSystemServices::Parts {
+    SystemClockReader Clock;
+    SystemClockSetterChain ClockSetter;
+    SystemVersionSource Version;
+    SystemScreenMetrics Screen;
+    SystemPathSource Paths;
+    ViewerHelpEngine Help {&FrameWidgetOf};
+    QtBeeper Beep;
+    QtMessageBoxPresenter MessageBoxes;
+    ScopedServices Guard {{
+        .Clock = &Clock,
+        .ClockSetter = &ClockSetter,
+        .Version = &Version,
+        .Screen = &Screen,
+        .Paths = &Paths,
+        .Help = &Help,
+        .Beep = &Beep,
+        .MessageBoxes = &MessageBoxes,
+    }};
+    ClockChangeNotifier ClockChanges {[] { SendMessage(HWND_BROADCAST, WM_TIMECHANGE, 0, 0); }};
+};
+
+InstalledSystemServices::InstalledSystemServices() : Installed(std::make_unique<Parts>()) {}
+
+InstalledSystemServices::~InstalledSystemServices() = default;

@@ -1,0 +1,236 @@
+#include "controls/spin_button.h"
+
+#include <algorithm>
+
+#include "platform/ui/messaging.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+
+namespace {
+
+constexpr std::string_view SpinButtonClassName = "CustomControl";
+
+// Room for the four arrows of a dialog many times over; it grows when needed.
+constexpr std::size_t PendingCapacity = 40;
+
+std::vector<TSpinButton*>& Pending()
+{
+    static std::vector<TSpinButton*> pending = [] {
+        std::vector<TSpinButton*> list;
+        list.reserve(PendingCapacity);
+        return list;
+    }();
+    return pending;
+}
+
+// The class procedure of "CustomControl": at a window's first message it binds the first
+// pending object of the window's id and hands it the message; from then on the layer delivers
+// to the object. A window no object waits for stays with the default processing.
+LRESULT BindSpinButton(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_CREATE) {
+        std::vector<TSpinButton*>& pending = Pending();
+        const int16_t id = GetWindowId(window);
+        const auto found = std::ranges::find_if(pending, [id](const TSpinButton* spin) { return spin->Attr.Id == id; });
+        if (found != pending.end()) {
+            TSpinButton* spin = *found;
+            pending.erase(found);
+            AttachWindowObject(window, spin);
+            TMessage first{window, message, wParam, lParam, 0};
+            return spin->HandleMessage(first);
+        }
+    }
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+}
+
+const std::vector<TSpinButton*>& PendingSpinButtons() { return Pending(); }
+
+TSpinButton::TSpinButton(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId, int focusFaceId)
+    : TWindow(parentDialog)
+{
+    FromTemplate = true;
+    Attr = WindowAttributes{};
+    Attr.Id = id;
+    WindowClassAttributes attributes;
+    if (!GetClassInfo(SpinButtonClassName, attributes)) {
+        GetWindowClass(attributes);
+        if (!RegisterClass(SpinButtonClassName, attributes))
+            return;
+    }
+    TransferEnabled = false;
+    Pending().push_back(this);
+    NormalBitmapId = normalFaceId;
+    PressedBitmapId = pressedFaceId;
+    FocusBitmapId = focusFaceId;
+    WasConstructed = true;
+}
+
+TSpinButton::~TSpinButton()
+{
+    DeleteControlFaces(Faces);
+    std::erase(Pending(), this);
+}
+
+std::unique_ptr<TSpinButton> TSpinButton::Make(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId,
+                                               int focusFaceId)
+{
+    auto spin = std::make_unique<TSpinButton>(parentDialog, id, normalFaceId, pressedFaceId, focusFaceId);
+    if (!spin->Constructed())
+        return nullptr;
+    return spin;
+}
+
+std::string_view TSpinButton::GetClassName() const { return SpinButtonClassName; }
+
+void TSpinButton::GetWindowClass(WindowClassAttributes& attributes) const
+{
+    TWindow::GetWindowClass(attributes);
+    if (FromTemplate)
+        attributes.Procedure = BindSpinButton;
+}
+
+constexpr MessageResponse<TSpinButton> TSpinButton::Responses[] = {
+    OnMessage(WM_MOUSEMOVE, &TSpinButton::OnMouseMove),
+    OnMessage(WM_LBUTTONDOWN, &TSpinButton::OnLeftButtonDown),
+    OnMessage(WM_LBUTTONUP, &TSpinButton::OnLeftButtonUp),
+    OnMessage(WM_SETFOCUS, &TSpinButton::OnSetFocus),
+    OnMessage(WM_KILLFOCUS, &TSpinButton::OnKillFocus),
+    OnMessage(WM_KEYDOWN, &TSpinButton::OnKeyDown),
+    OnMessage(WM_KEYUP, &TSpinButton::OnKeyUp),
+    OnMessage(WM_TIMER, &TSpinButton::OnTimer),
+    OnMessage(WM_CAPTURECHANGED, &TSpinButton::OnCaptureChanged),
+};
+
+bool TSpinButton::Dispatch(TMessage& message)
+{
+    return DispatchResponses(*this, Responses, message) || TWindow::Dispatch(message);
+}
+
+void TSpinButton::SetupWindow()
+{
+    TWindow::SetupWindow();
+    // The template placed the window; keep its top-left corner, in the parent's client coordinates.
+    RECT outer;
+    GetWindowRect(HWindow, outer);
+    POINT corner{outer.left, outer.top};
+    ScreenToClient(GetParent(HWindow), corner);
+    RECT client;
+    GetClientRect(HWindow, client);
+    Attr.X = corner.x;
+    Attr.Y = corner.y;
+    Attr.W = Width(client);
+    Attr.H = Height(client);
+    Tracking = false;
+    Pressed = false;
+    DeleteControlFaces(Faces);
+    Faces = LoadControlFaces(NormalBitmapId, PressedBitmapId, FocusBitmapId);
+    const POINT size = FaceSize(Faces.Pressed);
+    // Replaces the template's size; WM_SIZE records the new one in Attr, which painting uses.
+    MoveWindow(HWindow, Attr.X, Attr.Y, static_cast<int16_t>(size.x + 2), static_cast<int16_t>(size.y + 2), false);
+    BitmapWidth = size.x;
+    BitmapHeight = size.y;
+}
+
+void TSpinButton::Paint(HDC dc, bool, const RECT&)
+{
+    const FaceState state = Pressed ? FaceState::Pressed
+                            : GetFocus() == HWindow ? FaceState::Focused
+                                                    : FaceState::Normal;
+    PaintFramedFace(dc, Attr.W, Attr.H, FaceFor(Faces, state), BitmapWidth, BitmapHeight);
+}
+
+void TSpinButton::OnMouseMove(TMessage& message)
+{
+    RECT client;
+    GetClientRect(HWindow, client);
+    const bool inside = PtInRect(client, {LowSigned(message.LParam), HighSigned(message.LParam)});
+    if (inside && Tracking && !Pressed) {
+        Pressed = true;
+        RepaintControl(HWindow);
+    } else if (!inside && Pressed) {
+        Pressed = false; // the repeat goes on while the pointer is away
+        RepaintControl(HWindow);
+    }
+}
+
+void TSpinButton::OnLeftButtonDown(TMessage&)
+{
+    if (Pressed) { // the space bar holds the control
+        RepaintControl(HWindow);
+        return;
+    }
+    if (GetFocus() != HWindow)
+        SetFocus(HWindow);
+    Pressed = true;
+    Tracking = true;
+    SetCapture(HWindow);
+    StartRepeat();
+    RepaintControl(HWindow);
+}
+
+void TSpinButton::OnLeftButtonUp(TMessage&)
+{
+    if (!Tracking)
+        return;
+    // Tracking ends before the capture goes, so our own release is not taken for a capture lost.
+    Tracking = false;
+    ReleaseCapture();
+    if (Pressed) {
+        Pressed = false;
+        RepaintControl(HWindow);
+    }
+    StopRepeat();
+}
+
+void TSpinButton::OnSetFocus(TMessage&) { RepaintControl(HWindow); }
+
+void TSpinButton::OnKillFocus(TMessage&)
+{
+    if (Pressed && !Tracking)
+        CancelPress(); // the space bar's release will go to another window
+    else
+        RepaintControl(HWindow);
+}
+
+void TSpinButton::OnKeyDown(TMessage& message)
+{
+    // An auto-repeated key-down finds the control pressed already and changes nothing.
+    if (message.WParam != VK_SPACE || Pressed || Tracking)
+        return;
+    Pressed = true;
+    RepaintControl(HWindow);
+    StartRepeat();
+}
+
+void TSpinButton::OnKeyUp(TMessage& message)
+{
+    if (message.WParam != VK_SPACE || !Pressed || Tracking)
+        return;
+    Pressed = false;
+    RepaintControl(HWindow);
+    StopRepeat();
+}
+
+void TSpinButton::OnTimer(TMessage&) { PostControlCommand(HWindow, Attr.Id); }
+
+void TSpinButton::OnCaptureChanged(TMessage&)
+{
+    if (Tracking)
+        CancelPress(); // the release will never reach us
+}
+
+// A refused timer leaves the press without repeats; there is nothing else to fall back on.
+void TSpinButton::StartRepeat() { SetTimer(HWindow, SpinRepeatTimerId, SpinRepeatMilliseconds); }
+
+void TSpinButton::StopRepeat() { KillTimer(HWindow, SpinRepeatTimerId); }
+
+void TSpinButton::CancelPress()
+{
+    Tracking = false;
+    Pressed = false;
+    RepaintControl(HWindow);
+    StopRepeat();
+}

@@ -1,0 +1,92 @@
+#pragma once
+// TSpinButton: the arrow control of a dialog template. It shows one of three face bitmaps
+// (normal, pressed, focused) inside a one-pixel black frame, sized face + 2 (22 x 22 for the
+// 20 x 20 arrows), and while it is held with the mouse or the space bar it posts WM_COMMAND
+// (wParam the id, lParam (control window, 0)) to its parent on every tick of its repeat timer
+// 991, every 100 ms: nothing at the press itself, nothing at the release.
+//
+// The dialog makes the objects before its template makes the windows. Each object waits in
+// PendingSpinButtons until a window of class "CustomControl" with its id gets its first message
+// (WM_CREATE); the class procedure then binds the first waiting object of that id to the window
+// and hands the message on, so the object sets itself up during the window's creation.
+//
+//   auto up = TSpinButton::Make(&dialog, 5001, 1101, 2101, 3101);  // pending until its window exists
+//   CreateWindow("CustomControl", "01", WS_CHILD | WS_VISIBLE, 0, 10, 10, 18, 19, dialogWindow, 5001, nullptr);
+//   // up->HWindow is the new window, 22 x 22 at (10, 10); PendingSpinButtons() is empty again
+//
+// Construction fails only when class "CustomControl" cannot be registered: the object is then
+// not pending and Constructed() is false; Make returns null instead. A window of the class whose
+// id has no pending object stays unbound: it paints nothing and ignores input.
+//
+// Interaction states (Tracking, Pressed, timer):
+//   idle (false, false, off)      mouse press -> mouse-held, space down -> key-held
+//   mouse-held (true, true, on)   pointer leaves -> mouse-out, release -> idle
+//   mouse-out (true, false, on)   pointer returns -> mouse-held, release -> idle (still repeating while out)
+//   key-held (false, true, on)    space up -> idle; a mouse press only repaints
+// A press cut short ends in idle with the timer off: losing the mouse capture ends a mouse press
+// (WM_CAPTURECHANGED), losing the focus ends a space-bar press.
+
+#include <memory>
+#include <vector>
+
+#include "controls/framed_face.h"
+#include "platform/ui/message_table.h"
+#include "platform/ui/window.h"
+
+class TSpinButton : public TWindow {
+public:
+    // Face ids are picture resource numbers: 1101/2101/3101 up, 1102/2102/3102 down.
+    TSpinButton(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId, int focusFaceId);
+    // Leaves PendingSpinButtons if the object never got its window.
+    ~TSpinButton() override;
+
+    // The constructor's result: null when it failed.
+    static std::unique_ptr<TSpinButton> Make(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId,
+                                             int focusFaceId);
+    bool Constructed() const { return WasConstructed; }
+
+    std::string_view GetClassName() const override;
+    void GetWindowClass(WindowClassAttributes& attributes) const override;
+
+    bool Tracking = false; // a mouse press is in progress and the control holds the capture
+    bool Pressed = false;  // drawn with the pressed face
+    int NormalBitmapId = 0;
+    int PressedBitmapId = 0;
+    int FocusBitmapId = 0;
+    int16_t BitmapWidth = 0;  // of the faces, from the pressed one; 20 for the arrows
+    int16_t BitmapHeight = 0;
+
+protected:
+    bool Dispatch(TMessage& message) override;
+    void SetupWindow() override;
+    void Paint(HDC dc, bool erase, const RECT& area) override;
+
+private:
+    void OnMouseMove(TMessage& message);
+    void OnLeftButtonDown(TMessage& message);
+    void OnLeftButtonUp(TMessage& message);
+    void OnSetFocus(TMessage& message);
+    void OnKillFocus(TMessage& message);
+    void OnKeyDown(TMessage& message);
+    void OnKeyUp(TMessage& message);
+    void OnTimer(TMessage& message);
+    void OnCaptureChanged(TMessage& message);
+
+    void StartRepeat();
+    void StopRepeat();
+    // Back to idle, drawn unpressed, timer off.
+    void CancelPress();
+
+    bool WasConstructed = false;
+    ControlFaces Faces;
+
+    static const MessageResponse<TSpinButton> Responses[];
+};
+
+// The objects constructed for a template whose window has not had its first message yet, in
+// construction order. Not owning: an object leaves it when it is bound or destroyed.
+const std::vector<TSpinButton*>& PendingSpinButtons();
+
+// The id of the repeat timer and its period.
+constexpr uint16_t SpinRepeatTimerId = 991;
+constexpr uint16_t SpinRepeatMilliseconds = 100;

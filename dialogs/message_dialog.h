@@ -1,0 +1,53 @@
+#pragma once
+// TMessageDialog: a few lines of text and OK, on a template that names its line controls
+// 1001, 1002, ...; the look all the program's dialogs share (light gray face, transparent
+// texts, a raised frame 8 pixels inside the client area, centred on the screen by its client
+// size).
+//
+//   const std::string_view lines[] = {"Meridex for Windows", "Version 2.1", "", "", "Normal Mode"};
+//   ShowMessageDialog(mainWindow, "DIALOG_ABOUT", lines);   // 1 for OK, 2 for Cancel or no dialog
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_table.h"
+
+// One line of the transfer record: 80 characters and the NUL.
+constexpr std::size_t MessageLineSize = 81;
+
+class TMessageDialog : public TDialog {
+public:
+    // Makes `lineCount` static-text objects bound to 1001 .. 1000 + lineCount, each of
+    // MessageLineSize bytes; the record is lineCount such lines, line 1 first.
+    TMessageDialog(TWindow* parent, std::string_view templateName, int16_t lineCount);
+
+    RECT ClientRect;  // taken at set-up; left and top 0
+    RECT FrameRect;   // ClientRect inset by 8; the raised frame
+
+protected:
+    bool Dispatch(TMessage& message) override;
+    void SetupWindow() override;
+
+private:
+    void OnControlColor(TMessage& message);
+    void OnPaint(TMessage& message);
+    static const MessageResponse<TMessageDialog> Responses[];
+};
+
+// Where the dialog goes: its top-left corner at half the screen less half the client size,
+// each division dropping the remainder. CenteredOrigin(1024, 768, 264, 179) == {380, 295}.
+constexpr POINT CenteredOrigin(int16_t screenWidth, int16_t screenHeight, int16_t clientWidth, int16_t clientHeight)
+{
+    return {static_cast<int16_t>(screenWidth / 2 - clientWidth / 2),
+            static_cast<int16_t>(screenHeight / 2 - clientHeight / 2)};
+}
+static_assert(CenteredOrigin(1024, 768, 264, 179) == POINT{380, 295});
+
+// Fills a record of lines.size() lines (each cut to 80 characters), runs a TMessageDialog on
+// the template modally and returns 1 or 2. `parent` null gives a dialog without owner.
+int ShowMessageDialog(TWindow* parent, std::string_view templateName, std::span<const std::string_view> lines);
+
+// The five-line warning about an empty custom name, with no owner.
+void ShowCustomNameWarning();

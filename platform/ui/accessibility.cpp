@@ -1,0 +1,188 @@
+#include "platform/ui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include <map>
+
+#include "platform/ui/native_window.h"
+#include "platform/ui/window_registry.h"
+
+namespace {
+
+struct ExposedItems {
+    std::vector<AccessibleItem> Items;
+    std::vector<QAccessible::Id> Interfaces; // one per item, owned by Qt's accessibility cache
+};
+
+std::map<HWND, ExposedItems>& ExposedByWindow()
+{
+    static std::map<HWND, ExposedItems> exposed;
+    return exposed;
+}
+
+QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+
+QWidget* SurfaceOf(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record ? record->Surface.data() : nullptr;
+}
+
+// One item: a read-only static text inside the client area.
+class AccessibleTextItem final : public QAccessibleInterface {
+public:
+    AccessibleTextItem(HWND window, std::size_t index) : Window(window), Index(index) {}
+
+    bool isValid() const override { return Item() != nullptr && SurfaceOf(Window) != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* surface = SurfaceOf(Window);
+        return surface ? QAccessible::queryAccessibleInterface(surface) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const AccessibleItem* item = Item();
+        if (!item || (kind != QAccessible::Name && kind != QAccessible::Value))
+            return {};
+        return Latin1(item->Text);
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override
+    {
+        const AccessibleItem* item = Item();
+        QWidget* surface = SurfaceOf(Window);
+        if (!item || !surface)
+            return {};
+        const QPoint origin = surface->mapToGlobal(QPoint(item->Area.left, item->Area.top));
+        return QRect(origin, QSize(Width(item->Area), Height(item->Area)));
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+
+private:
+    const AccessibleItem* Item() const
+    {
+        auto found = ExposedByWindow().find(Window);
+        if (found == ExposedByWindow().end() || Index >= found->second.Items.size())
+            return nullptr;
+        return &found->second.Items[Index];
+    }
+
+    HWND Window;
+    std::size_t Index;
+};
+
+// A client surface: its child windows (buttons) as Qt knows them, then the drawn items.
+class AccessibleSurface final : public QAccessibleWidget {
+public:
+    AccessibleSurface(QWidget* widget, HWND window) : QAccessibleWidget(widget, QAccessible::Client), Window(window) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + static_cast<int>(Ids().size()); }
+    QAccessibleInterface* child(int index) const override
+    {
+        const int own = QAccessibleWidget::childCount();
+        if (index < own)
+            return QAccessibleWidget::child(index);
+        const std::size_t item = static_cast<std::size_t>(index - own);
+        return item < Ids().size() ? QAccessible::accessibleInterface(Ids()[item]) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        const std::vector<QAccessible::Id>& ids = Ids();
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            if (QAccessible::accessibleInterface(ids[i]) == child)
+                return QAccessibleWidget::childCount() + static_cast<int>(i);
+        return QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    const std::vector<QAccessible::Id>& Ids() const
+    {
+        static const std::vector<QAccessible::Id> none;
+        auto found = ExposedByWindow().find(Window);
+        return found == ExposedByWindow().end() ? none : found->second.Interfaces;
+    }
+
+    HWND Window;
+};
+
+// Qt's own widget interfaces come first for a plain QWidget class, so the surface's interface is
+// put in Qt's cache by hand, in place of the one Qt made for it.
+void InstallSurfaceInterface(QWidget* surface, HWND window)
+{
+    QAccessibleInterface* current = QAccessible::queryAccessibleInterface(surface);
+    if (dynamic_cast<AccessibleSurface*>(current))
+        return;
+    if (current)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+    QAccessible::registerAccessibleInterface(new AccessibleSurface(surface, window));
+}
+
+void ForgetInterfaces(ExposedItems& exposed)
+{
+    for (QAccessible::Id id : exposed.Interfaces)
+        QAccessible::deleteAccessibleInterface(id);
+    exposed.Interfaces.clear();
+}
+
+void Forget(HWND window)
+{
+    auto found = ExposedByWindow().find(window);
+    if (found == ExposedByWindow().end())
+        return;
+    ForgetInterfaces(found->second);
+    ExposedByWindow().erase(found);
+}
+
+}
+
+void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
+{
+    QWidget* surface = SurfaceOf(window);
+    if (!surface)
+        return;
+    InstallSurfaceInterface(surface, window);
+    auto [entry, isNew] = ExposedByWindow().try_emplace(window);
+    ExposedItems& exposed = entry->second;
+    if (isNew)
+        QObject::connect(surface, &QObject::destroyed, [window] { Forget(window); });
+
+    const std::vector<AccessibleItem> previous = exposed.Items;
+    exposed.Items.assign(items.begin(), items.end());
+    if (previous.size() != exposed.Items.size()) {
+        ForgetInterfaces(exposed);
+        for (std::size_t i = 0; i < exposed.Items.size(); ++i)
+            exposed.Interfaces.push_back(QAccessible::registerAccessibleInterface(new AccessibleTextItem(window, i)));
+        QAccessibleEvent changed(surface, QAccessible::ObjectReorder);
+        QAccessible::updateAccessibility(&changed);
+        return;
+    }
+    for (std::size_t i = 0; i < exposed.Items.size(); ++i) {
+        if (exposed.Items[i].Text == previous[i].Text)
+            continue;
+        QAccessibleEvent changed(QAccessible::accessibleInterface(exposed.Interfaces[i]), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+std::vector<AccessibleItem> AccessibleItems(HWND window)
+{
+    auto found = ExposedByWindow().find(window);
+    return found == ExposedByWindow().end() ? std::vector<AccessibleItem>{} : found->second.Items;
+}

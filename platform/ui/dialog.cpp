@@ -1,0 +1,256 @@
+#include "platform/ui/dialog.h"
+
+#include <QWidget>
+#include <QWindow>
+
+#include <algorithm>
+
+#include "platform/ui/application.h"
+#include "platform/ui/dialog_colors.h"
+#include "platform/ui/dialog_font.h"
+#include "platform/ui/dialog_keyboard.h"
+#include "platform/ui/dialog_keys.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/frame_metrics.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/standard_control.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+
+namespace {
+
+constexpr std::string_view DialogClassName = "MeridexDialog";
+
+// The outer rectangle of a window whose client area has the given size.
+FrameSize OuterSizeOf(uint32_t style, int16_t clientWidth, int16_t clientHeight)
+{
+    constexpr int16_t probe = 1000;
+    const FrameSize client = ClientSizeOf(style, MenuBar::Absent, probe, probe);
+    return {static_cast<int16_t>(clientWidth + probe - client.Width),
+            static_cast<int16_t>(clientHeight + probe - client.Height)};
+}
+
+}
+
+TDialog::TDialog(TWindow* parent, std::string_view templateName)
+    : TWindow(parent), TemplateName(templateName)
+{
+    // The parent owns the dialog's window; the dialog is none of its child windows, so the
+    // parent's set-up never makes it.
+    if (parent)
+        std::erase(parent->ChildList, this);
+    Attr.Style = ModalDialogStyle;
+}
+
+TDialog::~TDialog()
+{
+    if (HWindow != NoWindow)
+        DestroyWindow(HWindow);
+    OwnedControls.clear();
+}
+
+std::string_view TDialog::GetClassName() const { return DialogClassName; }
+
+void TDialog::GetWindowClass(WindowClassAttributes& attributes) const
+{
+    TWindow::GetWindowClass(attributes);
+    attributes.Background = GetStockObject(WHITE_BRUSH);
+}
+
+void TDialog::EndDialog(int result)
+{
+    Ended = true;
+    if (Run)
+        Run->End(result);
+}
+
+void TDialog::TransferData(TransferDirection direction)
+{
+    std::size_t offset = 0;
+    for (TWindow* child : ChildList) {
+        auto* control = dynamic_cast<TControl*>(child);
+        if (!control || !control->TransferEnabled)
+            continue;
+        const std::size_t size = control->TransferSize();
+        if (offset + size > TransferBuffer.size())
+            return;
+        if (control->HWindow != NoWindow)
+            control->Transfer(TransferBuffer.subspan(offset, size), direction);
+        offset += size;
+    }
+}
+
+bool TDialog::Dispatch(TMessage& message)
+{
+    if (message.Message == WM_COMMAND && message.WParam == IDOK) {
+        Ok(message);
+        return true;
+    }
+    if (message.Message == WM_COMMAND && message.WParam == IDCANCEL) {
+        Cancel(message);
+        return true;
+    }
+    return TWindow::Dispatch(message);
+}
+
+void TDialog::DefWndProc(TMessage& message)
+{
+    switch (message.Message) {
+    case WM_CREATE:
+        if (!Template || !MakeControls(*Template)) {
+            ControlsFailed = true;
+            return;
+        }
+        LinkStaticMnemonics(HWindow);
+        SetupWindow();
+        return;
+    case WM_CLOSE:
+        // The window's close button is Cancel.
+        SendMessage(message.Receiver, WM_COMMAND, IDCANCEL, 0);
+        return;
+    case WM_DESTROY:
+        // A dialog destroyed from outside its run must not leave the run waiting.
+        EndDialog(IDCANCEL);
+        break;
+    default:
+        break;
+    }
+    TWindow::DefWndProc(message);
+}
+
+void TDialog::SetupWindow()
+{
+    BindControls();
+    TWindow::SetupWindow();
+    TransferData(TransferDirection::SetData);
+}
+
+void TDialog::Ok(TMessage&)
+{
+    if (!CanClose())
+        return;
+    TransferData(TransferDirection::GetData);
+    EndDialog(IDOK);
+}
+
+void TDialog::Cancel(TMessage&) { EndDialog(IDCANCEL); }
+
+void TDialog::BindControls()
+{
+    for (TWindow* child : ChildList) {
+        if (!child->FromTemplate || child->HWindow != NoWindow)
+            continue; // made by the program, or already bound at its window's first message
+        const HWND control = GetDlgItem(HWindow, child->Attr.Id);
+        if (control == NoWindow || GetWindowObject(control) != nullptr)
+            continue; // no such control, or one another object has bound already
+        if (StandardKindOf(control))
+            child->HWindow = control; // the control keeps answering its own messages
+        else
+            AttachWindowObject(control, child);
+        if (auto* bound = dynamic_cast<TControl*>(child))
+            bound->Bound();
+    }
+}
+
+bool TDialog::MakeControls(const DialogTemplate& dialogTemplate)
+{
+    const DialogBaseUnits base = DialogFontBaseUnits(dialogTemplate.FontFace, dialogTemplate.FontPointSize);
+    const QFont font = DialogFont(dialogTemplate.FontFace, dialogTemplate.FontPointSize);
+    for (const DialogItemTemplate& item : dialogTemplate.Items) {
+        const RECT pixels = DialogUnitsToPixels({item.X, item.Y, item.Width, item.Height}, base);
+        HWND made = NoWindow;
+        if (IsStandardClass(item.ClassName)) {
+            made = CreateStandardControl(HWindow, item, pixels, font);
+        } else {
+            made = CreateWindow(item.ClassName, item.Text, item.Style | WS_CHILD | WS_VISIBLE, 0, pixels.left,
+                                pixels.top, Width(pixels), Height(pixels), HWindow, static_cast<uint16_t>(item.Id),
+                                nullptr);
+        }
+        if (made == NoWindow || !IsWindow(HWindow))
+            return false;
+    }
+    return true;
+}
+
+bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
+{
+    const DialogBaseUnits base = DialogFontBaseUnits(dialogTemplate.FontFace, dialogTemplate.FontPointSize);
+    const RECT client = DialogUnitsToPixels(
+        {dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width, dialogTemplate.Height}, base);
+    const uint32_t style = dialogTemplate.Style & ~(WS_VISIBLE | WS_CHILD);
+    const FrameSize outer = OuterSizeOf(style, Width(client), Height(client));
+    POINT origin{client.left, client.top};
+    const HWND owner = Parent ? TopLevelOf(Parent->HWindow) : NoWindow;
+    if (owner != NoWindow && !(dialogTemplate.Style & DS_ABSALIGN))
+        ClientToScreen(owner, origin);
+    Attr.Style = style;
+    Attr.Title = std::string(dialogTemplate.Caption);
+    Attr.X = origin.x;
+    Attr.Y = origin.y;
+    Attr.W = outer.Width;
+    Attr.H = outer.Height;
+    Template = &dialogTemplate;
+    // TWindow::Create hands the parent's window to CreateWindow, which makes a window without
+    // WS_CHILD top-level: the parent only owns it.
+    if (!Create() || HWindow == NoWindow || ControlsFailed)
+        return false;
+
+    WindowRecord* record = FindWindowRecord(HWindow);
+    if (QWidget* frame = record ? record->Frame.data() : nullptr) {
+        frame->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        const WindowRecord* ownerRecord = FindWindowRecord(owner);
+        if (ownerRecord && ownerRecord->Frame) {
+            frame->winId();
+            ownerRecord->Frame->winId();
+            if (frame->windowHandle() && ownerRecord->Frame->windowHandle())
+                frame->windowHandle()->setTransientParent(ownerRecord->Frame->windowHandle());
+        }
+    }
+    return true;
+}
+
+int TDialog::Execute()
+{
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(TemplateName);
+    if (!dialogTemplate)
+        return IDCANCEL;
+    const HWND owner = Parent ? TopLevelOf(Parent->HWindow) : NoWindow;
+    TModalRun run(owner);
+    Run = &run;
+    if (!MakeWindow(*dialogTemplate)) {
+        Run = nullptr;
+        if (HWindow != NoWindow)
+            DestroyWindow(HWindow);
+        return IDCANCEL;
+    }
+    const HWND window = HWindow;
+    EnableDialogKeyboard(window);
+    SetDialogKeyExtension(window, DialogManagerKeys);
+    ApplyDialogColors(window);
+    // A set-up that ended the dialog (or destroyed it) ends it before it is shown.
+    int result = IDCANCEL;
+    if (IsWindow(window) && !Ended) {
+        ShowWindow(window, SW_SHOW);
+        if (WindowRecord* record = FindWindowRecord(window); record && record->Frame)
+            record->Frame->activateWindow(); // mnemonics work in the active window
+        if (const HWND first = GetNextDlgTabItem(window, NoWindow, false); first != NoWindow)
+            SetFocus(first);
+        result = run.Execute();
+    } else if (Ended) {
+        result = run.Execute(); // ended during set-up: returns its result at once
+    }
+    Run = nullptr;
+    if (IsWindow(window))
+        DestroyWindow(window);
+    for (TWindow* child : ChildList)
+        if (!IsWindow(child->HWindow))
+            child->HWindow = NoWindow;
+    return result;
+}
+
+int ExecDialog(std::unique_ptr<TDialog> dialog)
+{
+    return dialog ? dialog->Execute() : IDCANCEL;
+}

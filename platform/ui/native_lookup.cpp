@@ -1,0 +1,15 @@
+#include "platform/ui/native_lookup.h"
+
+#include "platform/ui/window_registry.h"
+
+QWidget* FrameWidgetOf(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(TopLevelOf(window));
+    return record ? record->Frame.data() : nullptr;
+}
+
+QWidget* ClientWidgetOf(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record ? record->Surface.data() : nullptr;
+}

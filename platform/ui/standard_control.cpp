@@ -1,0 +1,496 @@
+#include "platform/ui/standard_control.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QValidator>
+
+#include <algorithm>
+
+#include "platform/ui/dialog_keyboard.h"
+#include "platform/ui/gdi_registry.h"
+#include "platform/ui/icons.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_internal.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+
+namespace {
+
+constexpr const char* HandleProperty = "MeridexHandle";
+constexpr int QtLineEditHorizontalMargin = 2; // QLineEdit keeps 2 pixels each side of its text
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
+std::string FromLatin1(const QString& text) { return text.toLatin1().toStdString(); }
+
+bool SameClass(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y)); });
+}
+
+std::optional<StandardKind> KindOfItem(const DialogItemTemplate& item)
+{
+    if (SameClass(item.ClassName, ButtonClass)) {
+        switch (item.Style & ButtonKindMask) {
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON: return StandardKind::PushButton;
+        case BS_AUTOCHECKBOX: return StandardKind::CheckBox;
+        case BS_AUTORADIOBUTTON: return StandardKind::RadioButton;
+        case BS_GROUPBOX: return StandardKind::GroupBox;
+        default: return std::nullopt;
+        }
+    }
+    if (SameClass(item.ClassName, StaticClass)) {
+        switch (item.Style & StaticKindMask) {
+        case SS_LEFT:
+        case SS_CENTER:
+        case SS_RIGHT: return StandardKind::Static;
+        case SS_ICON: return StandardKind::Icon;
+        default: return std::nullopt;
+        }
+    }
+    if (SameClass(item.ClassName, EditClass))
+        return StandardKind::Edit;
+    if (SameClass(item.ClassName, ComboBoxClass) && (item.Style & ComboBoxKindMask) == CBS_DROPDOWNLIST)
+        return StandardKind::ComboBox;
+    return std::nullopt;
+}
+
+// Check boxes and radio buttons take a click anywhere in their rectangle, not only on the
+// box and the text.
+class AutoCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+// An auto radio button: a click checks it and never clears it; its group's others are cleared
+// by the layer, since a dialog may hold several groups side by side.
+class AutoRadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+    void nextCheckState() override { setChecked(true); }
+};
+
+// A line edit that does not scroll: typing that would carry the text past the visible width is
+// refused, as an edit field without automatic horizontal scrolling does.
+class FixedWidthLineEdit : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    int VisibleTextWidth() const
+    {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
+        const QMargins margins = textMargins();
+        // One pixel stays for the text cursor after the last character.
+        return contents.width() - margins.left() - margins.right() - 2 * QtLineEditHorizontalMargin - 1;
+    }
+};
+
+class VisibleWidthValidator : public QValidator {
+public:
+    explicit VisibleWidthValidator(FixedWidthLineEdit* edit) : QValidator(edit), Edit(edit) {}
+    State validate(QString& input, int&) const override
+    {
+        return Edit->fontMetrics().horizontalAdvance(input) <= Edit->VisibleTextWidth() ? Acceptable : Invalid;
+    }
+
+private:
+    FixedWidthLineEdit* Edit;
+};
+
+QWidget* WidgetOf(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    return record ? record->Surface.data() : nullptr;
+}
+
+bool HasStyle(HWND window, uint32_t style)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record && (record->Style & style);
+}
+
+// The children of the control's group: from the WS_GROUP child at or before it up to the next.
+std::vector<HWND> GroupOf(HWND control)
+{
+    const WindowRecord* parent = FindWindowRecord(GetParent(control));
+    if (!parent)
+        return {};
+    const std::vector<HWND>& children = parent->Children;
+    auto position = std::ranges::find(children, control);
+    if (position == children.end())
+        return {};
+    auto first = position;
+    while (first != children.begin() && !HasStyle(*first, WS_GROUP))
+        --first;
+    auto last = position + 1;
+    while (last != children.end() && !HasStyle(*last, WS_GROUP))
+        ++last;
+    return {first, last};
+}
+
+void ClearRestOfRadioGroup(HWND checked)
+{
+    for (HWND other : GroupOf(checked))
+        if (other != checked && StandardKindOf(other) == StandardKind::RadioButton)
+            if (auto* button = qobject_cast<QAbstractButton*>(WidgetOf(other)))
+                button->setChecked(false);
+}
+
+void NotifyClicked(HWND button)
+{
+    if (!IsWindow(button))
+        return;
+    if (StandardKindOf(button) == StandardKind::RadioButton)
+        ClearRestOfRadioGroup(button);
+    SendMessage(GetParent(button), WM_COMMAND, static_cast<WPARAM>(GetWindowId(button)),
+                MakeLParam(button, BN_CLICKED));
+}
+
+WPARAM DialogKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_Left: return VK_LEFT;
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Right: return VK_RIGHT;
+    case Qt::Key_Down: return VK_DOWN;
+    default: return 0;
+    }
+}
+
+bool IsArrow(WPARAM key) { return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN; }
+
+// Keeps the layer's focus in step with Qt's and offers the dialog keys (Tab, Enter, Escape,
+// arrows) to the dialog keyboard interface before the widget sees them. Edit fields and combo
+// boxes keep their arrow keys, as they do in any dialog.
+class ControlEventFilter : public QObject {
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const HWND control = static_cast<HWND>(watched->property(HandleProperty).toUInt());
+        if (!IsWindow(control))
+            return false;
+        if (event->type() == QEvent::FocusIn) {
+            if (GetFocus() != control)
+                SetFocus(control);
+            return false;
+        }
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const WPARAM key = DialogKeyOf(keyEvent->key());
+        if (key == 0)
+            return false;
+        const std::optional<StandardKind> kind = StandardKindOf(control);
+        if (IsArrow(key) && (kind == StandardKind::Edit || kind == StandardKind::ComboBox))
+            return false;
+        Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
+        if (keyEvent->key() == Qt::Key_Backtab)
+            modifiers |= Qt::ShiftModifier;
+        NoteModifiers(modifiers);
+        const HWND dialog = GetParent(control);
+        const WindowRecord* dialogRecord = FindWindowRecord(dialog);
+        if (!dialogRecord || !dialogRecord->DialogKeyboard)
+            return false;
+        LPARAM lParam = 1;
+        if (keyEvent->isAutoRepeat())
+            lParam |= KeyWasDownBit;
+        return IsDialogMessage(dialog, TMessage{control, WM_KEYDOWN, key, lParam, 0});
+    }
+};
+
+ControlEventFilter& Filter()
+{
+    static ControlEventFilter* filter = new ControlEventFilter;
+    return *filter;
+}
+
+LRESULT ButtonMessage(QAbstractButton* button, uint16_t message, WPARAM wParam)
+{
+    switch (message) {
+    case BM_GETCHECK: return button->isCheckable() && button->isChecked() ? 1 : 0;
+    case BM_SETCHECK:
+        if (button->isCheckable())
+            button->setChecked(wParam != 0);
+        return 0;
+    default: return 0;
+    }
+}
+
+LRESULT ComboBoxMessage(QComboBox* combo, uint16_t message, WPARAM wParam)
+{
+    switch (message) {
+    case CB_GETCOUNT: return combo->count();
+    case CB_GETCURSEL: return combo->currentIndex() < 0 ? CB_ERR : combo->currentIndex();
+    case CB_SETCURSEL:
+        if (wParam >= combo->count()) {
+            combo->setCurrentIndex(-1);
+            return CB_ERR;
+        }
+        combo->setCurrentIndex(wParam);
+        return wParam;
+    default: return 0;
+    }
+}
+
+LRESULT StandardControlProcedure(HWND window, uint16_t message, WPARAM wParam, LPARAM)
+{
+    QWidget* widget = WidgetOf(window);
+    if (message == WM_PAINT) {
+        ValidateRect(window, nullptr); // the widget paints itself
+        return 0;
+    }
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        return ButtonMessage(button, message, wParam);
+    if (auto* combo = qobject_cast<QComboBox*>(widget))
+        return ComboBoxMessage(combo, message, wParam);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && message == EM_LIMITTEXT) {
+        edit->setMaxLength(wParam == 0 ? 32767 : wParam);
+        return 0;
+    }
+    return 0;
+}
+
+struct BuiltWidget {
+    QWidget* Widget = nullptr;
+    std::function<void(const std::string&)> SetText;
+    std::function<std::string()> GetText;
+};
+
+BuiltWidget BuildButton(StandardKind kind, const DialogItemTemplate& item, QWidget* parent)
+{
+    QAbstractButton* button = nullptr;
+    switch (kind) {
+    case StandardKind::PushButton: {
+        auto* push = new QPushButton(parent);
+        push->setDefault((item.Style & ButtonKindMask) == BS_DEFPUSHBUTTON);
+        push->setAutoDefault(false); // Enter is the dialog's, not the focused Qt button's
+        button = push;
+        break;
+    }
+    case StandardKind::CheckBox: button = new AutoCheckBox(parent); break;
+    default: {
+        auto* radio = new AutoRadioButton(parent);
+        radio->setAutoExclusive(false);
+        button = radio;
+        break;
+    }
+    }
+    button->setText(Latin1(item.Text));
+    return {button, [button](const std::string& text) { button->setText(Latin1(text)); }, nullptr};
+}
+
+BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // a line is shown as it is, never as markup
+    switch (item.Style & StaticKindMask) {
+    case SS_CENTER: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
+    case SS_RIGHT: label->setAlignment(Qt::AlignRight | Qt::AlignTop); break;
+    default: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
+    }
+    label->setText(Latin1(item.Text));
+    return {label, [label](const std::string& text) { label->setText(Latin1(text)); }, nullptr};
+}
+
+BuiltWidget BuildIcon(const DialogItemTemplate& item, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    const QPixmap picture = IconPixmap(LoadIcon(item.Text));
+    if (!picture.isNull()) {
+        label->setPixmap(picture);
+        label->setFixedSize(picture.size());
+    }
+    return {label, nullptr, nullptr};
+}
+
+BuiltWidget BuildEdit(const DialogItemTemplate& item, QWidget* parent)
+{
+    auto* edit = new FixedWidthLineEdit(parent);
+    edit->setFrame(item.Style & WS_BORDER);
+    if (!(item.Style & ES_AUTOHSCROLL))
+        edit->setValidator(new VisibleWidthValidator(edit));
+    return {edit, [edit](const std::string& text) { edit->setText(Latin1(text)); },
+            [edit] { return FromLatin1(edit->text()); }};
+}
+
+BuiltWidget BuildComboBox(QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(false);
+    combo->setInsertPolicy(QComboBox::InsertAtBottom);
+    return {combo, nullptr, [combo] { return FromLatin1(combo->currentText()); }};
+}
+
+BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidget* parent)
+{
+    switch (kind) {
+    case StandardKind::PushButton:
+    case StandardKind::CheckBox:
+    case StandardKind::RadioButton: return BuildButton(kind, item, parent);
+    case StandardKind::GroupBox: {
+        auto* group = new QGroupBox(Latin1(item.Text), parent);
+        return {group, [group](const std::string& text) { group->setTitle(Latin1(text)); }, nullptr};
+    }
+    case StandardKind::Static: return BuildStatic(item, parent);
+    case StandardKind::Icon: return BuildIcon(item, parent);
+    case StandardKind::Edit: return BuildEdit(item, parent);
+    case StandardKind::ComboBox: return BuildComboBox(parent);
+    }
+    return {};
+}
+
+// The rectangle the widget really takes: an icon its picture's size, a drop-down list its
+// closed height (the template's height counts the dropped list).
+QRect PlacedRect(StandardKind kind, QWidget* widget, const RECT& pixels, const QFontMetrics& metrics)
+{
+    QRect rect(pixels.left, pixels.top, Width(pixels), Height(pixels));
+    if (kind == StandardKind::Icon && widget->minimumSize() == widget->maximumSize() && widget->minimumWidth() > 0)
+        rect.setSize(widget->minimumSize());
+    if (kind == StandardKind::ComboBox) {
+        auto* combo = static_cast<QComboBox*>(widget);
+        const int closed = std::min(rect.height(), combo->sizeHint().height());
+        const int itemHeight = std::max(1, metrics.height());
+        combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / itemHeight));
+        rect.setHeight(closed);
+    }
+    return rect;
+}
+
+bool TakesFocus(StandardKind kind)
+{
+    return kind != StandardKind::GroupBox && kind != StandardKind::Static && kind != StandardKind::Icon;
+}
+
+}
+
+bool IsStandardClass(std::string_view className)
+{
+    return SameClass(className, ButtonClass) || SameClass(className, StaticClass) || SameClass(className, EditClass) ||
+           SameClass(className, ComboBoxClass);
+}
+
+HWND CreateStandardControl(HWND dialog, const DialogItemTemplate& item, const RECT& pixels, const QFont& font)
+{
+    WindowRecord* parent = FindWindowRecord(dialog);
+    const std::optional<StandardKind> kind = KindOfItem(item);
+    if (!parent || !parent->Surface || !kind)
+        return NoWindow;
+    BuiltWidget built = BuildWidget(*kind, item, parent->Surface.data());
+    QWidget* widget = built.Widget;
+    widget->setFont(font);
+    widget->setFocusPolicy(TakesFocus(*kind) ? Qt::StrongFocus : Qt::NoFocus);
+    const QRect placed = PlacedRect(*kind, widget, pixels, QFontMetrics(font));
+    widget->setGeometry(placed);
+
+    WindowRecord& record = NewWindowRecord();
+    const HWND handle = record.Handle;
+    record.Parent = dialog;
+    record.ClassName = std::string(item.ClassName);
+    record.Class.Style = 0;
+    record.Class.Background = 0;
+    record.Class.Procedure = StandardControlProcedure;
+    record.Id = item.Id;
+    record.Style = item.Style | WS_CHILD | WS_VISIBLE;
+    record.Text = std::string(item.Text);
+    record.Placement = {static_cast<int16_t>(placed.left()), static_cast<int16_t>(placed.top()),
+                        static_cast<int16_t>(placed.left() + placed.width()),
+                        static_cast<int16_t>(placed.top() + placed.height())};
+    record.Enabled = !(item.Style & WS_DISABLED);
+    record.Frame = widget;
+    record.Surface = widget;
+    record.SetText = std::move(built.SetText);
+    record.GetText = std::move(built.GetText);
+    FindWindowRecord(dialog)->Children.push_back(handle);
+
+    widget->setProperty(HandleProperty, static_cast<unsigned>(handle));
+    widget->installEventFilter(&Filter());
+    widget->setEnabled(record.Enabled);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (*kind == StandardKind::CheckBox || *kind == StandardKind::RadioButton)
+            button->setCheckable(true);
+        QObject::connect(button, &QAbstractButton::clicked, button, [handle] { NotifyClicked(handle); });
+    }
+    widget->setVisible(true);
+    return handle;
+}
+
+std::optional<StandardKind> StandardKindOf(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    if (!record || record->Class.Procedure != StandardControlProcedure)
+        return std::nullopt;
+    DialogItemTemplate item;
+    item.ClassName = record->ClassName;
+    item.Style = record->Style;
+    return KindOfItem(item);
+}
+
+void LinkStaticMnemonics(HWND dialog)
+{
+    const WindowRecord* record = FindWindowRecord(dialog);
+    if (!record)
+        return;
+    const std::vector<HWND>& children = record->Children;
+    for (auto position = children.begin(); position != children.end(); ++position) {
+        auto* label = qobject_cast<QLabel*>(WidgetOf(*position));
+        if (!label || StandardKindOf(*position) != StandardKind::Static || !label->text().contains('&'))
+            continue;
+        auto next = std::find_if(position + 1, children.end(), [](HWND child) {
+            const std::optional<StandardKind> kind = StandardKindOf(child);
+            return !kind || TakesFocus(*kind);
+        });
+        if (next != children.end()) {
+            label->setTextFormat(Qt::PlainText);
+            label->setBuddy(WidgetOf(*next));
+        }
+    }
+}
+
+void ApplyControlColors(HWND control, const ControlColors& colors)
+{
+    QWidget* widget = WidgetOf(control);
+    const GdiObject* brush = FindGdiObject(colors.Brush);
+    if (!widget || !brush || brush->Kind != GdiKind::Brush)
+        return;
+    QPalette palette = widget->palette();
+    const QColor text(GetRValue(colors.TextColor), GetGValue(colors.TextColor), GetBValue(colors.TextColor));
+    palette.setColor(QPalette::WindowText, text);
+    palette.setColor(QPalette::ButtonText, text);
+    const bool transparent = colors.BackMode == TRANSPARENT || brush->Null;
+    if (!transparent)
+        palette.setColor(QPalette::Window, brush->Color);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(!transparent);
+}
+
+void ClickButton(HWND button)
+{
+    auto* widget = qobject_cast<QAbstractButton*>(WidgetOf(button));
+    if (widget && widget->isEnabled())
+        widget->click(); // checks or toggles as a mouse click does, then notifies through clicked
+}

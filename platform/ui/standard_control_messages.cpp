@@ -1,0 +1,60 @@
+#include "platform/ui/standard_control_messages.h"
+
+#include <QComboBox>
+
+#include "platform/ui/messaging.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+
+bool SetDlgItemText(HWND dialog, int16_t id, std::string_view text)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    return control != NoWindow && SetWindowText(control, text);
+}
+
+std::string GetDlgItemText(HWND dialog, int16_t id)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    return control != NoWindow ? GetWindowText(control) : std::string();
+}
+
+bool CheckDlgButton(HWND dialog, int16_t id, uint16_t check)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    if (control == NoWindow)
+        return false;
+    SendMessage(control, BM_SETCHECK, check, 0);
+    return true;
+}
+
+uint16_t IsDlgButtonChecked(HWND dialog, int16_t id)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    return control != NoWindow ? static_cast<uint16_t>(SendMessage(control, BM_GETCHECK, 0, 0)) : 0;
+}
+
+LRESULT SendDlgItemMessage(HWND dialog, int16_t id, uint16_t message, WPARAM wParam, LPARAM lParam)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    return control != NoWindow ? SendMessage(control, message, wParam, lParam) : 0;
+}
+
+LRESULT SendDlgItemMessage(HWND dialog, int16_t id, uint16_t message, WPARAM wParam, std::string_view text)
+{
+    const HWND control = GetDlgItem(dialog, id);
+    return control != NoWindow ? SendTextMessage(control, message, wParam, text) : 0;
+}
+
+LRESULT SendTextMessage(HWND control, uint16_t message, WPARAM, std::string_view text)
+{
+    WindowRecord* record = FindWindowRecord(control);
+    auto* combo = record ? qobject_cast<QComboBox*>(record->Surface.data()) : nullptr;
+    if (!combo || message != CB_ADDSTRING)
+        return CB_ERR;
+    // Qt selects the first entry added to an empty box; a combo box selects nothing until told.
+    const int selected = combo->currentIndex();
+    combo->addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    if (selected < 0)
+        combo->setCurrentIndex(-1);
+    return combo->count() - 1;
+}

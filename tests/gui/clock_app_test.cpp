@@ -1,0 +1,144 @@
+// The program body and the application object: the command line, the start-up checks that end
+// the program before a window shows, and a whole run from start to Exit.
+
+#include "clock_window_fixture.h"
+
+#include <QTimer>
+
+#include "app/clock_app.h"
+#include "app/program_body.h"
+#include "doubles/fake_screen.h"
+#include "doubles/fake_version.h"
+#include "platform/ui/application.h"
+#include "platform/ui/messaging.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+TEST(CommandLine, OnlyASingleSlashPGivesPrivateMode)
+{
+    struct Case {
+        std::vector<std::string> Arguments;
+        int16_t Mode;
+    };
+    const Case cases[] = {
+        {{"/P"}, 1},
+        {{"/p"}, 1},
+        {{}, 0},
+        {{"/P", "x"}, 0},
+        {{"/P", "/P"}, 0},
+        {{"-P"}, 0},
+        {{"/Private"}, 0},
+        {{"/P "}, 0},
+        {{""}, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PrivateModeFromArguments(c.Arguments), c.Mode) << (c.Arguments.empty() ? "(none)" : c.Arguments[0]);
+}
+
+class ProgramRunTest : public ClockWindowTest {
+protected:
+    ProgramRunTest() { TestMessageBoxes().Calls.clear(); }
+
+    // Runs the program; once its loop runs, `whileRunning` is called and then File, Exit chosen.
+    int Run(std::vector<std::string> arguments, std::function<void(HWND)> whileRunning = {})
+    {
+        QTimer::singleShot(0, [whileRunning] {
+            const HWND main = TApplication::Current() ? TApplication::Current()->MainWindowHandle() : NoWindow;
+            if (main == NoWindow)
+                return;
+            if (whileRunning)
+                whileRunning(main);
+            SendMessage(main, WM_COMMAND, CM_EXIT, 0);
+        });
+        const int result = RunProgram(arguments);
+        RunUntilIdle();
+        return result;
+    }
+
+    FakeVersion Version {0x0A03};
+    FakeScreen Screen {1024, 768};
+    ScopedServices More {{.Version = &Version, .Screen = &Screen}};
+};
+
+TEST_F(ProgramRunTest, ARefusedStartShowsItsBoxAndEndsWithoutAWindow)
+{
+    struct Case {
+        uint16_t Version;
+        int16_t Width;
+        int16_t Height;
+        const char* Text;
+        const char* Title;
+    };
+    const Case cases[] = {
+        {0x0003, 1024, 768, "This program requires Microsoft Windows 3.1 or higher.", "Windows Version Error"},
+        {0x0A03, 639, 480, "This program requires VGA (640x480) resolution.", "Meridex Load Error - Video"},
+        {0x0A03, 640, 479, "This program requires VGA (640x480) resolution.", "Meridex Load Error - Video"},
+    };
+    LayDownFiles();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Text);
+        TestMessageBoxes().Calls.clear();
+        Version.Version = c.Version;
+        Screen.Width = c.Width;
+        Screen.Height = c.Height;
+        bool sawWindow = false;
+        EXPECT_EQ(Run({}, [&](HWND) { sawWindow = true; }), 0);
+        EXPECT_FALSE(sawWindow);
+        EXPECT_TRUE(TopLevelWindows().empty());
+        ASSERT_EQ(TestMessageBoxes().Calls.size(), 1u);
+        EXPECT_EQ(TestMessageBoxes().Calls[0].Text, c.Text);
+        EXPECT_EQ(TestMessageBoxes().Calls[0].Title, c.Title);
+        EXPECT_EQ(TestMessageBoxes().Calls[0].Owner, NoWindow);
+        EXPECT_EQ(TestMessageBoxes().Calls[0].Style, MB_OK | MB_ICONHAND);
+    }
+}
+
+TEST_F(ProgramRunTest, TheSmallestScreenAndAnyLaterVersionStart)
+{
+    LayDownFiles();
+    Screen.Width = 640;
+    Screen.Height = 480;
+    Version.Version = 0x0004;
+    HWND seen = NoWindow;
+    EXPECT_EQ(Run({}, [&](HWND main) { seen = main; }), 0);
+    EXPECT_NE(seen, NoWindow);
+    EXPECT_FALSE(IsWindow(seen));
+    EXPECT_TRUE(TestMessageBoxes().Calls.empty());
+}
+
+TEST_F(ProgramRunTest, NoTimerLeftEndsTheStartWithItsBox)
+{
+    LayDownFiles();
+    ScopedTimerRefusal refusal;
+    bool sawWindow = false;
+    EXPECT_EQ(Run({}, [&](HWND) { sawWindow = true; }), 0);
+    EXPECT_FALSE(sawWindow);
+    EXPECT_TRUE(TopLevelWindows().empty());
+    ASSERT_EQ(TestMessageBoxes().Calls.size(), 1u);
+    EXPECT_EQ(TestMessageBoxes().Calls[0].Text, "Too many internal timers in use.  Cannot load Meridex.");
+    EXPECT_EQ(TestMessageBoxes().Calls[0].Title, "Meridex Timer Error");
+    EXPECT_NE(TestMessageBoxes().Calls[0].Owner, NoWindow);
+}
+
+TEST_F(ProgramRunTest, ARunShowsTheWindowAndExitEndsItWithoutWriting)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[1] = 139;
+    LayDownFiles(settings);
+    const std::string before = FileText(IniPath());
+    std::string caption;
+    bool visible = false;
+    EXPECT_EQ(Run({}, [&](HWND main) {
+        visible = IsWindowVisible(main);
+        caption = GetWindowText(main);
+    }), 0);
+    EXPECT_TRUE(visible);
+    EXPECT_EQ(caption, "Meridex");
+    EXPECT_EQ(PrivateMode, 0);
+    EXPECT_EQ(Settings.Zone[1], 139);
+    EXPECT_EQ(FileText(IniPath()), before);
+    EXPECT_TRUE(TopLevelWindows().empty());
+}
+
+}

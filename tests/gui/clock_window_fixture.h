@@ -1,0 +1,111 @@
+#pragma once
+// What the main window's tests share: a fake clock (Friday 1 January 1993, 00:05), fake paths
+// over a temporary directory, a recording help engine, and helpers that lay files down and
+// read the modal notices the window shows.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/clock_window.h"
+#include "app/program_state.h"
+#include "doubles/fake_clock.h"
+#include "doubles/fake_paths.h"
+#include "doubles/recording_help_engine.h"
+#include "harness/window_harness.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+#include "settings/settings_file.h"
+
+// The lines of one message dialog the window showed, read while it ran, and its template's caption.
+struct ShownNotice {
+    std::vector<std::string> Lines;
+    std::string Caption;
+};
+
+inline std::string FileText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Closes every message dialog that opens, after reading its five lines, until the guard goes.
+class NoticeReader {
+public:
+    NoticeReader() { Arm(); }
+    ~NoticeReader() { Active = std::make_shared<bool>(false); }
+    std::vector<ShownNotice> Notices;
+
+private:
+    void Arm()
+    {
+        std::weak_ptr<bool> alive = Active;
+        WhenModalLoopRuns([this, alive] {
+            auto flag = alive.lock();
+            if (!flag || !*flag)
+                return;
+            Read();
+            Arm();
+        });
+    }
+
+    void Read()
+    {
+        const std::vector<HWND> windows = TopLevelWindows();
+        ASSERT_FALSE(windows.empty());
+        const HWND dialog = windows.back();
+        ShownNotice notice;
+        notice.Caption = GetWindowText(dialog);
+        for (int16_t id = 1001; id <= 1005; ++id)
+            notice.Lines.push_back(GetWindowText(GetDlgItem(dialog, id)));
+        Notices.push_back(notice);
+        KeyPress(dialog, Qt::Key_Return);
+    }
+
+    std::shared_ptr<bool> Active = std::make_shared<bool>(true);
+};
+
+class ClockWindowTest : public testing::Test {
+protected:
+    ClockWindowTest() { PrivateMode = 0; }
+
+    std::string IniPath() const { return Paths.ConfigDirectory() + "/MERDX21.INI"; }
+    std::string HelpPath() const { return Paths.ExecutableDirectory() + "/MERDX21.HLP"; }
+
+    // The settings file holding `settings`, and the help file.
+    void LayDownFiles(const SettingsRecord& settings = DefaultSettings())
+    {
+        ASSERT_TRUE(WriteSettings(settings, IniPath()));
+        WriteText(HelpPath(), "help");
+    }
+
+    // Makes, sets up and shows the window, and lets its first paints settle.
+    TClockWindow& Start(int16_t privateMode = 0)
+    {
+        PrivateMode = privateMode;
+        Window = std::make_unique<TClockWindow>();
+        EXPECT_TRUE(Window->Create());
+        ShowWindow(Window->HWindow, SW_SHOWNORMAL);
+        RunUntilIdle();
+        return *Window;
+    }
+
+    HWND Handle() const { return Window ? Window->HWindow : NoWindow; }
+
+    FakeClock Clock {{1993, 1, 1, 5, 0, 5, 0}};
+    FakePaths Paths;
+    RecordingHelpEngine Help;
+    ScopedServices Guard {{.Clock = &Clock, .Paths = &Paths, .Help = &Help}};
+    std::unique_ptr<TClockWindow> Window;
+};

@@ -1,0 +1,128 @@
+// The main window's start: the notices about missing files, the defaults a first start writes,
+// the notice when the settings cannot be saved, and the About box.
+
+#include "clock_window_fixture.h"
+
+
+#include "engine/zone_tables.h"
+#include "platform/ui/messaging.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+const std::vector<std::string> SupportFileWarning = {
+    "Meridex File Warning",
+    "One or more support files are invalid or",
+    "missing from your Meridex 2.1 directory.",
+    "Selected program features may be unavailable.",
+    "Consult the help system for more information.",
+};
+
+TEST_F(ClockWindowTest, AFirstStartTellsTheModeWritesTheDefaultsAndShowsThem)
+{
+    struct Case {
+        int16_t Mode;
+        const char* Heading;
+        const char* Where;
+    };
+    const Case cases[] = {
+        {0, "Meridex .INI File Notice (Normal Mode)", "from your Windows default directory."},
+        {1, "Meridex .INI File Notice (Private Mode)", "from your Meridex default directory."},
+    };
+    WriteText(HelpPath(), "help");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        const std::string iniPath = c.Mode == 1 ? Paths.ExecutableDirectory() + "/MERDX21.INI" : IniPath();
+        NoticeReader reader;
+        Start(c.Mode);
+        ASSERT_EQ(reader.Notices.size(), 1u);
+        EXPECT_EQ(reader.Notices[0].Lines,
+                  (std::vector<std::string>{c.Heading, "The MERDX21.INI file is invalid or missing", c.Where,
+                                            "Meridex will create a new MERDX21.INI",
+                                            "file with default at-start values."}));
+        EXPECT_EQ(FilePaths.IniPath, iniPath);
+        EXPECT_EQ(ReadSettings(iniPath), DefaultSettings());
+        for (int row = 1; row <= 6; ++row)
+            EXPECT_EQ(Window->RowName[row], LocationName(row));
+        EXPECT_FALSE(Window->Texts.RowClock[6].Empty());
+        EXPECT_FALSE(Window->Saver.FailureTold());
+        Window.reset();
+    }
+}
+
+TEST_F(ClockWindowTest, AMissingHelpFileIsToldAndTheWindowWorks)
+{
+    ASSERT_TRUE(WriteSettings(DefaultSettings(), IniPath()));
+    NoticeReader reader;
+    TClockWindow& window = Start();
+    ASSERT_EQ(reader.Notices.size(), 1u);
+    EXPECT_EQ(reader.Notices[0].Lines, SupportFileWarning);
+    ASSERT_TRUE(IsWindowVisible(window.HWindow));
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    EXPECT_EQ(window.ShownLocalLine, "Local: 12:06 a.m.");
+}
+
+TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
+{
+    // A regular file where the configuration directory should be: no save can succeed, even as root.
+    const std::string blocked = Paths.Root / "not-a-directory";
+    WriteText(blocked, "");
+    Paths.SetConfigDirectory(blocked);
+    WriteText(HelpPath(), "help");
+    NoticeReader reader;
+    TClockWindow& window = Start();
+    ASSERT_EQ(reader.Notices.size(), 2u); // the first-start notice, then the failed save
+    EXPECT_EQ(reader.Notices[1].Lines[0], "Meridex Settings Not Saved");
+    EXPECT_EQ(reader.Notices[1].Lines[2] + reader.Notices[1].Lines[3], blocked + "/MERDX21.INI");
+    EXPECT_TRUE(window.Saver.FailureTold());
+    // The window goes on with the defaults; a later failed save stays quiet.
+    EXPECT_EQ(window.RowName[1], LocationName(1));
+    SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
+    RunUntilIdle();
+    EXPECT_EQ(reader.Notices.size(), 2u);
+    EXPECT_EQ(Settings.ButtonBar, 0);
+}
+
+TEST(SettingsNotice, APathIsSplitAfterASlashAndItsEndKept)
+{
+    struct Case {
+        const char* Path;
+        const char* First;
+        const char* Second;
+    };
+    const Case cases[] = {
+        {"/home/ann/.config/MERDX21.INI", "/home/ann/.config/MERDX21.INI", ""},
+        {"/home/ann/some/rather/long/folder/names/MERDX21.INI", "/home/ann/some/rather/long/folder/", "names/MERDX21.INI"},
+        {"/a-single-directory-name-that-runs-on-and-on/MERDX21.INI", "/a-single-directory-name-that-runs-on-", "and-on/MERDX21.INI"},
+        {"/home/ann/x/a-very-long-directory-name-that-does-not-fit/MERDX21.INI", "/home/ann/x/",
+         "...-name-that-does-not-fit/MERDX21.INI"},
+    };
+    for (const Case& c : cases) {
+        const std::array<std::string, 2> lines = SplitPathForNotice(c.Path);
+        EXPECT_EQ(lines[0], c.First) << c.Path;
+        EXPECT_EQ(lines[1], c.Second) << c.Path;
+        EXPECT_LE(lines[0].size(), NoticeLineWidth);
+        EXPECT_LE(lines[1].size(), NoticeLineWidth);
+    }
+}
+
+TEST_F(ClockWindowTest, TheAboutBoxNamesTheMode)
+{
+    LayDownFiles();
+    WriteText(Paths.ExecutableDirectory() + "/MERDX21.INI", FileText(IniPath()));
+    for (int16_t mode : {int16_t{0}, int16_t{1}}) {
+        SCOPED_TRACE(mode);
+        TClockWindow& window = Start(mode);
+        NoticeReader reader;
+        SendMessage(window.HWindow, WM_COMMAND, CM_ABOUT, 0);
+        ASSERT_EQ(reader.Notices.size(), 1u);
+        EXPECT_EQ(reader.Notices[0].Lines[0], "Meridex for Windows");
+        EXPECT_EQ(reader.Notices[0].Lines[1], "Version 2.1");
+        EXPECT_EQ(reader.Notices[0].Lines[4], mode == 1 ? "Private Mode" : "Normal Mode");
+        EXPECT_EQ(reader.Notices[0].Caption, "About Meridex");
+        Window.reset();
+    }
+}
+
+}

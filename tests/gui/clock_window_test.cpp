@@ -1,0 +1,356 @@
+// The main window on the offscreen platform: its layout, its pixels, what a refresh repaints,
+// the caption clock and the simple commands.
+
+#include "clock_window_fixture.h"
+
+#include <QImage>
+
+#include "platform/core/messages.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/instrumentation.h"
+#include "platform/ui/menus.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/painting.h"
+#include "resources/menu_resource.h"
+#include "resources/picture_names.h"
+
+namespace {
+
+QColor Rgb(int red, int green, int blue) { return QColor(red, green, blue); }
+
+const QColor White = Rgb(255, 255, 255);
+const QColor Black = Rgb(0, 0, 0);
+const QColor LightGray = Rgb(192, 192, 192);
+
+// True when the 40 x 20 picture sits pixel for pixel at (x, y) of the window.
+bool PictureAt(HWND window, const char* name, int x, int y)
+{
+    const QImage picture = QImage(QString::fromStdString(PictureResourcePath(name))).convertToFormat(QImage::Format_RGB32);
+    if (picture.size() != QSize(40, 20))
+        return false;
+    for (int py = 0; py < 20; ++py)
+        for (int px = 0; px < 40; ++px)
+            if (WindowPixel(window, x + px, y + py) != picture.pixelColor(px, py))
+                return false;
+    return true;
+}
+
+int CountColour(HWND window, const RECT& box, const QColor& colour)
+{
+    int count = 0;
+    for (int y = box.top + 1; y < box.bottom - 1; ++y)
+        for (int x = box.left + 1; x < box.right - 1; ++x)
+            count += WindowPixel(window, x, y) == colour;
+    return count;
+}
+
+std::vector<RECT> InvalidatedAreas()
+{
+    std::vector<RECT> areas;
+    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
+        areas.push_back(entry.Area);
+    return areas;
+}
+
+TEST_F(ClockWindowTest, LayoutFollowsTheButtonBar)
+{
+    struct Case {
+        int16_t ButtonBar;
+        int16_t ClientHeight;
+        int16_t PanelTop;
+        int16_t FirstLine;
+        int16_t BottomLine;
+        bool ButtonsVisible;
+    };
+    const Case cases[] = {
+        {0, 190, 5, 10, 160, false},
+        {1, 211, 26, 31, 181, true},
+        {7, 211, 26, 31, 181, true}, // a hand-edited value shows the bar
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ButtonBar);
+        SettingsRecord settings = DefaultSettings();
+        settings.ButtonBar = c.ButtonBar;
+        LayDownFiles(settings);
+        TClockWindow& window = Start();
+        EXPECT_EQ(window.ClientRect, (RECT{0, 0, 361, c.ClientHeight}));
+        EXPECT_EQ(window.PanelRect, (RECT{5, c.PanelTop, 356, static_cast<int16_t>(c.ClientHeight - 5)}));
+        EXPECT_EQ(window.LineTop[1], c.FirstLine);
+        EXPECT_EQ(window.LineTop[7], c.BottomLine);
+        EXPECT_EQ(window.NameRect[6], (RECT{10, static_cast<int16_t>(c.FirstLine + 125), 238,
+                                            static_cast<int16_t>(c.FirstLine + 145)}));
+        EXPECT_EQ(window.TimeRect[1], (RECT{243, c.FirstLine, 351, static_cast<int16_t>(c.FirstLine + 20)}));
+        EXPECT_EQ(window.LocalRect, (RECT{55, c.BottomLine, 306, static_cast<int16_t>(c.BottomLine + 20)}));
+        for (int16_t id = 201; id <= 206; ++id)
+            EXPECT_EQ(IsWindowVisible(GetDlgItem(window.HWindow, id)), c.ButtonsVisible) << id;
+        EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR),
+                  c.ButtonsVisible ? "Hide &ButtonBar" : "Show &ButtonBar");
+        // Centred on the 1024 x 768 screen by the client size the window had before the
+        // layout sized it (361 x 190, without the bar).
+        RECT outer;
+        GetWindowRect(window.HWindow, outer);
+        EXPECT_EQ(outer.left, 1024 / 2 - 361 / 2);
+        EXPECT_EQ(outer.top, 768 / 2 - 190 / 2);
+        Window.reset();
+    }
+}
+
+TEST_F(ClockWindowTest, PaintsThePanelBoxesAndPictures)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.ButtonBar = 0;
+    LayDownFiles(settings);
+    const HWND window = Start().HWindow;
+
+    // Light-gray background outside the panel; the panel raised: white left and top, black right and bottom.
+    EXPECT_EQ(WindowPixel(window, 2, 2), LightGray);
+    EXPECT_EQ(WindowPixel(window, 5, 100), White);
+    EXPECT_EQ(WindowPixel(window, 100, 5), White);
+    EXPECT_EQ(WindowPixel(window, 355, 100), Black);
+    EXPECT_EQ(WindowPixel(window, 100, 184), Black);
+    EXPECT_EQ(WindowPixel(window, 5, 184), White);   // the white line runs down to the bottom-left corner
+    EXPECT_EQ(WindowPixel(window, 355, 5), Black);   // and stops short of the top-right one
+    EXPECT_EQ(WindowPixel(window, 8, 100), LightGray); // face between the boxes' columns
+    // A name box and a time box: black outline, white inside.
+    for (const RECT& box : {RECT{10, 35, 238, 55}, RECT{243, 35, 351, 55}, RECT{55, 160, 306, 180}}) {
+        EXPECT_EQ(WindowPixel(window, box.left, box.top + 10), Black);
+        EXPECT_EQ(WindowPixel(window, box.right - 1, box.top + 10), Black);
+        EXPECT_EQ(WindowPixel(window, box.left + 3, box.top), Black);
+        EXPECT_EQ(WindowPixel(window, box.left + 3, box.bottom - 1), Black);
+        EXPECT_EQ(WindowPixel(window, box.left + 1, box.top + 1), White);
+    }
+    EXPECT_EQ(WindowPixel(window, 100, 57), LightGray); // five pixels of panel between rows
+    EXPECT_TRUE(PictureAt(window, "BMP_DSTOFF", 10, 160));
+    EXPECT_TRUE(PictureAt(window, "BMP_TRIM", 310, 160));
+    // Some text was drawn in the boxes.
+    EXPECT_GT(CountColour(window, Window->NameRect[1], Black), 0);
+    EXPECT_GT(CountColour(window, Window->LocalRect, Black), 0);
+}
+
+TEST_F(ClockWindowTest, TheIndicatorShowsTheSettingAndDrawsAtOnce)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.LocalDST = 1;
+    LayDownFiles(settings);
+    TClockWindow& window = Start();
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, 181));
+    // Outside painting the picture lands in the window at once, without a paint.
+    window.DrawDstIndicator(0);
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, 181));
+}
+
+TEST_F(ClockWindowTest, RowsDrawInTheirColours)
+{
+    struct Case {
+        int16_t Color;
+        QColor Expected;
+    };
+    const Case cases[] = {{0, Black}, {1, Black}, {2, Rgb(128, 128, 128)}, {3, Rgb(255, 0, 0)}, {4, Rgb(0, 0, 255)}, {5, Black}};
+    SettingsRecord settings = DefaultSettings();
+    for (int row = 1; row <= 6; ++row)
+        settings.Color[row] = cases[row - 1].Color;
+    LayDownFiles(settings);
+    TClockWindow& window = Start();
+    const QColor strong[] = {Black, Rgb(255, 0, 0), Rgb(0, 0, 255)};
+    for (int row = 1; row <= 6; ++row) {
+        SCOPED_TRACE(row);
+        const QColor expected = cases[row - 1].Expected;
+        for (const RECT& box : {window.NameRect[row], window.TimeRect[row]}) {
+            EXPECT_GT(CountColour(window.HWindow, box, expected), 0);
+            // Gray text, smoothed at its edges, may share pixels with black; the other colours may not.
+            for (const QColor& other : strong) {
+                if (other != expected && expected != Rgb(128, 128, 128)) {
+                    EXPECT_EQ(CountColour(window.HWindow, box, other), 0);
+                }
+            }
+        }
+    }
+    EXPECT_GT(CountColour(window.HWindow, window.LocalRect, Black), 0);
+}
+
+TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForced)
+{
+    LayDownFiles();
+    TClockWindow& window = Start();
+    const std::vector<RECT> timesAndBottom = {window.TimeRect[1], window.TimeRect[2], window.TimeRect[3],
+                                              window.TimeRect[4], window.TimeRect[5], window.TimeRect[6],
+                                              window.LocalRect};
+
+    ResetPaintRecord();
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    RunUntilIdle();
+    EXPECT_TRUE(ThePaintRecord().Invalidations.empty());
+    EXPECT_TRUE(ThePaintRecord().Paints.empty());
+
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    EXPECT_EQ(InvalidatedAreas(), timesAndBottom);
+    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
+        EXPECT_TRUE(entry.Erase);
+    EXPECT_EQ(window.ShownLocalLine, "Local: 12:06 a.m.");
+    RunUntilIdle();
+    // The repaint settles: the paint's own refresh finds the line current.
+    ResetPaintRecord();
+    RunUntilIdle();
+    EXPECT_TRUE(ThePaintRecord().Invalidations.empty());
+
+    // Forced, or through the system's notice that the clock was set: the same boxes, same minute or not.
+    for (int way = 0; way < 2; ++way) {
+        ResetPaintRecord();
+        if (way == 0)
+            window.RefreshClock(true);
+        else
+            SendMessage(window.HWindow, WM_TIMECHANGE, 0, 0);
+        EXPECT_EQ(InvalidatedAreas(), timesAndBottom) << way;
+        RunUntilIdle();
+    }
+
+    // A clock set by someone else shows at once.
+    Clock.Advance(90);
+    SendMessage(HWND_BROADCAST, WM_TIMECHANGE, 0, 0);
+    EXPECT_EQ(window.Texts.LocalLine, "Local:  1:36 a.m.");
+}
+
+TEST_F(ClockWindowTest, RefreshRowRepaintsThatRowsBoxesOnly)
+{
+    LayDownFiles();
+    TClockWindow& window = Start();
+    ResetPaintRecord();
+    window.RefreshRow(4);
+    EXPECT_EQ(InvalidatedAreas(), (std::vector<RECT>{window.NameRect[4], window.TimeRect[4]}));
+}
+
+TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
+{
+    LayDownFiles();
+    TClockWindow& window = Start();
+    const std::string fileBefore = FileText(IniPath());
+    RECT outerBefore;
+    GetWindowRect(window.HWindow, outerBefore);
+
+    SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
+    RunUntilIdle();
+    RECT outer;
+    GetWindowRect(window.HWindow, outer);
+    EXPECT_EQ(Height(outer), Height(outerBefore) - 21);
+    EXPECT_EQ(outer.left, outerBefore.left);
+    EXPECT_EQ(outer.top, outerBefore.top);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.HWindow, 203)));
+    EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Show &ButtonBar");
+    EXPECT_EQ(ReadSettings(IniPath()).ButtonBar, 0);
+    EXPECT_EQ(window.LineTop[1], 10);
+    EXPECT_EQ(WindowPixel(window.HWindow, 100, 5), White); // repainted with the panel at its new place
+
+    SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
+    RunUntilIdle();
+    GetWindowRect(window.HWindow, outer);
+    EXPECT_EQ(outer, outerBefore);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.HWindow, 203)));
+    EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Hide &ButtonBar");
+    EXPECT_EQ(FileText(IniPath()), fileBefore);
+    EXPECT_EQ(window.LineTop[1], 31);
+}
+
+TEST_F(ClockWindowTest, TheCaptionCarriesTheTimeWhileMinimisedWithTheCaptionClock)
+{
+    for (int16_t iconTime : {int16_t{1}, int16_t{0}}) {
+        SCOPED_TRACE(iconTime);
+        SettingsRecord settings = DefaultSettings();
+        settings.IconTime = iconTime;
+        LayDownFiles(settings);
+        const HWND window = Start().HWindow;
+        EXPECT_EQ(GetWindowText(window), "Meridex");
+        ShowWindow(window, SW_MINIMIZE);
+        RunUntilIdle();
+        ASSERT_TRUE(IsIconic(window));
+        EXPECT_EQ(GetWindowText(window), iconTime ? "12:05 a.m." : "Meridex");
+        // A turning minute renews the caption.
+        Clock.Advance(1);
+        SendMessage(window, WM_TIMER, ClockTimerId, 0);
+        EXPECT_EQ(GetWindowText(window), iconTime ? "12:06 a.m." : "Meridex");
+        ShowWindow(window, SW_RESTORE);
+        RunUntilIdle();
+        EXPECT_EQ(GetWindowText(window), "Meridex");
+        Window.reset();
+        Clock.Advance(-1);
+    }
+}
+
+TEST_F(ClockWindowTest, TheTopmostSettingDecidesTheStacking)
+{
+    for (int16_t topMost : {int16_t{0}, int16_t{1}, int16_t{-3}}) {
+        SettingsRecord settings = DefaultSettings();
+        settings.TopMost = topMost;
+        LayDownFiles(settings);
+        EXPECT_EQ(IsTopmost(Start().HWindow), topMost != 0) << topMost;
+        Window.reset();
+    }
+}
+
+TEST_F(ClockWindowTest, ExitClosesWithoutWritingAndReleasesHelp)
+{
+    LayDownFiles();
+    TClockWindow& window = Start();
+    const HWND handle = window.HWindow;
+    const std::string fileBefore = FileText(IniPath());
+    Settings.Zone[2] = 150; // a change in memory only: Exit must not write it
+
+    SendMessage(handle, WM_COMMAND, CM_EXIT, 0);
+    RunUntilIdle();
+    EXPECT_FALSE(IsWindow(handle));
+    EXPECT_EQ(FileText(IniPath()), fileBefore);
+    ASSERT_FALSE(Help.Calls.empty());
+    EXPECT_EQ(Help.Calls.back(), (RecordingHelpEngine::Call{handle, "MERDX21.HLP", HelpCommand::Quit, 0}));
+    EXPECT_EQ(window.DisplayFont, 0);
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(window.Buttons[row], nullptr);
+}
+
+TEST_F(ClockWindowTest, HelpContentsAsksTheHelpEngine)
+{
+    LayDownFiles();
+    const HWND window = Start().HWindow;
+    SendMessage(window, WM_COMMAND, CM_HELP_CONTENTS, 0);
+    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, "MERDX21.HLP", HelpCommand::Contents, 0}}));
+}
+
+TEST_F(ClockWindowTest, RowNamesComeFromTheLocationOrTheCustomName)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[2] = 0;
+    settings.Zone[3] = 139;
+    settings.EnableCustom[4] = 1;
+    settings.Custom[4] = "Office";
+    LayDownFiles(settings);
+    TClockWindow& window = Start();
+    EXPECT_EQ(window.RowName[2], "");
+    EXPECT_EQ(window.RowName[3], "Tokyo, Japan");
+    EXPECT_EQ(window.RowName[4], "Office");
+    EXPECT_EQ(window.Texts.RowClock[2], "");
+}
+
+TEST_F(ClockWindowTest, OnAHighDensityScreenEveryPixelBecomesASharpBlock)
+{
+    OverrideDevicePixelRatio(2);
+    LayDownFiles();
+    const HWND window = Start().HWindow;
+    const QImage image = WindowImage(window);
+    OverrideDevicePixelRatio(0);
+    EXPECT_EQ(image.devicePixelRatio(), 2.0);
+    EXPECT_EQ(image.size(), QSize(722, 422));
+    // The trim picture, scaled without blur: every 2 x 2 block is one colour, the picture's.
+    const QImage picture = QImage(QString::fromStdString(PictureResourcePath("BMP_TRIM"))).convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const QColor expected = picture.pixelColor(x, y);
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    ASSERT_EQ(image.pixelColor((310 + x) * 2 + dx, (181 + y) * 2 + dy), expected) << x << "," << y;
+        }
+    // A one-pixel frame line is two device pixels wide.
+    EXPECT_EQ(image.pixelColor(5 * 2, 100), White);
+    EXPECT_EQ(image.pixelColor(5 * 2 + 1, 100), White);
+    EXPECT_EQ(image.pixelColor(5 * 2 + 2, 100), LightGray);
+}
+
+}

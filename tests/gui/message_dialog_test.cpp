@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/message_dialog.h"
+#include "doubles/fake_screen.h"
+#include "harness/window_harness.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+
+namespace {
+
+const std::string_view FiveLines[] = {"one", "two", "three", "four", "five"};
+
+struct MainWindow {
+    MainWindow()
+    {
+        window.Attr.W = 363;
+        window.Attr.H = 230;
+        window.Create();
+        ShowWindow(window.HWindow, SW_SHOW);
+        RunUntilIdle();
+    }
+    TWindow window{nullptr, "Meridex"};
+};
+
+// The dialog the modal loop is running: the top-level window of the focus.
+HWND RunningDialog() { return TopLevelOf(GetFocus()); }
+
+QWidget* WidgetOf(HWND window) { return FindWindowRecord(window)->Surface.data(); }
+
+TEST(MessageDialog, EnterAClickOnOkAndEscapeAllCloseIt)
+{
+    MainWindow main;
+    struct Way {
+        const char* Name;
+        std::function<void(HWND)> Close;
+        int Expected;
+    };
+    const Way ways[] = {
+        {"Enter", [](HWND) { KeyPress(GetFocus(), Qt::Key_Return); }, IDOK},
+        {"click on OK", [](HWND dialog) { QTest::mouseClick(WidgetOf(GetDlgItem(dialog, IDOK)), Qt::LeftButton); }, IDOK},
+        {"Escape", [](HWND) { KeyPress(GetFocus(), Qt::Key_Escape); }, IDCANCEL},
+    };
+    for (const Way& way : ways) {
+        bool open = false;
+        WhenModalLoopRuns([&] {
+            const HWND dialog = RunningDialog();
+            open = IsWindowVisible(dialog) && GetDlgItem(dialog, IDOK) == GetFocus();
+            way.Close(dialog);
+        });
+        EXPECT_EQ(ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines), way.Expected) << way.Name;
+        EXPECT_TRUE(open) << way.Name << ": the dialog was open with the focus on OK";
+    }
+}
+
+TEST(MessageDialog, ShowsAnEightyCharacterLineWholeAndCutsALongerOne)
+{
+    MainWindow main;
+    const std::string eighty(80, 'W');
+    const std::string longer = std::string(80, 'x') + "TAIL";
+    const std::string_view lines[] = {eighty, longer, "", "four", "five"};
+    std::vector<std::string> shown;
+    WhenModalLoopRuns([&] {
+        const HWND dialog = RunningDialog();
+        for (int16_t id = 1001; id <= 1005; ++id)
+            shown.push_back(GetDlgItemText(dialog, id));
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", lines);
+    EXPECT_EQ(shown, (std::vector<std::string>{eighty, std::string(80, 'x'), "", "four", "five"}));
+}
+
+
+// Reads the running message dialog's frame rectangle.
+RECT FrameRectOf(HWND dialog) { return static_cast<TMessageDialog*>(GetWindowObject(dialog))->FrameRect; }
+
+TEST(MessageDialog, PaintsARaisedFrameEightPixelsInsideOnTheGrayFace)
+{
+    MainWindow main;
+    RECT client{};
+    RECT frame{};
+    std::vector<std::pair<const char*, QColor>> seen;
+    const QColor white(255, 255, 255), black(0, 0, 0), gray(192, 192, 192);
+    std::vector<std::pair<const char*, QColor>> expected;
+    WhenModalLoopRuns([&] {
+        const HWND dialog = RunningDialog();
+        RunUntilIdle();
+        GetClientRect(dialog, client);
+        frame = FrameRectOf(dialog);
+        const int16_t middleX = static_cast<int16_t>((frame.left + frame.right) / 2);
+        const int16_t middleY = static_cast<int16_t>((frame.top + frame.bottom) / 2);
+        const struct {
+            const char* Where;
+            int X, Y;
+            QColor Color;
+        } points[] = {
+            {"left edge", frame.left, middleY, white},
+            {"top edge", middleX, frame.top, white},
+            {"top-left corner", frame.left, frame.top, white},
+            {"bottom edge", middleX, frame.bottom, black},
+            {"right edge", frame.right, middleY, black},
+            {"bottom-left corner: black drawn last", frame.left, frame.bottom, black},
+            {"bottom-right corner", frame.right, frame.bottom, black},
+            {"top-right corner: no segment reaches it", frame.right, frame.top, gray},
+            {"outside the frame", frame.left - 1, middleY, gray},
+            {"inside the frame", frame.left + 1, frame.top + 1, gray},
+        };
+        for (const auto& point : points) {
+            seen.emplace_back(point.Where, WindowPixel(dialog, point.X, point.Y));
+            expected.emplace_back(point.Where, point.Color);
+        }
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
+    EXPECT_EQ(client, (RECT{0, 0, 264, 179})) << "176 x 110 units at base units 6 x 13";
+    EXPECT_EQ(frame, (RECT{8, 8, 256, 171}));
+    ASSERT_EQ(seen.size(), expected.size());
+    for (std::size_t i = 0; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i].second, expected[i].second) << seen[i].first;
+}
+
+TEST(MessageDialog, IsCentredOnTheScreenByItsClientSize)
+{
+    MainWindow main;
+    FakeScreen screen(801, 601);
+    ScopedServices fake({.Screen = &screen});
+    RECT window{};
+    RECT client{};
+    WhenModalLoopRuns([&] {
+        const HWND dialog = RunningDialog();
+        GetWindowRect(dialog, window);
+        GetClientRect(dialog, client);
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
+    EXPECT_EQ(window.left, 801 / 2 - Width(client) / 2);
+    EXPECT_EQ(window.top, 601 / 2 - Height(client) / 2);
+    EXPECT_EQ(window.left, 400 - 132);
+    EXPECT_EQ(window.top, 300 - 89);
+    EXPECT_GT(Height(window), Height(client)) << "the window is larger than the client that was centred";
+}
+
+TEST(MessageDialog, TheCustomNameWarningHasItsLinesTheCaptionAndNoOwner)
+{
+    MainWindow main;
+    std::string caption;
+    std::vector<std::string> lines;
+    bool mainEnabled = false;
+    WhenModalLoopRuns([&] {
+        const HWND dialog = RunningDialog();
+        caption = GetWindowText(dialog);
+        for (int16_t id = 1001; id <= 1005; ++id)
+            lines.push_back(GetDlgItemText(dialog, id));
+        mainEnabled = IsWindowEnabled(main.window.HWindow);
+        KeyPress(GetFocus(), Qt::Key_Return);
+    });
+    ShowCustomNameWarning();
+    EXPECT_EQ(caption, "Meridex");
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "CUSTOM NAME WARNING:  Meridex");
+    EXPECT_EQ(lines[4], "the custom location name feature.");
+    EXPECT_TRUE(mainEnabled) << "a dialog without owner disables nothing";
+}
+
+TEST(MessageDialog, TheAboutBoxShowsItsLinesTheFixedLabelAndTheIcon)
+{
+    MainWindow main;
+    const std::string_view about[] = {"Meridex for Windows", "Version 2.1", "credit one", "credit two", "Normal Mode"};
+    std::vector<std::string> lines;
+    QSize iconSize;
+    bool labelShown = false;
+    WhenModalLoopRuns([&] {
+        const HWND dialog = RunningDialog();
+        for (int16_t id = 1001; id <= 1005; ++id)
+            lines.push_back(GetDlgItemText(dialog, id));
+        for (HWND child : FindWindowRecord(dialog)->Children) {
+            auto* label = qobject_cast<QLabel*>(WidgetOf(child));
+            if (label && !label->pixmap().isNull())
+                iconSize = label->pixmap().size();
+            labelShown = labelShown || GetWindowText(child) == "Concept, Design, and Programming:";
+        }
+        SendMessage(dialog, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_EQ(ShowMessageDialog(&main.window, "DIALOG_ABOUT", about), IDOK);
+    EXPECT_EQ(lines, (std::vector<std::string>(std::begin(about), std::end(about))));
+    EXPECT_TRUE(labelShown);
+    EXPECT_EQ(iconSize, QSize(32, 32));
+}
+
+}

@@ -1,0 +1,321 @@
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QImage>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "controls/spin_button.h"
+#include "harness/window_harness.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+
+namespace {
+
+// Stands in for the set-time dialog: owns its arrow objects, counts the commands it receives.
+class TDialogStandIn : public TWindow {
+public:
+    TDialogStandIn() : TWindow(nullptr, "Set time")
+    {
+        Attr.W = 200;
+        Attr.H = 150;
+    }
+    std::vector<std::unique_ptr<TSpinButton>> Arrows;
+    std::vector<std::pair<WPARAM, LPARAM>> Commands;
+
+protected:
+    void DefWndProc(TMessage& message) override
+    {
+        if (message.Message == WM_COMMAND)
+            Commands.emplace_back(message.WParam, message.LParam);
+        TWindow::DefWndProc(message);
+    }
+};
+
+// A child of the dialog that takes the focus or the capture away.
+class TBystander : public TWindow {
+public:
+    explicit TBystander(TWindow* parent) : TWindow(parent)
+    {
+        Attr.X = 100;
+        Attr.Y = 100;
+        Attr.W = 20;
+        Attr.H = 20;
+    }
+};
+
+QImage Picture(int id) { return QImage(QString(":/pictures/%1.xpm").arg(id)).convertToFormat(QImage::Format_RGB32); }
+
+// Whether the window shows `faceId` at (1, 1) inside the black frame.
+testing::AssertionResult ShowsFace(HWND window, int faceId)
+{
+    const QImage face = Picture(faceId);
+    const QImage image = WindowImage(window).convertToFormat(QImage::Format_RGB32);
+    if (image.size() != face.size() + QSize(2, 2))
+        return testing::AssertionFailure() << "window is " << image.width() << " x " << image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool frame = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+            const QRgb expected = frame ? qRgb(0, 0, 0) : face.pixel(x - 1, y - 1);
+            if (image.pixel(x, y) != expected)
+                return testing::AssertionFailure() << "pixel " << x << ", " << y << " is not face " << faceId;
+        }
+    return testing::AssertionSuccess();
+}
+
+// Makes the window a dialog template would: by class name, at the template's place and size.
+HWND TemplateWindow(HWND dialog, uint16_t id, int16_t x = 10, int16_t y = 10)
+{
+    return CreateWindow("CustomControl", "01", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, x, y, 18, 19, dialog, id,
+                        nullptr);
+}
+
+// Whether the repeat timer runs; asking stops it, so only for the idle checks.
+bool RepeatTimerWasRunning(HWND window) { return KillTimer(window, SpinRepeatTimerId); }
+
+// A shown stand-in dialog with hour-up arrow 5001 bound to its template window at (10, 10).
+struct SpinFixture : testing::Test {
+    void SetUp() override
+    {
+        ASSERT_TRUE(PendingSpinButtons().empty());
+        dialog.Arrows.push_back(TSpinButton::Make(&dialog, 5001, 1101, 2101, 3101));
+        ASSERT_TRUE(dialog.Arrows[0]);
+        ASSERT_TRUE(dialog.Create());
+        window = TemplateWindow(dialog.HWindow, 5001);
+        ASSERT_TRUE(bystander.Create());
+        ShowWindow(dialog.HWindow, SW_SHOW);
+        RunUntilIdle();
+    }
+    void TearDown() override { ReleaseCapture(); }
+
+    TSpinButton& Arrow() { return *dialog.Arrows[0]; }
+    std::size_t CommandsNow()
+    {
+        RunUntilIdle();
+        return dialog.Commands.size();
+    }
+
+    TDialogStandIn dialog;
+    TBystander bystander{&dialog};
+    HWND window = NoWindow;
+};
+
+TEST_F(SpinFixture, BindsAtCreationAndSizesItselfToItsFaces)
+{
+    EXPECT_EQ(Arrow().HWindow, window);
+    EXPECT_EQ(GetWindowObject(window), &Arrow());
+    EXPECT_TRUE(PendingSpinButtons().empty());
+    EXPECT_FALSE(Arrow().TransferEnabled);
+    RECT outer;
+    GetWindowRect(window, outer);
+    POINT corner{outer.left, outer.top};
+    ScreenToClient(dialog.HWindow, corner);
+    EXPECT_EQ(corner, (POINT{10, 10})) << "the template's corner is kept";
+    EXPECT_EQ(Width(outer), 22);
+    EXPECT_EQ(Height(outer), 22);
+    EXPECT_EQ(Arrow().Attr.W, 22) << "painting uses the recorded size";
+    EXPECT_EQ(Arrow().Attr.H, 22);
+    EXPECT_TRUE(ShowsFace(window, 1101));
+    EXPECT_FALSE(RepeatTimerWasRunning(window));
+}
+
+TEST_F(SpinFixture, APressReleasedBeforeTheFirstTickPostsNothing)
+{
+    MousePress(window, 5, 5);
+    RunFor(30);
+    MouseRelease(window, 5, 5);
+    EXPECT_EQ(CommandsNow(), 0u);
+    RunFor(250);
+    EXPECT_EQ(CommandsNow(), 0u) << "the release stopped the timer";
+    EXPECT_TRUE(ShowsFace(window, 3101)) << "the click left the focus on the arrow";
+}
+
+TEST_F(SpinFixture, APressHeldForASecondPostsAboutTenCommands)
+{
+    MousePress(window, 5, 5);
+    EXPECT_EQ(CommandsNow(), 0u) << "nothing at the press itself";
+    RunUntilIdle();
+    EXPECT_TRUE(ShowsFace(window, 2101));
+    RunFor(1000);
+    MouseRelease(window, 5, 5);
+    const std::size_t held = CommandsNow();
+    EXPECT_GE(held, 8u);
+    EXPECT_LE(held, 12u);
+    for (const auto& [id, lParam] : dialog.Commands) {
+        EXPECT_EQ(id, 5001);
+        EXPECT_EQ(lParam, MakeLParam(window, 0));
+    }
+    RunFor(250);
+    EXPECT_EQ(CommandsNow(), held);
+    EXPECT_FALSE(RepeatTimerWasRunning(window));
+}
+
+TEST_F(SpinFixture, DraggedOffItKeepsRepeatingDrawnUnpressed)
+{
+    MousePress(window, 5, 5);
+    RunFor(250);
+    MouseMove(window, 30, 5);
+    RunUntilIdle();
+    EXPECT_TRUE(ShowsFace(window, 3101));
+    const std::size_t beforeAway = CommandsNow();
+    RunFor(350);
+    const std::size_t away = CommandsNow();
+    EXPECT_GE(away - beforeAway, 2u) << "the ticks go on off the arrow";
+    MouseMove(window, 21, 21);
+    RunUntilIdle();
+    EXPECT_TRUE(ShowsFace(window, 2101)) << "back on: pressed again";
+    RunFor(250);
+    EXPECT_GT(CommandsNow(), away);
+    MouseRelease(window, 21, 21);
+    const std::size_t released = CommandsNow();
+    RunFor(250);
+    EXPECT_EQ(CommandsNow(), released);
+    EXPECT_TRUE(ShowsFace(window, 3101));
+}
+
+TEST_F(SpinFixture, TheSpaceBarRepeatsUntilReleaseWhateverItsAutoRepeat)
+{
+    SetFocus(window);
+    KeyPress(window, Qt::Key_Space);
+    // Key-downs every 40 ms for a second: a timer restarted by each would never tick.
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < 1000) {
+        RunFor(40);
+        KeyPress(window, Qt::Key_Space, Qt::NoModifier, KeyRepeat::AutoRepeat);
+    }
+    RunUntilIdle();
+    EXPECT_TRUE(ShowsFace(window, 2101));
+    KeyRelease(window, Qt::Key_Space);
+    const std::size_t commands = CommandsNow();
+    EXPECT_GE(commands, 8u);
+    EXPECT_LE(commands, 12u);
+    RunFor(250);
+    EXPECT_EQ(CommandsNow(), commands);
+    EXPECT_TRUE(ShowsFace(window, 3101));
+}
+
+TEST_F(SpinFixture, AMousePressWhileTheSpaceBarHoldsItOnlyRepaints)
+{
+    SetFocus(window);
+    KeyPress(window, Qt::Key_Space);
+    RunFor(150);
+    MousePress(window, 5, 5);
+    EXPECT_EQ(GetCapture(), NoWindow);
+    EXPECT_FALSE(Arrow().Tracking);
+    MouseRelease(window, 5, 5);
+    const std::size_t afterClick = CommandsNow();
+    RunFor(250);
+    EXPECT_GE(CommandsNow() - afterClick, 1u) << "the mouse release did not stop the space bar's repeat";
+    EXPECT_TRUE(ShowsFace(window, 2101));
+    KeyRelease(window, Qt::Key_Space);
+    const std::size_t released = CommandsNow();
+    RunFor(250);
+    EXPECT_EQ(CommandsNow(), released);
+}
+
+TEST_F(SpinFixture, APressCutShortEndsIdleWithTheTimerOff)
+{
+    struct Cut {
+        const char* Name;
+        std::function<void(SpinFixture&)> Start;
+        std::function<void(SpinFixture&)> Interrupt;
+        int FaceAfter;
+    };
+    const Cut cuts[] = {
+        {"capture taken by another window", [](SpinFixture& f) { MousePress(f.window, 5, 5); },
+         [](SpinFixture& f) { SetCapture(f.bystander.HWindow); }, 3101},
+        {"capture released by someone else", [](SpinFixture& f) { MousePress(f.window, 5, 5); },
+         [](SpinFixture&) { ReleaseCapture(); }, 3101},
+        {"focus moved while the space bar holds it",
+         [](SpinFixture& f) {
+             SetFocus(f.window);
+             KeyPress(f.window, Qt::Key_Space);
+         },
+         [](SpinFixture& f) { SetFocus(f.bystander.HWindow); }, 1101},
+    };
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.Name);
+        cut.Start(*this);
+        RunFor(250);
+        ASSERT_GE(CommandsNow(), 1u);
+        cut.Interrupt(*this);
+        const std::size_t cutAt = CommandsNow();
+        EXPECT_FALSE(Arrow().Tracking);
+        EXPECT_FALSE(Arrow().Pressed);
+        EXPECT_TRUE(ShowsFace(window, cut.FaceAfter));
+        RunFor(250);
+        EXPECT_EQ(CommandsNow(), cutAt) << "still repeating";
+        EXPECT_FALSE(RepeatTimerWasRunning(window));
+        ReleaseCapture();
+        SetFocus(NoWindow);
+        dialog.Commands.clear();
+    }
+}
+
+TEST(SpinBinding, TwoPendingObjectsOfOneIdBindInConstructionOrder)
+{
+    TDialogStandIn dialog;
+    dialog.Arrows.push_back(TSpinButton::Make(&dialog, 5001, 1101, 2101, 3101));
+    dialog.Arrows.push_back(TSpinButton::Make(&dialog, 5002, 1102, 2102, 3102));
+    dialog.Arrows.push_back(TSpinButton::Make(&dialog, 5001, 1102, 2102, 3102));
+    ASSERT_EQ(PendingSpinButtons().size(), 3u);
+    ASSERT_TRUE(dialog.Create());
+
+    const HWND first = TemplateWindow(dialog.HWindow, 5001);
+    EXPECT_EQ(dialog.Arrows[0]->HWindow, first);
+    EXPECT_EQ(PendingSpinButtons(), (std::vector<TSpinButton*>{dialog.Arrows[1].get(), dialog.Arrows[2].get()}));
+    const HWND second = TemplateWindow(dialog.HWindow, 5001, 40, 10);
+    EXPECT_EQ(dialog.Arrows[2]->HWindow, second);
+    EXPECT_EQ(PendingSpinButtons(), (std::vector<TSpinButton*>{dialog.Arrows[1].get()}));
+    dialog.Arrows.clear();
+    EXPECT_TRUE(PendingSpinButtons().empty());
+}
+
+TEST(SpinBinding, ADialogThatNeverGotItsWindowLeavesNothingPending)
+{
+    {
+        TDialogStandIn dialog;
+        for (int16_t id = 5001; id <= 5004; ++id)
+            dialog.Arrows.push_back(TSpinButton::Make(&dialog, id, 1101, 2101, 3101));
+        EXPECT_EQ(PendingSpinButtons().size(), 4u);
+    }
+    EXPECT_TRUE(PendingSpinButtons().empty());
+
+    // A later window of that id then finds nothing to bind: it stays plain and ignores input.
+    TDialogStandIn later;
+    ASSERT_TRUE(later.Create());
+    const HWND unbound = TemplateWindow(later.HWindow, 5001);
+    ASSERT_NE(unbound, NoWindow);
+    EXPECT_EQ(GetWindowObject(unbound), nullptr);
+    ShowWindow(later.HWindow, SW_SHOW);
+    SendMessage(unbound, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
+    RunFor(250);
+    SendMessage(unbound, WM_LBUTTONUP, 0, MakeLParam(5, 5));
+    RunUntilIdle();
+    EXPECT_TRUE(later.Commands.empty());
+    EXPECT_EQ(GetCapture(), NoWindow);
+    EXPECT_FALSE(KillTimer(unbound, SpinRepeatTimerId));
+}
+
+TEST(SpinBinding, ARefusedTimerGivesAPressWithoutCommands)
+{
+    TDialogStandIn dialog;
+    dialog.Arrows.push_back(TSpinButton::Make(&dialog, 5003, 1101, 2101, 3101));
+    ASSERT_TRUE(dialog.Create());
+    const HWND window = TemplateWindow(dialog.HWindow, 5003);
+    ShowWindow(dialog.HWindow, SW_SHOW);
+    ScopedTimerRefusal refusal;
+    SendMessage(window, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
+    RunFor(250);
+    SendMessage(window, WM_LBUTTONUP, 0, MakeLParam(5, 5));
+    RunUntilIdle();
+    EXPECT_TRUE(dialog.Commands.empty());
+    EXPECT_FALSE(dialog.Arrows[0]->Pressed);
+}
+
+}

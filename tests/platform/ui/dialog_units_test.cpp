@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "dialog_fixture.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+
+namespace {
+
+TEST(DialogUnits, ConvertWithMulDivRoundingToTheNearestPixel)
+{
+    const struct {
+        int16_t Units;
+        int16_t Base;
+        int16_t Divisor;
+        int32_t Pixels;
+    } cases[] = {
+        {10, 6, 4, 15},     // exact
+        {7, 6, 4, 11},      // 10.5: a half rounds up
+        {14, 13, 8, 23},    // 22.75
+        {9, 13, 8, 15},     // 14.625
+        {12, 13, 8, 20},    // 19.5
+        {-7, 6, 4, -11},    // halves round away from zero
+        {0, 13, 8, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MulDiv(c.Units, c.Base, c.Divisor), c.Pixels) << c.Units << " * " << c.Base << " / " << c.Divisor;
+    EXPECT_EQ(MulDiv(5, 5, 0), 0);
+}
+
+TEST(DialogUnits, TheDialogFontHasTheBaseUnitsOfTheWindowsDialogFont)
+{
+    EXPECT_EQ(DialogFontBaseUnits("Helv", 8), (DialogBaseUnits{6, 13}));
+}
+
+TEST(DialogUnits, ATemplatesDialogAndControlsSitAtTheirConvertedPixels)
+{
+    form::Register();
+    TWindow owner(nullptr, "Owner");
+    owner.Attr.X = 40;
+    owner.Attr.Y = 30;
+    owner.Attr.W = 300;
+    owner.Attr.H = 200;
+    owner.Create();
+    ShowWindow(owner.HWindow, SW_SHOW);
+    const DialogBaseUnits base = DialogFontBaseUnits("Helv", 8);
+    auto dialog = std::make_unique<form::TFormDialog>(&owner);
+    form::TFormDialog* running = dialog.get();
+    RECT client{};
+    RECT window{};
+    RECT edit{};
+    RECT icon{};
+    RECT combo{};
+    WhenModalLoopRuns([&] {
+        const HWND self = running->HWindow;
+        GetClientRect(self, client);
+        GetWindowRect(self, window);
+        edit = FindWindowRecord(GetDlgItem(self, form::Name))->Placement;
+        icon = FindWindowRecord(GetDlgItem(self, form::Picture))->Placement;
+        combo = FindWindowRecord(GetDlgItem(self, form::Zone))->Placement;
+        running->EndDialog(IDCANCEL);
+    });
+    ExecDialog(std::move(dialog));
+
+    EXPECT_EQ(client, DialogUnitsToPixels({0, 0, 160, 120}, base)) << "the template's size is the client area";
+    POINT ownerClient{0, 0};
+    ClientToScreen(owner.HWindow, ownerClient);
+    EXPECT_EQ(window.left, ownerClient.x + HorizontalDialogUnitsToPixels(10, base)) << "placed in the owner's client area";
+    EXPECT_EQ(window.top, ownerClient.y + VerticalDialogUnitsToPixels(12, base));
+    EXPECT_EQ(edit, DialogUnitsToPixels({50, 8, 60, 12}, base));
+    EXPECT_EQ(edit, (RECT{75, 13, 165, 33})) << "at base units 6 x 13";
+    EXPECT_EQ(Width(icon), 32) << "an icon static takes its icon's size";
+    EXPECT_EQ(Height(icon), 32);
+    const RECT dropped = DialogUnitsToPixels({8, 64, 100, 50}, base);
+    EXPECT_EQ(combo.left, dropped.left);
+    EXPECT_EQ(Width(combo), Width(dropped));
+    EXPECT_LT(Height(combo), Height(dropped)) << "a drop-down list's template height counts the dropped list";
+}
+
+}
