@@ -196,15 +196,17 @@ if [ -x "$startupProbe" ]; then
     say "  run $run: $line"
   done
   field_median() { sed -n "s/.*$2=\([0-9]*\).*/\1/p" "$1" | median_of_lines; }
-  meridexStart=$(( $(field_median "$work/startup-meridex" startup_us) * 1000 ))
-  minimalStart=$(( $(field_median "$work/startup-minimal" startup_us) * 1000 ))
+  to_nanoseconds() { awk -v us="$1" 'BEGIN { printf "%.0f", us * 1000 }'; }
+  mebibytes() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
+  meridexStart=$(to_nanoseconds "$(field_median "$work/startup-meridex" startup_us)")
+  minimalStart=$(to_nanoseconds "$(field_median "$work/startup-minimal" startup_us)")
   meridexMemory=$(field_median "$work/startup-meridex" peak_rss_kb)
   minimalMemory=$(field_median "$work/startup-minimal" peak_rss_kb)
   startRatio=$(ratio_of "$meridexStart" "$minimalStart")
   memoryRatio=$(ratio_of "$meridexMemory" "$minimalMemory")
   row "Start-up to first complete paint (${startupRuns} runs, ${size})" "$(time_text "$meridexStart")" \
     "minimal Qt window: $(time_text "$minimalStart")" "${startRatio}x" "≤ 1.3x" "$(at_most "$startRatio" 1.3)"
-  row "Peak resident memory at start-up" "$((meridexMemory / 1024)) MiB" "minimal Qt window: $((minimalMemory / 1024)) MiB" \
+  row "Peak resident memory at start-up" "$(mebibytes "$meridexMemory") MiB" "minimal Qt window: $(mebibytes "$minimalMemory") MiB" \
     "${memoryRatio}x" "≤ 1.2x" "$(at_most "$memoryRatio" 1.2)"
 else
   missing_row "Start-up to first complete paint" "≤ 1.3x the minimal Qt window" "needs the main window"
