@@ -67,5 +67,10 @@ uninstall:
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
+# Benchmarks, not part of test: prints one table of medians and ratios (see bench/run_bench.sh).
+.PHONY: bench
+bench: setup
+	@bash bench/run_bench.sh $(BUILD_DIR) $(CMAKE_FLAGS)
+
 clean:
 	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)

@@ -1,0 +1,259 @@
+#!/usr/bin/env bash
+# make bench: builds the benchmarks and prints one table (Markdown) of medians, each beside
+# its floor or comparison measured in the same run, with the ratio and the target.
+#
+#   bash bench/run_bench.sh [BUILD_DIR [CMAKE_FLAGS...]]
+#
+# Settings from the environment:
+#   BENCH_REPETITIONS   repetitions of each in-process benchmark (default 10)
+#   BENCH_STARTUP_RUNS  start-ups of each program, alternated (default 10, at least 10 counts)
+#   BENCH_IDLE_SECONDS  how long both programs idle side by side for the CPU figure (default 60)
+#
+# Start-up and idle run under a private Xvfb with openbox, each probe with a temporary
+# configuration directory that already holds a settings file; nothing outside the build
+# directory and a temporary directory is written.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build}
+shift || true
+repetitions=${BENCH_REPETITIONS:-10}
+# Google Benchmark reports a median only over two or more repetitions.
+[ "$repetitions" -ge 2 ] || repetitions=2
+startupRuns=${BENCH_STARTUP_RUNS:-10}
+idleSeconds=${BENCH_IDLE_SECONDS:-60}
+
+bash "$root/bench/setup.sh"
+cmake -S "$root" -B "$build" "$@" -DMERIDEX_BENCH=ON > /dev/null
+cmake --build "$build" -j "$(nproc)" > "$build/bench-build.log" 2>&1 || {
+  tail -n 30 "$build/bench-build.log"
+  exit 1
+}
+build=$(cd "$build" && pwd)
+bin="$build/bench"
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/meridex-bench.XXXXXX")
+background=()
+cleanup() {
+  for pid in "${background[@]}"; do
+    kill "$pid" 2> /dev/null || true
+  done
+  wait 2> /dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+say() { echo "bench: $*" >&2; }
+
+# --- Reading Google Benchmark's CSV ------------------------------------------------------
+
+# Column COLUMN of the row "NAME_median" in FILE; times come out in nanoseconds.
+median_of() {
+  local file=$1 name=$2 column=${3:-real_time}
+  awk -F, -v name="\"${name}_median\"" -v column="$column" '
+    NR == 1 { for (i = 1; i <= NF; ++i) index_of[$i] = i; next }
+    $1 == name {
+      value = $(index_of[column])
+      if (column == "real_time" || column == "cpu_time") {
+        unit = $(index_of["time_unit"])
+        scale = unit == "us" ? 1e3 : unit == "ms" ? 1e6 : unit == "s" ? 1e9 : 1
+        value *= scale
+      }
+      print value; found = 1; exit
+    }
+    END { if (!found) exit 1 }' "$file" || { say "no median of $name in $file"; return 1; }
+}
+
+# Fails the run when a benchmark reported an error (its own checks refused the figure).
+refuse_errors() {
+  local file=$1
+  if awk -F, 'NR == 1 { for (i = 1; i <= NF; ++i) index_of[$i] = i; next }
+              $(index_of["error_occurred"]) == "true" { print; bad = 1 }
+              END { exit bad ? 0 : 1 }' "$file" >&2; then
+    say "a benchmark refused its figure (above)"
+    exit 1
+  fi
+}
+
+# --- Formatting --------------------------------------------------------------------------
+
+time_text() { # nanoseconds -> "412 ns", "3.2 µs", "41.0 ms"
+  awk -v t="$1" 'BEGIN {
+    if (t < 1e3) printf "%.0f ns", t
+    else if (t < 1e6) printf "%.2f µs", t / 1e3
+    else if (t < 1e9) printf "%.1f ms", t / 1e6
+    else printf "%.2f s", t / 1e9 }'
+}
+ratio_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
+at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "yes" : "no" }'; }
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { print (a >= b) ? "yes" : "no" }'; }
+median_of_lines() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+rows=()
+row() { rows+=("| $1 | $2 | $3 | $4 | $5 | $6 |"); }
+missing_row() { row "$1" "not measured" "" "" "$2" "$3"; }
+
+# --- 1, 3: engine and settings file, in process -----------------------------------------
+
+say "texts and settings file (${repetitions} repetitions)"
+mkdir -p "$work/settings"
+MERIDEX_BENCH_DIRECTORY="$build" "$bin/meridex-bench-engine" \
+  --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv > "$work/engine.csv" 2> "$work/engine.err" || {
+  cat "$work/engine.err" >&2
+  exit 1
+}
+refuse_errors "$work/engine.csv"
+
+texts=$(median_of "$work/engine.csv" ComputeDisplayTextsDefaultPlaces)
+withClock=$(median_of "$work/engine.csv" ClockReadingAndDisplayTexts)
+zoneDatabase=$(median_of "$work/engine.csv" TimeZoneDatabaseDefaultPlaces)
+speedup=$(ratio_of "$zoneDatabase" "$texts")
+textsMet=$([ "$(at_most "$texts" 1000)" = yes ] && [ "$(at_least "$speedup" 20)" = yes ] && echo yes || echo no)
+row "ComputeDisplayTexts, six default places" "$(time_text "$texts")" \
+  "tz database, same places: $(time_text "$zoneDatabase")" "${speedup}x faster" "< 1 µs and ≥ 20x faster" "$textsMet"
+row "Clock reading and texts (one refresh's texts)" "$(time_text "$withClock")" "" "" "" ""
+
+save=$(median_of "$work/engine.csv" WriteSettingsAtomicSave)
+read=$(median_of "$work/engine.csv" ReadSettingsWholeFile)
+row "WriteSettings, atomic save of 37 keys" "$(time_text "$save")" "" "" "" ""
+row "ReadSettings, 37 keys" "$(time_text "$read")" "" "" "" ""
+
+# --- 2: timer ticks on the offscreen platform --------------------------------------------
+
+if [ -x "$bin/meridex-bench-window" ]; then
+  say "timer ticks (${repetitions} repetitions)"
+  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/settings" "$bin/meridex-bench-window" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv > "$work/window.csv" 2> "$work/window.err" || {
+    cat "$work/window.err" >&2
+    exit 1
+  }
+  refuse_errors "$work/window.csv"
+  sameTime=$(median_of "$work/window.csv" TickWithinTheMinute)
+  samePixels=$(median_of "$work/window.csv" TickWithinTheMinute PaintedPixels)
+  turnTime=$(median_of "$work/window.csv" TickAtTheMinuteTurn)
+  turnPixels=$(median_of "$work/window.csv" TickAtTheMinuteTurn PaintedPixels)
+  boxPixels=$(median_of "$work/window.csv" TickAtTheMinuteTurn TimeAndBottomBoxPixels)
+  row "Timer tick within the minute" "$(printf '%.0f' "$samePixels") px, $(time_text "$sameTime")" "" "" "0 px" \
+    "$(at_most "$samePixels" 0)"
+  row "Timer tick at the minute turn" "$(printf '%.0f' "$turnPixels") px, $(time_text "$turnTime")" \
+    "six time boxes and bottom box: $(printf '%.0f' "$boxPixels") px" "" "only those boxes" \
+    "$(awk -v a="$turnPixels" -v b="$boxPixels" 'BEGIN { print (a == b) ? "yes" : "no" }')"
+else
+  missing_row "Timer tick within the minute" "0 px" "needs the main window"
+  missing_row "Timer tick at the minute turn" "only the time and bottom boxes" "needs the main window"
+fi
+
+# --- 4, 5: start-up and idle under Xvfb --------------------------------------------------
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.log" &
+  background+=($!)
+  for _ in $(seq 50); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { say "Xvfb did not start"; cat "$work/xvfb.log" >&2; exit 1; }
+  export DISPLAY=":$(cat "$work/display")"
+  openbox > "$work/openbox.log" 2>&1 &
+  background+=($!)
+  sleep 1
+  mkdir -p "$work/runtime"
+  chmod 700 "$work/runtime"
+  export XDG_RUNTIME_DIR="$work/runtime"
+}
+
+# A fresh configuration directory holding a first-start settings file, for one run.
+fresh_configuration() {
+  local directory
+  directory=$(mktemp -d "$work/config.XXXXXX")
+  "$bin/meridex-bench-settings-file" "$directory/MERDX21.INI"
+  echo "$directory"
+}
+
+# CPU time in nanoseconds that all threads of a process have used so far.
+cpu_nanoseconds() {
+  cat /proc/"$1"/task/*/schedstat 2> /dev/null | awk '{ sum += $1 } END { printf "%.0f\n", sum }'
+}
+
+startupProbe="$build/meridex-bench-startup"
+program="$build/meridex"
+minimal="$bin/meridex-bench-minimal-window"
+
+if [ -x "$startupProbe" ]; then
+  start_display
+  say "start-up, ${startupRuns} runs of each, alternated"
+  size=""
+  : > "$work/startup-meridex"
+  : > "$work/startup-minimal"
+  for run in $(seq "$startupRuns"); do
+    line=$(XDG_CONFIG_HOME=$(fresh_configuration) "$bin/meridex-bench-launch" "$startupProbe")
+    echo "$line" >> "$work/startup-meridex"
+    [ -n "$size" ] || size=$(sed -n 's/.* size=\([0-9]*x[0-9]*\).*/\1/p' <<< "$line")
+    XDG_CONFIG_HOME=$(fresh_configuration) "$bin/meridex-bench-launch" "$minimal" --size "$size" \
+      >> "$work/startup-minimal"
+    say "  run $run: $line"
+  done
+  field_median() { sed -n "s/.*$2=\([0-9]*\).*/\1/p" "$1" | median_of_lines; }
+  to_nanoseconds() { awk -v us="$1" 'BEGIN { printf "%.0f", us * 1000 }'; }
+  mebibytes() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
+  meridexStart=$(to_nanoseconds "$(field_median "$work/startup-meridex" startup_us)")
+  minimalStart=$(to_nanoseconds "$(field_median "$work/startup-minimal" startup_us)")
+  meridexMemory=$(field_median "$work/startup-meridex" peak_rss_kb)
+  minimalMemory=$(field_median "$work/startup-minimal" peak_rss_kb)
+  startRatio=$(ratio_of "$meridexStart" "$minimalStart")
+  memoryRatio=$(ratio_of "$meridexMemory" "$minimalMemory")
+  row "Start-up to first complete paint (${startupRuns} runs, ${size})" "$(time_text "$meridexStart")" \
+    "minimal Qt window: $(time_text "$minimalStart")" "${startRatio}x" "≤ 1.3x" "$(at_most "$startRatio" 1.3)"
+  row "Peak resident memory at start-up" "$(mebibytes "$meridexMemory") MiB" "minimal Qt window: $(mebibytes "$minimalMemory") MiB" \
+    "${memoryRatio}x" "≤ 1.2x" "$(at_most "$memoryRatio" 1.2)"
+else
+  missing_row "Start-up to first complete paint" "≤ 1.3x the minimal Qt window" "needs the main window"
+  missing_row "Peak resident memory at start-up" "≤ 1.2x the minimal Qt window" "needs the main window"
+fi
+
+if [ -x "$program" ] && [ -x "$startupProbe" ]; then
+  say "idle, both programs side by side for ${idleSeconds} s"
+  XDG_CONFIG_HOME=$(fresh_configuration) "$program" > "$work/idle-meridex.log" 2>&1 &
+  meridexPid=$!
+  background+=($meridexPid)
+  XDG_CONFIG_HOME=$(fresh_configuration) "$minimal" --size "$size" --idle > "$work/idle-minimal.log" 2>&1 &
+  minimalPid=$!
+  background+=($minimalPid)
+  sleep 3 # past start-up
+  meridexBefore=$(cpu_nanoseconds "$meridexPid")
+  minimalBefore=$(cpu_nanoseconds "$minimalPid")
+  sleep "$idleSeconds"
+  meridexAfter=$(cpu_nanoseconds "$meridexPid")
+  minimalAfter=$(cpu_nanoseconds "$minimalPid")
+  kill -0 "$meridexPid" 2> /dev/null || { say "meridex ended while idling"; cat "$work/idle-meridex.log" >&2; exit 1; }
+  perMinute() { awk -v used="$1" -v seconds="$idleSeconds" 'BEGIN { printf "%.0f", used * 60 / seconds }'; }
+  meridexIdle=$(perMinute $((meridexAfter - meridexBefore)))
+  minimalIdle=$(perMinute $((minimalAfter - minimalBefore)))
+  say "  CPU used: meridex $meridexBefore -> $meridexAfter ns, minimal window $minimalBefore -> $minimalAfter ns"
+  if [ "$minimalIdle" -gt 0 ]; then
+    idleRatio=$(ratio_of "$meridexIdle" "$minimalIdle")
+    idleMet=$(at_most "$idleRatio" 2)
+    idleRatio="${idleRatio}x"
+  else
+    # A window with nothing to do never wakes: any cost at all is more than twice nothing.
+    idleRatio="none (floor 0)"
+    idleMet=$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)
+  fi
+  row "Idle CPU time per minute (${idleSeconds} s measured)" "$(time_text "$meridexIdle")" \
+    "minimal Qt window: $(time_text "$minimalIdle")" "$idleRatio" "≤ 2x" "$idleMet"
+else
+  missing_row "Idle CPU time per minute" "≤ 2x the minimal Qt window" "needs the main window"
+fi
+
+# --- The table ---------------------------------------------------------------------------
+
+cpu=$(awk -F': *' '/^model name/ { print $2; exit }' /proc/cpuinfo)
+echo
+echo "Meridex benchmarks, $(date -u '+%Y-%m-%d %H:%M UTC'), ${cpu:-unknown CPU}, $(nproc) cores, $(uname -sr)"
+echo "Each figure is a median; each ratio compares two figures of this run."
+echo
+echo "| Figure | Meridex | Floor or comparison | Ratio | Target | Met |"
+echo "| --- | --- | --- | --- | --- | --- |"
+printf '%s\n' "${rows[@]}"

@@ -1,0 +1,68 @@
+// meridex-bench-startup: the program itself, started as main() starts it, that reports its
+// first complete paint ("painted <CLOCK_MONOTONIC ns>" and "size <W>x<H>") and then closes
+// its main window. Complete means: the main window has painted its whole client area and the
+// queue has nothing left to do, so every follow-up paint of that start is done too.
+
+#include <QAbstractEventDispatcher>
+#include <QWidget>
+
+#include <time.h>
+
+#include <cstdint>
+#include <cstdio>
+
+#include "app/program_body.h"
+#include "app/system_services_install.h"
+#include "platform/ui/application.h"
+#include "platform/ui/desktop_session.h"
+#include "platform/ui/instrumentation.h"
+#include "platform/ui/native_lookup.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+
+namespace {
+
+int64_t MonotonicNanoseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<int64_t>(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+bool MainWindowPaintedWhole(HWND window)
+{
+    RECT client;
+    if (!GetClientRect(window, client)) {
+        return false;
+    }
+    const int64_t clientPixels = static_cast<int64_t>(client.right - client.left) * (client.bottom - client.top);
+    for (const PaintEntry& paint : ThePaintRecord().Paints) {
+        if (paint.Window == window && paint.PixelCount >= clientPixels && clientPixels > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    DesktopSession session(argc, argv);
+    InstalledSystemServices services;
+    bool reported = false;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&reported] {
+        TApplication* application = TApplication::Current();
+        HWND window = application != nullptr ? application->MainWindowHandle() : NoWindow;
+        if (reported || window == NoWindow || !MainWindowPaintedWhole(window)) {
+            return;
+        }
+        reported = true;
+        const QWidget* frame = FrameWidgetOf(window);
+        std::printf("painted %lld\nsize %dx%d\n", static_cast<long long>(MonotonicNanoseconds()),
+            frame != nullptr ? frame->width() : 0, frame != nullptr ? frame->height() : 0);
+        std::fflush(stdout);
+        DestroyWindow(window);
+    });
+    return RunProgram(session.Arguments());
+}
