@@ -1,6 +1,10 @@
 // Options, Set System Time: the set-time dialog, and on OK the computer's clock set to the
 // chosen hour and minute with seconds 0, the date unchanged.
 
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/clock_window.h"
