@@ -119,6 +119,7 @@ private:
     void OnToggleButtonBar(TMessage& message);
     void OnHelpContents(TMessage& message);
     void OnAbout(TMessage& message);
+    void OnSetSystemTime(TMessage& message);
     void OnTimer(TMessage& message);
     void OnTimeChange(TMessage& message);
     void OnSize(TMessage& message);

@@ -24,6 +24,7 @@ const MessageResponse<TClockWindow> TClockWindow::Responses[] = {
     OnCommand(CM_TOGGLE_BUTTON_BAR, &TClockWindow::OnToggleButtonBar),
     OnCommand(CM_HELP_CONTENTS, &TClockWindow::OnHelpContents),
     OnCommand(CM_ABOUT, &TClockWindow::OnAbout),
+    OnCommand(CM_SET_SYSTEM_TIME, &TClockWindow::OnSetSystemTime),
     OnMessage(WM_TIMER, &TClockWindow::OnTimer),
     OnMessage(WM_SIZE, &TClockWindow::OnSize),
     OnMessage(WM_DESTROY, &TClockWindow::OnDestroy),

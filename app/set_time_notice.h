@@ -1,0 +1,23 @@
+#pragma once
+// The notice shown when the computer's clock could not be set: what happened, that the clock
+// was left as it was, and the system's reason on the lines that remain.
+//
+//   ClockNotChangedLines("You are not allowed to set the clock.")
+//     == {"Meridex Clock Notice", "The computer's clock was not changed.",
+//         "You are not allowed to set the clock.", "", ""}
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// `text` on at most `lineCount` lines of at most `width` characters [4:80], broken at spaces
+// (a word longer than a line is broken inside). Text that needs more lines ends the last one
+// with "...". Runs of spaces between words count as one.
+//   WrapNoticeText("one two three", 7, 3) == {"one two", "three"}
+//   WrapNoticeText("one two three", 7, 1) == {"one ..."}
+std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width, std::size_t lineCount);
+
+// The five lines of the notice; the reason is wrapped to NoticeLineWidth on lines 3 to 5.
+std::array<std::string, 5> ClockNotChangedLines(std::string_view reason);

@@ -1,0 +1,120 @@
+#include "dialogs/set_time_dialog.h"
+
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/timers.h"
+#include "resources/dialog_templates_set_time.h"
+
+int16_t SetTimeHour = 0;
+int16_t SetTimeMinute = 0;
+
+namespace {
+
+constexpr std::string_view TimerRefusedText = "Too many timers in use to run time set routine.";
+constexpr std::string_view TimerRefusedTitle = "Meridex Timer Error";
+
+// Faces of the arrows: normal, pressed, focused.
+constexpr int UpFaces[] = {1101, 2101, 3101};
+constexpr int DownFaces[] = {1102, 2102, 3102};
+
+// The wrap rules: above the highest value comes 0, below 0 the highest.
+constexpr int16_t SteppedUp(int16_t value, int16_t highest)
+{
+    return value + 1 > highest ? int16_t{0} : static_cast<int16_t>(value + 1);
+}
+constexpr int16_t SteppedDown(int16_t value, int16_t highest)
+{
+    return value - 1 < 0 ? highest : static_cast<int16_t>(value - 1);
+}
+static_assert(SteppedUp(23, 23) == 0 && SteppedDown(0, 23) == 23 && SteppedUp(9, 59) == 10);
+
+constexpr int16_t LastHour = 23;
+constexpr int16_t LastMinute = 59;
+
+}
+
+const MessageResponse<TSetTimeDialog> TSetTimeDialog::Responses[] = {
+    OnChild(HourUpId, &TSetTimeDialog::OnHourUp),
+    OnChild(HourDownId, &TSetTimeDialog::OnHourDown),
+    OnChild(MinuteUpId, &TSetTimeDialog::OnMinuteUp),
+    OnChild(MinuteDownId, &TSetTimeDialog::OnMinuteDown),
+    OnMessage(WM_TIMER, &TSetTimeDialog::OnTimer),
+};
+
+TSetTimeDialog::TSetTimeDialog(TWindow* parent, std::string_view templateName, int16_t timeFormat, int16_t hour,
+                               int16_t minute)
+    : TMessageDialog(parent, templateName, 0),
+      HourUp(MakeControl<TSpinButton>(HourUpId, UpFaces[0], UpFaces[1], UpFaces[2])),
+      HourDown(MakeControl<TSpinButton>(HourDownId, DownFaces[0], DownFaces[1], DownFaces[2])),
+      MinuteUp(MakeControl<TSpinButton>(MinuteUpId, UpFaces[0], UpFaces[1], UpFaces[2])),
+      MinuteDown(MakeControl<TSpinButton>(MinuteDownId, DownFaces[0], DownFaces[1], DownFaces[2])),
+      TimeFormat(timeFormat)
+{
+    RegisterSetTimeDialogTemplate();
+    SetTimeHour = hour;
+    SetTimeMinute = minute;
+}
+
+bool TSetTimeDialog::Dispatch(TMessage& message)
+{
+    return DispatchResponses(*this, Responses, message) || TMessageDialog::Dispatch(message);
+}
+
+void TSetTimeDialog::SetupWindow()
+{
+    // The shared set-up: controls bound, client and frame rectangles taken, centred.
+    TMessageDialog::SetupWindow();
+    if (SetTimer(HWindow, SetTimeTimerId, SetTimeTimerMilliseconds) == 0) {
+        MessageBox(HWindow, TimerRefusedText, TimerRefusedTitle, MB_OK | MB_ICONHAND);
+        EndDialog(IDCANCEL);
+        return;
+    }
+    ShowSetTimeLine();
+}
+
+bool TSetTimeDialog::CanClose()
+{
+    KillTimer(HWindow, SetTimeTimerId);
+    return true;
+}
+
+void TSetTimeDialog::OnHourUp(TMessage&)
+{
+    SetTimeHour = SteppedUp(SetTimeHour, LastHour);
+    ShowSetTimeLine();
+}
+
+void TSetTimeDialog::OnHourDown(TMessage&)
+{
+    SetTimeHour = SteppedDown(SetTimeHour, LastHour);
+    ShowSetTimeLine();
+}
+
+void TSetTimeDialog::OnMinuteUp(TMessage&)
+{
+    SetTimeMinute = SteppedUp(SetTimeMinute, LastMinute);
+    ShowSetTimeLine();
+}
+
+void TSetTimeDialog::OnMinuteDown(TMessage&)
+{
+    SetTimeMinute = SteppedDown(SetTimeMinute, LastMinute);
+    ShowSetTimeLine();
+}
+
+// The shown time goes on like a clock: the minute carries into the hour.
+void TSetTimeDialog::OnTimer(TMessage& message)
+{
+    if (message.WParam != SetTimeTimerId)
+        return;
+    SetTimeMinute = SteppedUp(SetTimeMinute, LastMinute);
+    if (SetTimeMinute == 0)
+        SetTimeHour = SteppedUp(SetTimeHour, LastHour);
+    ShowSetTimeLine();
+}
+
+void TSetTimeDialog::ShowSetTimeLine()
+{
+    SetTimeText = FormatSetTimeLine(TimeFormat, SetTimeHour, SetTimeMinute);
+    SetDlgItemText(HWindow, SetTimeLineId, SetTimeText.View());
+}

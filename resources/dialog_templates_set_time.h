@@ -1,0 +1,10 @@
+#pragma once
+// The template of the set-time dialog, DIALOG_SET_SYSTEMTIME: the time line in its box, the
+// hour and minute arrows in their groups, OK and CANCEL.
+
+#include "platform/ui/dialog_template.h"
+
+extern const DialogTemplate SetTimeDialogTemplate; // "DIALOG_SET_SYSTEMTIME"
+
+// Registers it with the dialog layer; calling it again changes nothing.
+void RegisterSetTimeDialogTemplate();

@@ -1,0 +1,176 @@
+// Options, Set System Time on the main window: the dialog opens at the clock's time, OK sets the
+// clock through the setter's double (never the machine's), tells the program's windows and
+// shows the new time; Cancel sets nothing; a refused set is told to the user.
+
+#include "clock_window_fixture.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/set_time_notice.h"
+#include "dialogs/set_time_dialog.h"
+#include "doubles/fake_clock_setter.h"
+#include "platform/core/clock_setter_reasons.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/standard_control_messages.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+TEST(ClockNotice, WrapsTheReasonAtSpacesOnTheLinesItHas)
+{
+    using Lines = std::vector<std::string>;
+    const struct {
+        std::string_view Text;
+        std::size_t Width, LineCount;
+        Lines Expected;
+    } cases[] = {
+        {"", 10, 3, {}},
+        {"fits", 10, 3, {"fits"}},
+        {"one two three", 7, 3, {"one two", "three"}},
+        {"exactly10! next", 10, 3, {"exactly10!", "next"}},
+        {"  runs   of spaces ", 10, 3, {"runs of", "spaces"}},
+        {"a abcdefghijklmnopqrstuvwxy z", 10, 4, {"a", "abcdefghij", "klmnopqrst", "uvwxy z"}},
+        {"one two three four five six", 9, 2, {"one two", "three ..."}},
+        {"onetwothreefour", 8, 1, {"onet ..."}},
+    };
+    for (const auto& c : cases) {
+        const Lines lines = WrapNoticeText(c.Text, c.Width, c.LineCount);
+        EXPECT_EQ(lines, c.Expected) << '"' << c.Text << "\" in " << c.LineCount << " x " << c.Width;
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), c.Width) << '"' << line << '"';
+    }
+}
+
+// A top-level window of the program other than the main window, counting WM_TIMECHANGE.
+class TTimeChangeListener : public TWindow {
+public:
+    TTimeChangeListener() : TWindow(nullptr, "Listener") { Attr.W = Attr.H = 50; }
+    int TimeChanges = 0;
+
+protected:
+    void DefWndProc(TMessage& message) override
+    {
+        TimeChanges += message.Message == WM_TIMECHANGE;
+        TWindow::DefWndProc(message);
+    }
+};
+
+class SetSystemTimeTest : public ClockWindowTest {
+protected:
+    SetSystemTimeTest()
+    {
+        LayDownFiles();
+        Start();
+        Listener.Create();
+    }
+
+    // Runs the command; `inside` gets the set-time dialog once it is open and must end it.
+    void RunCommand(std::function<void(HWND dialog)> inside)
+    {
+        WhenModalLoopRuns([inside] {
+            RunUntilIdle();
+            inside(TopLevelWindows().back());
+        });
+        SendMessage(Handle(), WM_COMMAND, CM_SET_SYSTEM_TIME, 0);
+        RunUntilIdle();
+    }
+
+    std::string LocalLine() const { return std::string(Window->Texts.LocalLine.View()); }
+
+    FakeClockSetter Setter{&Clock};
+    ScopedServices SetterGuard{{.ClockSetter = &Setter}};
+    TTimeChangeListener Listener;
+};
+
+void PressHourUp(HWND dialog) { SendMessage(dialog, WM_COMMAND, HourUpId, MakeLParam(GetDlgItem(dialog, HourUpId), 0)); }
+
+TEST_F(SetSystemTimeTest, OkSetsTheClockToTheShownTimeAndTheWindowShowsItAtOnce)
+{
+    std::string opened;
+    RunCommand([&](HWND dialog) {
+        opened = GetDlgItemText(dialog, SetTimeLineId);
+        PressHourUp(dialog);
+        PressHourUp(dialog);
+        KeyPress(GetFocus(), Qt::Key_Return);
+    });
+    EXPECT_EQ(opened, "Set Time: 12:05 a.m.") << "opened at the clock's hour and minute";
+    EXPECT_EQ(Setter.Calls, (std::vector<FakeClockSetter::Call>{{2, 5}}));
+    EXPECT_EQ(Clock.Time, (LocalDateTime{1993, 1, 1, 5, 2, 5, 0})) << "the date unchanged";
+    EXPECT_EQ(Listener.TimeChanges, 1) << "the program's other windows were told";
+    EXPECT_EQ(LocalLine(), "Local:  2:05 a.m.");
+    EXPECT_EQ(Window->ShownLocalLine.View(), "Local:  2:05 a.m.") << "repainted, not waiting for the timer";
+    EXPECT_TRUE(IsWindowEnabled(Handle()));
+}
+
+TEST_F(SetSystemTimeTest, CancelAndADialogThatCannotRunSetNothing)
+{
+    const struct {
+        const char* What;
+        std::function<void()> Run;
+    } ways[] = {
+        {"Cancel", [this] {
+             RunCommand([](HWND dialog) {
+                 PressHourUp(dialog);
+                 KeyPress(GetFocus(), Qt::Key_Escape);
+             });
+         }},
+        {"no minute timer", [this] {
+             ScopedTimerRefusal noTimers;
+             SendMessage(Handle(), WM_COMMAND, CM_SET_SYSTEM_TIME, 0);
+             RunUntilIdle();
+         }},
+    };
+    const LocalDateTime before = Clock.Time;
+    for (const auto& way : ways) {
+        way.Run();
+        EXPECT_TRUE(Setter.Calls.empty()) << way.What;
+        EXPECT_EQ(Clock.Time, before) << way.What;
+        EXPECT_EQ(Listener.TimeChanges, 0) << way.What;
+        EXPECT_EQ(LocalLine(), "Local: 12:05 a.m.") << way.What;
+    }
+}
+
+TEST_F(SetSystemTimeTest, ARefusedSetIsToldWithTheReasonAndTheClockStaysAsItWas)
+{
+    const struct {
+        const char* What;
+        bool SetterInstalled;
+        std::vector<std::string> Notice;
+    } cases[] = {
+        {"automatic synchronisation",
+         true,
+         {"Meridex Clock Notice", "The computer's clock was not changed.", "The system refused to set the clock:",
+          "automatic time synchronisation is on.", ""}},
+        {"no clock setter at all",
+         false,
+         {"Meridex Clock Notice", "The computer's clock was not changed.", "The clock could not be set: the",
+          "system's time service is not", "available."}},
+    };
+    Setter.RefuseWith(std::string(ClockRefusal::AutomaticSynchronisation));
+    const LocalDateTime before = Clock.Time;
+    for (const auto& c : cases) {
+        if (!c.SetterInstalled)
+            Services().ClockSetter = nullptr; // SetterGuard puts back what was there before the test
+        std::vector<std::string> notice;
+        bool ownerDisabled = false;
+        RunCommand([&](HWND dialog) {
+            WhenModalLoopRuns([&] {
+                const HWND shown = TopLevelWindows().back();
+                for (int16_t id = 1001; id <= 1005; ++id)
+                    notice.push_back(GetDlgItemText(shown, id));
+                ownerDisabled = !IsWindowEnabled(Handle());
+                KeyPress(GetFocus(), Qt::Key_Return);
+            });
+            PressHourUp(dialog);
+            KeyPress(GetFocus(), Qt::Key_Return);
+        });
+        EXPECT_EQ(notice, c.Notice) << c.What;
+        EXPECT_TRUE(ownerDisabled) << c.What << ": the notice belongs to the main window";
+        EXPECT_EQ(Clock.Time, before) << c.What;
+        EXPECT_EQ(LocalLine(), "Local: 12:05 a.m.") << c.What << ": the window shows the clock as it reads";
+    }
+}
+
+}

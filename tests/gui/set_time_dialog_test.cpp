@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialogs/set_time_dialog.h"
+#include "dialogs/set_time_line.h"
+#include "doubles/fake_screen.h"
+#include "harness/window_harness.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/timers.h"
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+
+namespace {
+
+TEST(SetTimeLine, FormatsTheHourMinuteAndEndingForEachClock)
+{
+    const struct {
+        int16_t Format, Hour, Minute;
+        std::string_view Line;
+    } cases[] = {
+        {12, 0, 5, "Set Time: 12:05 a.m."},   // midnight's hour is 12
+        {12, 9, 30, "Set Time:  9:30 a.m."},  // a space, never a zero, before one digit
+        {12, 11, 59, "Set Time: 11:59 a.m."},
+        {12, 12, 0, "Set Time: 12:00 p.m."},  // noon is p.m.
+        {12, 13, 7, "Set Time:  1:07 p.m."},
+        {12, 23, 59, "Set Time: 11:59 p.m."},
+        {24, 0, 0, "Set Time: 00:00 Hours"},
+        {24, 7, 45, "Set Time: 07:45 Hours"},
+        {24, 23, 59, "Set Time: 23:59 Hours"},
+        {0, 7, 45, "Set Time:  7:45 a.m."},   // any other format shows the 12-hour line
+        {23, 18, 3, "Set Time:  6:03 p.m."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatSetTimeLine(c.Format, c.Hour, c.Minute).View(), c.Line)
+            << c.Format << "-hour clock at " << c.Hour << ":" << c.Minute;
+}
+
+struct MainWindow {
+    MainWindow()
+    {
+        window.Attr.W = 363;
+        window.Attr.H = 230;
+        window.Create();
+        ShowWindow(window.HWindow, SW_SHOW);
+        RunUntilIdle();
+    }
+    TWindow window{nullptr, "Meridex"};
+};
+
+// The dialog the modal loop is running: the newest top-level window.
+HWND RunningDialog() { return TopLevelWindows().back(); }
+
+TSetTimeDialog& DialogObject(HWND dialog) { return *static_cast<TSetTimeDialog*>(GetWindowObject(dialog)); }
+
+std::string ShownLine(HWND dialog) { return GetDlgItemText(dialog, SetTimeLineId); }
+
+// Runs the set-time dialog over `main` and calls `inside` once it is open; `inside` must end it.
+int RunSetTimeDialog(MainWindow& main, int16_t format, int16_t hour, int16_t minute,
+                     std::function<void(HWND dialog)> inside)
+{
+    WhenModalLoopRuns([inside] {
+        const HWND dialog = RunningDialog();
+        RunUntilIdle();
+        inside(dialog);
+    });
+    return ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", format, hour, minute));
+}
+
+void Cancel(HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); }
+
+TEST(SetTimeDialog, SetUpCentresItShowsTheLineBindsTheArrowsAndStartsTheMinuteTimer)
+{
+    MainWindow main;
+    FakeScreen screen(801, 601);
+    ScopedServices fake({.Screen = &screen});
+    RECT window{}, client{};
+    std::string line;
+    bool arrowsBound = true;
+    bool timerRan = false;
+    QColor frameLeft, frameBottom;
+    const int result = RunSetTimeDialog(main, 24, 7, 5, [&](HWND dialog) {
+        GetWindowRect(dialog, window);
+        GetClientRect(dialog, client);
+        line = ShownLine(dialog);
+        TSetTimeDialog& object = DialogObject(dialog);
+        for (TSpinButton* arrow : {&object.HourUp, &object.HourDown, &object.MinuteUp, &object.MinuteDown}) {
+            RECT outer{};
+            GetWindowRect(arrow->HWindow, outer);
+            arrowsBound = arrowsBound && arrow->HWindow == GetDlgItem(dialog, arrow->Attr.Id) && Width(outer) == 22
+                          && Height(outer) == 22;
+        }
+        frameLeft = WindowPixel(dialog, object.FrameRect.left, 50);
+        frameBottom = WindowPixel(dialog, 50, object.FrameRect.bottom);
+        timerRan = KillTimer(dialog, SetTimeTimerId);
+        Cancel(dialog);
+    });
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_EQ(client, (RECT{0, 0, 213, 169})) << "142 x 104 units at base units 6 x 13";
+    EXPECT_EQ(window.left, 400 - 213 / 2);
+    EXPECT_EQ(window.top, 300 - 169 / 2);
+    EXPECT_EQ(line, "Set Time: 07:05 Hours");
+    EXPECT_TRUE(arrowsBound) << "each arrow object has its template window, resized to 22 x 22";
+    EXPECT_TRUE(PendingSpinButtons().empty());
+    EXPECT_EQ(frameLeft, QColor(255, 255, 255)) << "the shared raised frame";
+    EXPECT_EQ(frameBottom, QColor(0, 0, 0));
+    EXPECT_TRUE(timerRan) << "timer 411 was running";
+}
+
+TEST(SetTimeDialog, ArrowsAndTheMinuteTickWrapAsAClockDoes)
+{
+    const struct {
+        const char* What;
+        int16_t Hour, Minute;
+        uint16_t Command; // an arrow's id, or 0 for a tick of the minute timer
+        int16_t ExpectedHour, ExpectedMinute;
+        std::string_view Line;
+    } cases[] = {
+        {"hour up", 9, 30, HourUpId, 10, 30, "Set Time: 10:30 a.m."},
+        {"hour up past 23", 23, 15, HourUpId, 0, 15, "Set Time: 12:15 a.m."},
+        {"hour down past 0", 0, 15, HourDownId, 23, 15, "Set Time: 11:15 p.m."},
+        {"minute up past 59 keeps the hour", 10, 59, MinuteUpId, 10, 0, "Set Time: 10:00 a.m."},
+        {"minute down past 0 keeps the hour", 10, 0, MinuteDownId, 10, 59, "Set Time: 10:59 a.m."},
+        {"tick", 10, 30, 0, 10, 31, "Set Time: 10:31 a.m."},
+        {"tick at 10:59 carries", 10, 59, 0, 11, 0, "Set Time: 11:00 a.m."},
+        {"tick at 23:59 turns the day", 23, 59, 0, 0, 0, "Set Time: 12:00 a.m."},
+    };
+    MainWindow main;
+    for (const auto& c : cases) {
+        std::string line;
+        RunSetTimeDialog(main, 12, c.Hour, c.Minute, [&](HWND dialog) {
+            if (c.Command != 0) // as an arrow posts it: its id, and its window in lParam
+                SendMessage(dialog, WM_COMMAND, c.Command, MakeLParam(GetDlgItem(dialog, c.Command), 0));
+            else
+                SendMessage(dialog, WM_TIMER, SetTimeTimerId, 0);
+            line = ShownLine(dialog);
+            Cancel(dialog);
+        });
+        EXPECT_EQ(SetTimeHour, c.ExpectedHour) << c.What;
+        EXPECT_EQ(SetTimeMinute, c.ExpectedMinute) << c.What;
+        EXPECT_EQ(line, c.Line) << c.What;
+    }
+}
+
+TEST(SetTimeDialog, AShortPressStepsNothingAndAPressHeldForASecondStepsAboutTen)
+{
+    MainWindow main;
+    std::string afterShortPress;
+    int16_t minuteAfterHold = 0;
+    RunSetTimeDialog(main, 24, 10, 0, [&](HWND dialog) {
+        const HWND minuteUp = GetDlgItem(dialog, MinuteUpId);
+        MousePress(minuteUp, 5, 5);
+        RunFor(30);
+        MouseRelease(minuteUp, 5, 5);
+        RunFor(200);
+        afterShortPress = ShownLine(dialog);
+
+        MousePress(minuteUp, 5, 5);
+        RunFor(1000);
+        MouseRelease(minuteUp, 5, 5);
+        RunUntilIdle();
+        minuteAfterHold = SetTimeMinute;
+        Cancel(dialog);
+    });
+    EXPECT_EQ(afterShortPress, "Set Time: 10:00 Hours") << "released before the first repeat tick";
+    EXPECT_GE(minuteAfterHold, 8);
+    EXPECT_LE(minuteAfterHold, 12);
+    EXPECT_EQ(SetTimeHour, 10);
+}
+
+TEST(SetTimeDialog, OkStopsTheMinuteTimerAndLeavesExactlyTheShownTime)
+{
+    MainWindow main;
+    std::string shownAtOk;
+    bool timerLeftRunning = true;
+    const int result = RunSetTimeDialog(main, 12, 9, 58, [&](HWND dialog) {
+        SendMessage(dialog, WM_TIMER, SetTimeTimerId, 0);
+        SendMessage(dialog, WM_COMMAND, HourDownId, MakeLParam(GetDlgItem(dialog, HourDownId), 0));
+        MousePress(GetDlgItem(dialog, MinuteUpId), 5, 5);
+        RunFor(350);
+        MouseRelease(GetDlgItem(dialog, MinuteUpId), 5, 5);
+        RunUntilIdle();
+        shownAtOk = ShownLine(dialog);
+        EXPECT_TRUE(DialogObject(dialog).CanClose());
+        timerLeftRunning = KillTimer(dialog, SetTimeTimerId);
+        KeyPress(GetFocus(), Qt::Key_Return); // the default button, OK
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_FALSE(timerLeftRunning) << "the close check stopped timer 411";
+    EXPECT_EQ(FormatSetTimeLine(12, SetTimeHour, SetTimeMinute).View(), shownAtOk);
+    EXPECT_EQ(SetTimeHour, 8) << "9:59 after the tick, then the hour down; minute up wraps without the hour";
+    EXPECT_GE(SetTimeMinute, 1);
+    EXPECT_LE(SetTimeMinute, 4);
+}
+
+// Records whether the owner of a message box was on the screen when it was asked for.
+class VisibilityRecordingBoxes : public RecordingMessageBoxes {
+public:
+    int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style) override
+    {
+        OwnerVisible = IsWindowVisible(owner);
+        OwnerAlive = IsWindow(owner);
+        return RecordingMessageBoxes::MessageBox(owner, text, title, style);
+    }
+    bool OwnerVisible = true;
+    bool OwnerAlive = false;
+};
+
+TEST(SetTimeDialog, ARefusedMinuteTimerIsToldAndEndsTheDialogWith2BeforeItIsShown)
+{
+    MainWindow main;
+    VisibilityRecordingBoxes boxes;
+    ScopedServices fake({.MessageBoxes = &boxes});
+    int result = 0;
+    {
+        ScopedTimerRefusal noTimers;
+        result = ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", 12, 9, 30));
+    }
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_EQ(boxes.Calls[0].Text, "Too many timers in use to run time set routine.");
+    EXPECT_EQ(boxes.Calls[0].Title, "Meridex Timer Error");
+    EXPECT_EQ(boxes.Calls[0].Style, MB_OK | MB_ICONHAND);
+    EXPECT_TRUE(boxes.OwnerAlive) << "the box belongs to the dialog window";
+    EXPECT_FALSE(boxes.OwnerVisible) << "the dialog was not shown";
+    EXPECT_EQ(TopLevelWindows().back(), main.window.HWindow) << "no dialog window is left";
+    EXPECT_TRUE(IsWindowEnabled(main.window.HWindow));
+}
+
+}
