@@ -1,0 +1,91 @@
+// The options dialog's own look in both modes: its size from the template, its place in the
+// middle of the screen, the gray face and the raised frame, and a mode without controls.
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "dialogs/dialog_look.h"
+#include "dialogs/options_dialog.h"
+#include "dialogs/options_records.h"
+#include "doubles/fake_screen.h"
+#include "options_dialog_driving.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/window.h"
+#include "platform/ui/window_creation.h"
+
+namespace {
+
+struct MainWindow {
+    MainWindow()
+    {
+        window.Attr.W = 363;
+        window.Attr.H = 230;
+        window.Create();
+        ShowWindow(window.HWindow, SW_SHOW);
+        RunUntilIdle();
+    }
+    TWindow window{nullptr, "Meridex"};
+};
+
+TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRaisedFrame)
+{
+    MainWindow main;
+    FakeScreen screen(801, 601);
+    ScopedServices fake({.Screen = &screen});
+    const QColor white(255, 255, 255), black(0, 0, 0), gray(192, 192, 192);
+    struct Case {
+        const char* Template;
+        int16_t Mode;
+        RECT Client; // template units at base units 6 x 13, rounded to the nearest pixel
+    };
+    const Case cases[] = {
+        {"DIALOG_CONFIGURATION", 1, {0, 0, 293, 283}},
+        {"DIALOG_SET_INTERNATIONAL", 2, {0, 0, 248, 333}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Template);
+        std::array<std::byte, LocationRecordSize> record {};
+        RECT client {}, window {}, frame {};
+        std::vector<QColor> seen;
+        WithNextDialog([&](HWND dialog) {
+            RunUntilIdle();
+            GetClientRect(dialog, client);
+            GetWindowRect(dialog, window);
+            frame = static_cast<TOptionsDialog*>(GetWindowObject(dialog))->FrameRect;
+            const int middleY = (frame.top + frame.bottom) / 2;
+            for (POINT point : {POINT{frame.left, static_cast<int16_t>(middleY)}, POINT{20, frame.top},
+                                POINT{20, frame.bottom}, POINT{frame.right, static_cast<int16_t>(middleY)},
+                                POINT{3, 3}})
+                seen.push_back(WindowPixel(dialog, point.x, point.y));
+            Click(dialog, IDCANCEL);
+        });
+        auto dialog = std::make_unique<TOptionsDialog>(&main.window, c.Template, c.Mode, 0);
+        dialog->TransferBuffer = std::span(record).first(c.Mode == 1 ? ConfigurationRecordSize : LocationRecordSize);
+        EXPECT_EQ(ExecDialog(std::move(dialog)), IDCANCEL);
+        EXPECT_EQ(client, c.Client);
+        EXPECT_EQ(frame, (RECT{8, 8, static_cast<int16_t>(c.Client.right - 8), static_cast<int16_t>(c.Client.bottom - 8)}));
+        const POINT origin = CenteredOrigin(801, 601, Width(c.Client), Height(c.Client));
+        EXPECT_EQ((POINT{window.left, window.top}), origin);
+        EXPECT_EQ(seen, (std::vector<QColor>{white, white, black, black, gray}))
+            << "left and top white, bottom and right black, the face gray";
+    }
+}
+
+TEST(OptionsDialog, AnotherModeMakesNoControlObjectsAndTransfersNothing)
+{
+    MainWindow main;
+    ConfigurationRecord record {};
+    record.fill(std::byte{0x5A});
+    const ConfigurationRecord before = record;
+    WithNextDialog([](HWND dialog) {
+        Click(dialog, 1004);
+        Click(dialog, IDOK);
+    });
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", 3, 0);
+    dialog->TransferBuffer = record;
+    EXPECT_EQ(ExecDialog(std::move(dialog)), IDOK);
+    EXPECT_EQ(record, before);
+}
+
+}
