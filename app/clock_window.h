@@ -77,6 +77,9 @@ public:
     void RefreshRow(int row);
     void RefreshClock(bool force);
 
+    // Runs the location selection dialog of row `row` (1..6) and applies what it returns.
+    void SelectLocation(int row);
+
     // The window's data, readable by the commands and the tests.
     int16_t BaseHeight = 192;
     int16_t WindowWidth = 363;
@@ -123,6 +126,12 @@ private:
     void OnTimeChange(TMessage& message);
     void OnSize(TMessage& message);
     void OnDestroy(TMessage& message);
+    void OnConfiguration(TMessage& message);
+    void OnRowButton(TMessage& message);
+    void OnDoubleClick(TMessage& message);
+    void OnToggleExactZones(TMessage& message);
+    void UpdateExactZonesItem();
+    int16_t ShownDst();
 
     bool ScreenRefused = false;
 

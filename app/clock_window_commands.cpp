@@ -17,11 +17,20 @@ constexpr std::string_view WindowTitle = "Meridex";
 
 }
 
-// Configuration (102), Set System Time (103), the row buttons (201..206) and the double-click
-// on a row's name open the settings dialogs; they join this table with those dialogs.
+// The settings dialogs' commands are in clock_window_dialog_commands.cpp, exact time zones
+// in clock_window_exact_zones.cpp.
 const MessageResponse<TClockWindow> TClockWindow::Responses[] = {
     OnCommand(CM_EXIT, &TClockWindow::OnExit),
     OnCommand(CM_TOGGLE_BUTTON_BAR, &TClockWindow::OnToggleButtonBar),
+    OnCommand(CM_EXACT_ZONES, &TClockWindow::OnToggleExactZones),
+    OnCommand(CM_CONFIGURATION, &TClockWindow::OnConfiguration),
+    OnChild(201, &TClockWindow::OnRowButton),
+    OnChild(202, &TClockWindow::OnRowButton),
+    OnChild(203, &TClockWindow::OnRowButton),
+    OnChild(204, &TClockWindow::OnRowButton),
+    OnChild(205, &TClockWindow::OnRowButton),
+    OnChild(206, &TClockWindow::OnRowButton),
+    OnMessage(WM_LBUTTONDBLCLK, &TClockWindow::OnDoubleClick),
     OnCommand(CM_HELP_CONTENTS, &TClockWindow::OnHelpContents),
     OnCommand(CM_ABOUT, &TClockWindow::OnAbout),
     OnMessage(WM_TIMER, &TClockWindow::OnTimer),

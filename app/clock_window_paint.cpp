@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "app/program_state.h"
+#include "engine/hour_arithmetic.h"
+#include "exact/exact_display_texts.h"
 #include "platform/ui/accessibility.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
@@ -57,7 +59,12 @@ ClockReading ReadingOf(const LocalDateTime& now)
 
 void TClockWindow::RecomputeTexts()
 {
-    const LocalDateTime now = Services().Clock ? Services().Clock->Now() : LocalDateTime{};
+    const ClockReader* clock = Services().Clock;
+    if (clock && FlagOn(Settings.ExactZones)) {
+        ComputeExactDisplayTexts(clock->Moment(), Settings, Texts);
+        return;
+    }
+    const LocalDateTime now = clock ? clock->Now() : LocalDateTime{};
     ComputeDisplayTexts(ReadingOf(now), Settings, Texts);
 }
 
@@ -115,7 +122,7 @@ void TClockWindow::DrawPanel(HDC dc)
 void TClockWindow::PaintWindow(HDC dc)
 {
     DrawPanel(dc);
-    DrawDstIndicator(Settings.LocalDST);
+    DrawDstIndicator(ShownDst());
 
     SelectionGuard font(dc, DisplayFont);
     SetBkMode(dc, TRANSPARENT);

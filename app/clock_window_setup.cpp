@@ -133,6 +133,7 @@ void TClockWindow::SetUp()
 
     Layout(true, true);
     UpdateButtonBarItem();
+    UpdateExactZonesItem();
 
     Texts = DisplayTexts{};
     ShownLocalLine.Clear();

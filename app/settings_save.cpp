@@ -40,6 +40,14 @@ bool SettingsSaver::SaveDefaults(TWindow* owner, const std::string& iniPath)
     return false;
 }
 
+bool SettingsSaver::SaveExactZones(TWindow* owner, int16_t exactZones, const std::string& iniPath)
+{
+    if (WriteExactZonesSetting(exactZones, iniPath))
+        return true;
+    Tell(owner, iniPath);
+    return false;
+}
+
 void SettingsSaver::Tell(TWindow* owner, const std::string& iniPath)
 {
     if (Told)

@@ -37,6 +37,9 @@ public:
     // WriteDefaultSettings, told the same way.
     bool SaveDefaults(TWindow* owner, const std::string& iniPath);
 
+    // WriteExactZonesSetting, told the same way.
+    bool SaveExactZones(TWindow* owner, int16_t exactZones, const std::string& iniPath);
+
     bool FailureTold() const { return Told; }
 
 private:

@@ -4,20 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/ui/dialog_colors.h"
-#include "platform/ui/device_context.h"
-#include "platform/ui/gdi_objects.h"
+#include "dialogs/dialog_look.h"
 #include "platform/ui/message_table.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_operations.h"
 #include "resources/dialog_templates_message.h"
 
 namespace {
 
 constexpr int16_t FirstLineId = 1001;
-constexpr int16_t FrameInset = 8;
-constexpr COLORREF FaceColor = RGB(192, 192, 192);
-
 constexpr std::string_view CustomNameWarning[] = {
     "CUSTOM NAME WARNING:  Meridex",
     "cannot accept a blank or empty custom",
@@ -49,49 +42,18 @@ bool TMessageDialog::Dispatch(TMessage& message)
 void TMessageDialog::SetupWindow()
 {
     TDialog::SetupWindow();
-    GetClientRect(HWindow, ClientRect);
-    FrameRect = {static_cast<int16_t>(ClientRect.left + FrameInset), static_cast<int16_t>(ClientRect.top + FrameInset),
-                 static_cast<int16_t>(ClientRect.right - FrameInset),
-                 static_cast<int16_t>(ClientRect.bottom - FrameInset)};
-    const POINT origin = CenteredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                                        Width(ClientRect), Height(ClientRect));
-    SetWindowPos(HWindow, HWND_TOP, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    const DialogFrame frame = CentreDialog(HWindow);
+    ClientRect = frame.ClientRect;
+    FrameRect = frame.FrameRect;
 }
 
 void TMessageDialog::OnControlColor(TMessage& message)
 {
-    HDC dc = ControlColorContext(message.WParam);
-    switch (HighWord(message.LParam)) {
-    case CTLCOLOR_DLG:
-        break;
-    case CTLCOLOR_BTN:
-        SetBkColor(dc, FaceColor);
-        break;
-    case CTLCOLOR_STATIC:
-        SetBkMode(dc, TRANSPARENT);
-        break;
-    default:
+    if (!AnswerControlColor(message))
         DefWndProc(message);
-        return;
-    }
-    message.Result = GetStockObject(LTGRAY_BRUSH);
 }
 
-void TMessageDialog::OnPaint(TMessage&)
-{
-    PAINTSTRUCT paint;
-    HDC dc = BeginPaint(HWindow, paint);
-    SelectObject(dc, GetStockObject(WHITE_PEN));
-    MoveTo(dc, FrameRect.left, FrameRect.bottom);
-    LineTo(dc, FrameRect.left, FrameRect.top);
-    LineTo(dc, FrameRect.right, FrameRect.top);
-    SelectObject(dc, GetStockObject(BLACK_PEN));
-    MoveTo(dc, FrameRect.left, FrameRect.bottom);
-    LineTo(dc, FrameRect.right, FrameRect.bottom);
-    LineTo(dc, FrameRect.right, FrameRect.top);
-    SelectObject(dc, GetStockObject(NULL_PEN));
-    EndPaint(HWindow, paint);
-}
+void TMessageDialog::OnPaint(TMessage&) { PaintRaisedFrame(HWindow, FrameRect); }
 
 int ShowMessageDialog(TWindow* parent, std::string_view templateName, std::span<const std::string_view> lines)
 {

@@ -11,6 +11,7 @@
 #include <span>
 #include <string_view>
 
+#include "dialogs/dialog_look.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/message_table.h"
 
@@ -35,15 +36,6 @@ private:
     void OnPaint(TMessage& message);
     static const MessageResponse<TMessageDialog> Responses[];
 };
-
-// Where the dialog goes: its top-left corner at half the screen less half the client size,
-// each division dropping the remainder. CenteredOrigin(1024, 768, 264, 179) == {380, 295}.
-constexpr POINT CenteredOrigin(int16_t screenWidth, int16_t screenHeight, int16_t clientWidth, int16_t clientHeight)
-{
-    return {static_cast<int16_t>(screenWidth / 2 - clientWidth / 2),
-            static_cast<int16_t>(screenHeight / 2 - clientHeight / 2)};
-}
-static_assert(CenteredOrigin(1024, 768, 264, 179) == POINT{380, 295});
 
 // Fills a record of lines.size() lines (each cut to 80 characters), runs a TMessageDialog on
 // the template modally and returns 1 or 2. `parent` null gives a dialog without owner.

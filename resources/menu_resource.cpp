@@ -8,6 +8,7 @@ constexpr MenuItemTemplate FileItems[] = {
 
 constexpr MenuItemTemplate OptionsItems[] = {
     {"Hide &Button Bar", CM_TOGGLE_BUTTON_BAR},
+    {"&Exact Time Zones", CM_EXACT_ZONES},
     MenuSeparator,
     {"&Configuration...", CM_CONFIGURATION},
     MenuSeparator,

@@ -13,5 +13,6 @@ constexpr uint16_t CM_CONFIGURATION = 102;
 constexpr uint16_t CM_SET_SYSTEM_TIME = 103;
 constexpr uint16_t CM_HELP_CONTENTS = 104;
 constexpr uint16_t CM_ABOUT = 106;
+constexpr uint16_t CM_EXACT_ZONES = 107;
 
 extern const MenuTemplate ClockMenu;

@@ -27,3 +27,5 @@ LocalDateTime SystemClockReader::Now() const
     clock_gettime(CLOCK_REALTIME, &now);
     return LocalDateTimeAt(now.tv_sec);
 }
+
+std::chrono::system_clock::time_point SystemClockReader::Moment() const { return std::chrono::system_clock::now(); }

@@ -13,4 +13,5 @@ LocalDateTime LocalDateTimeAt(std::time_t moment);
 class SystemClockReader final : public ClockReader {
 public:
     LocalDateTime Now() const override;
+    std::chrono::system_clock::time_point Moment() const override;
 };

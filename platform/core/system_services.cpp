@@ -1,5 +1,7 @@
 #include "platform/core/system_services.h"
 
+#include <ctime>
+
 namespace {
 
 SystemServices& Current()
@@ -15,6 +17,20 @@ void ReplaceIfGiven(T*& slot, T* replacement)
         slot = replacement;
 }
 
+}
+
+std::chrono::system_clock::time_point ClockReader::Moment() const
+{
+    const LocalDateTime now = Now();
+    std::tm fields {};
+    fields.tm_year = now.Year - 1900;
+    fields.tm_mon = now.Month - 1;
+    fields.tm_mday = now.Day;
+    fields.tm_hour = now.Hour;
+    fields.tm_min = now.Minute;
+    fields.tm_sec = now.Second;
+    fields.tm_isdst = -1;
+    return std::chrono::system_clock::from_time_t(std::mktime(&fields));
 }
 
 SystemServices& Services() { return Current(); }

@@ -6,6 +6,7 @@
 //   FakeClock clock({1993, 1, 1, 5, 0, 5, 0});
 //   ScopedServices guard({.Clock = &clock});   // Services().Clock->Now().Minute == 5
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -28,6 +29,11 @@ class ClockReader {
 public:
     virtual ~ClockReader() = default;
     virtual LocalDateTime Now() const = 0;
+    // The moment of the clock, for the time-zone database. By default the moment at which the
+    // process's time zone shows Now() (as mktime resolves a reading that occurs twice); the real
+    // reader gives the system's own moment.
+    //   with TZ "UTC0" and Now() == {1993, 1, 1, 5, 0, 0, 0}: Moment() == 725846400 s after 1970
+    virtual std::chrono::system_clock::time_point Moment() const;
 };
 
 // Setting the computer's clock can be refused (no authorisation, no time service);

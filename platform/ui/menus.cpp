@@ -17,6 +17,7 @@ struct MenuItem {
     std::string Text;
     uint16_t Id = 0;
     MenuItemKind Kind = MenuItemKind::Command;
+    bool Checked = false;
     std::vector<QPointer<QAction>> Actions; // one per menu bar built from this menu
 };
 
@@ -67,7 +68,7 @@ HMENU LoadMenu(const MenuTemplate& menuTemplate)
     for (const PopupTemplate& popupTemplate : menuTemplate.Popups) {
         Popup popup{std::string(popupTemplate.Text), {}};
         for (const MenuItemTemplate& item : popupTemplate.Items)
-            popup.Items.push_back({std::string(item.Text), item.Id, item.Kind, {}});
+            popup.Items.push_back({std::string(item.Text), item.Id, item.Kind, false, {}});
         menu.Popups.push_back(std::move(popup));
     }
     MenuTable& table = Table();
@@ -92,6 +93,31 @@ bool ModifyMenu(HMENU menuHandle, uint16_t item, uint16_t flags, uint16_t newId,
         if (action)
             action->setText(Latin1(found->Text));
     return true;
+}
+
+int CheckMenuItem(HMENU menuHandle, uint16_t item, uint16_t check)
+{
+    Menu* menu = FindMenu(menuHandle);
+    MenuItem* found = menu ? FindItem(*menu, item) : nullptr;
+    if (!found)
+        return -1;
+    const int previous = found->Checked ? MF_CHECKED : MF_UNCHECKED;
+    found->Checked = (check & MF_CHECKED) != 0;
+    for (auto& action : found->Actions)
+        if (action) {
+            action->setCheckable(true);
+            action->setChecked(found->Checked);
+        }
+    return previous;
+}
+
+int GetMenuState(HMENU menuHandle, uint16_t item, uint16_t)
+{
+    Menu* menu = FindMenu(menuHandle);
+    MenuItem* found = menu ? FindItem(*menu, item) : nullptr;
+    if (!found)
+        return -1;
+    return found->Checked ? MF_CHECKED : MF_UNCHECKED;
 }
 
 std::string GetMenuString(HMENU menuHandle, uint16_t item)
@@ -124,12 +150,21 @@ QMenuBar* BuildMenuBar(HMENU menuHandle, HWND window, QWidget* parent)
                 continue;
             }
             QAction* action = qtMenu->addAction(Latin1(item.Text));
+            if (item.Checked) {
+                action->setCheckable(true);
+                action->setChecked(true);
+            }
             item.Actions.emplace_back(action);
             MenuItem* itemPointer = &item;
             // The id is read when the item is chosen, so ModifyMenu's new id counts.
-            QObject::connect(action, &QAction::triggered, [window, itemPointer, menuHandle] {
-                if (Menu* current = FindMenu(menuHandle); current && FindItem(*current, itemPointer->Id) == itemPointer)
+            // Qt flips a checkable action's mark on its own; the menu's state is put back, and
+            // only the command changes it.
+            QObject::connect(action, &QAction::triggered, [window, itemPointer, menuHandle, action] {
+                if (Menu* current = FindMenu(menuHandle); current && FindItem(*current, itemPointer->Id) == itemPointer) {
+                    if (action->isCheckable())
+                        action->setChecked(itemPointer->Checked);
                     PostMessage(window, WM_COMMAND, itemPointer->Id, 0);
+                }
             });
         }
     }

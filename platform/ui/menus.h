@@ -38,10 +38,20 @@ HMENU LoadMenu(const MenuTemplate& menu);
 
 constexpr uint16_t MF_BYCOMMAND = 0x0000;
 constexpr uint16_t MF_STRING = 0x0000;
+constexpr uint16_t MF_UNCHECKED = 0x0000;
+constexpr uint16_t MF_CHECKED = 0x0008;
 
 // Replaces the text of the item with command id `item` (MF_BYCOMMAND | MF_STRING only);
 // false when no item has that id.
 bool ModifyMenu(HMENU menu, uint16_t item, uint16_t flags, uint16_t newId, std::string_view text);
+
+// Sets or clears the check mark of the item with command id `item` (MF_BYCOMMAND with
+// MF_CHECKED or MF_UNCHECKED); the item's previous state (MF_CHECKED or MF_UNCHECKED), or -1
+// when no item has that id. Choosing the item does not change its mark: its command does.
+int CheckMenuItem(HMENU menu, uint16_t item, uint16_t check);
+
+// MF_CHECKED when the item carries a check mark, else MF_UNCHECKED; -1 when there is no such item.
+int GetMenuState(HMENU menu, uint16_t item, uint16_t flags);
 
 // The item's current text, empty when there is none.
 std::string GetMenuString(HMENU menu, uint16_t item);

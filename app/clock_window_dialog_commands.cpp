@@ -1,0 +1,71 @@
+// The main window's side of the configuration and location dialogs: each hands its dialog
+// copies of the settings, and on OK takes the new values back, applies them to the window and
+// rewrites the settings file. Cancel changes nothing.
+
+#include "app/clock_window.h"
+
+#include <memory>
+#include <string_view>
+
+#include "app/program_state.h"
+#include "dialogs/options_dialog.h"
+#include "dialogs/options_records.h"
+#include "engine/hour_arithmetic.h"
+#include "platform/ui/window_operations.h"
+
+namespace {
+
+constexpr std::string_view WindowTitle = "Meridex";
+constexpr int16_t ConfigurationMode = 1;
+constexpr int16_t LocationMode = 2;
+
+}
+
+void TClockWindow::OnConfiguration(TMessage&)
+{
+    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_CONFIGURATION", ConfigurationMode, 0);
+    // The system's zone stands in for the local zone and its flags in exact mode.
+    if (FlagOn(Settings.ExactZones))
+        dialog->LocalZone = LocalZoneChoice::Locked;
+    ConfigurationRecord record = ConfigurationRecordFrom(Settings);
+    dialog->TransferBuffer = record;
+    ZoneSelection = Settings.LocalZone;
+    if (ExecDialog(std::move(dialog)) != IDOK)
+        return;
+    ApplyConfigurationRecord(record, ZoneSelection, Settings);
+
+    SetWindowPos(HWindow, KeptTopmost(Settings.TopMost) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+    // Iconic with the caption clock, the forced refresh puts the time in the caption.
+    if (!IsIconic(HWindow) || Settings.IconTime == 0)
+        SetWindowText(HWindow, WindowTitle);
+    // Nothing the refresh repaints covers the indicator.
+    DrawDstIndicator(ShownDst());
+    RefreshClock(true);
+    Saver.Save(this, Settings, FilePaths.IniPath);
+}
+
+void TClockWindow::OnRowButton(TMessage& message) { SelectLocation(message.WParam - 200); }
+
+void TClockWindow::OnDoubleClick(TMessage& message)
+{
+    const POINT click {static_cast<int16_t>(LowWord(message.LParam)), static_cast<int16_t>(HighWord(message.LParam))};
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        if (PtInRect(NameRect[row], click))
+            SelectLocation(row);
+}
+
+void TClockWindow::SelectLocation(int row)
+{
+    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_SET_INTERNATIONAL", LocationMode,
+                                                   Settings.EnableCustom[row]);
+    LocationRecord record = LocationRecordFrom(Settings, row);
+    dialog->TransferBuffer = record;
+    LocationSelection = Settings.Zone[row];
+    if (ExecDialog(std::move(dialog)) != IDOK)
+        return;
+    ApplyLocationRecord(record, LocationSelection, row, Settings);
+    UpdateRowName(row);
+    RefreshRow(row);
+    Saver.Save(this, Settings, FilePaths.IniPath);
+}

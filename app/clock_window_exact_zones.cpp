@@ -1,0 +1,35 @@
+// Exact time zones: the rows follow the time-zone database and the local zone is the
+// system's own. The Options menu's "&Exact Time Zones" switches the mode; the refresh and the
+// summer-time indicator follow it.
+
+#include "app/clock_window.h"
+
+#include "app/program_state.h"
+#include "engine/hour_arithmetic.h"
+#include "exact/local_clock.h"
+#include "platform/ui/menus.h"
+#include "resources/menu_resource.h"
+
+void TClockWindow::OnToggleExactZones(TMessage&)
+{
+    Settings.ExactZones = FlagOn(Settings.ExactZones) ? 0 : 1;
+    Saver.SaveExactZones(this, Settings.ExactZones, FilePaths.IniPath);
+    UpdateExactZonesItem();
+    // The indicator's place is not among what the refresh repaints.
+    DrawDstIndicator(ShownDst());
+    RefreshClock(true);
+}
+
+void TClockWindow::UpdateExactZonesItem()
+{
+    CheckMenuItem(GetMenu(HWindow), CM_EXACT_ZONES, MF_BYCOMMAND | (FlagOn(Settings.ExactZones) ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// The setting in the built-in mode; in exact mode whether the system's zone is on summer time now.
+int16_t TClockWindow::ShownDst()
+{
+    if (!FlagOn(Settings.ExactZones))
+        return Settings.LocalDST;
+    const ClockReader* clock = Services().Clock;
+    return clock && LocalZoneIsOnSummerTime(clock->Moment()) ? 1 : 0;
+}

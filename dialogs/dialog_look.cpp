@@ -1,0 +1,63 @@
+#include "dialogs/dialog_look.h"
+
+#include "platform/ui/dialog_colors.h"
+#include "platform/ui/device_context.h"
+#include "platform/ui/gdi_objects.h"
+#include "platform/ui/painting.h"
+#include "platform/ui/window_operations.h"
+
+namespace {
+
+constexpr int16_t FrameInset = 8;
+constexpr COLORREF FaceColor = RGB(192, 192, 192);
+
+}
+
+DialogFrame CentreDialog(HWND dialog)
+{
+    DialogFrame frame;
+    GetClientRect(dialog, frame.ClientRect);
+    const RECT& client = frame.ClientRect;
+    frame.FrameRect = {static_cast<int16_t>(client.left + FrameInset), static_cast<int16_t>(client.top + FrameInset),
+                       static_cast<int16_t>(client.right - FrameInset),
+                       static_cast<int16_t>(client.bottom - FrameInset)};
+    const POINT origin = CenteredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Width(client),
+                                        Height(client));
+    SetWindowPos(dialog, HWND_TOP, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    return frame;
+}
+
+bool AnswerControlColor(TMessage& message)
+{
+    HDC dc = ControlColorContext(message.WParam);
+    switch (HighWord(message.LParam)) {
+    case CTLCOLOR_DLG:
+        break;
+    case CTLCOLOR_BTN:
+        SetBkColor(dc, FaceColor);
+        break;
+    case CTLCOLOR_STATIC:
+        SetBkMode(dc, TRANSPARENT);
+        break;
+    default:
+        return false;
+    }
+    message.Result = GetStockObject(LTGRAY_BRUSH);
+    return true;
+}
+
+void PaintRaisedFrame(HWND dialog, const RECT& frame)
+{
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(dialog, paint);
+    SelectObject(dc, GetStockObject(WHITE_PEN));
+    MoveTo(dc, frame.left, frame.bottom);
+    LineTo(dc, frame.left, frame.top);
+    LineTo(dc, frame.right, frame.top);
+    SelectObject(dc, GetStockObject(BLACK_PEN));
+    MoveTo(dc, frame.left, frame.bottom);
+    LineTo(dc, frame.right, frame.bottom);
+    LineTo(dc, frame.right, frame.top);
+    SelectObject(dc, GetStockObject(NULL_PEN));
+    EndPaint(dialog, paint);
+}

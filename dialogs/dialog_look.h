@@ -1,0 +1,40 @@
+#pragma once
+// The look every dialog of the program shares: a light gray face, light gray text backgrounds
+// for buttons, check boxes, radio buttons and group boxes, transparent static texts, a raised
+// white-and-black frame 8 pixels inside the client area, and a place in the middle of the
+// screen by the client size. A dialog class takes these in its set-up, its WM_CTLCOLOR and its
+// WM_PAINT.
+//
+//   void TMyDialog::SetupWindow() { TDialog::SetupWindow(); Look = CentreDialog(HWindow); }
+//   void TMyDialog::OnControlColor(TMessage& m) { if (!AnswerControlColor(m)) DefWndProc(m); }
+//   void TMyDialog::OnPaint(TMessage&) { PaintRaisedFrame(HWindow, Look.FrameRect); }
+
+#include <cstdint>
+
+#include "platform/ui/window_types.h"
+
+// Where the dialog goes: its top-left corner at half the screen less half the client size,
+// each division dropping the remainder. CenteredOrigin(1024, 768, 264, 179) == {380, 295}.
+constexpr POINT CenteredOrigin(int16_t screenWidth, int16_t screenHeight, int16_t clientWidth, int16_t clientHeight)
+{
+    return {static_cast<int16_t>(screenWidth / 2 - clientWidth / 2),
+            static_cast<int16_t>(screenHeight / 2 - clientHeight / 2)};
+}
+static_assert(CenteredOrigin(1024, 768, 264, 179) == POINT{380, 295});
+
+struct DialogFrame {
+    RECT ClientRect; // left and top 0
+    RECT FrameRect;  // ClientRect inset by 8 on every side
+};
+
+// Takes the dialog's client rectangle and frame, and moves the dialog (not resized, z-order
+// kept) to CenteredOrigin of the screen and its client size.
+DialogFrame CentreDialog(HWND dialog);
+
+// Answers WM_CTLCOLOR for the dialog's face, its buttons and its static texts with the light
+// gray brush; false for every other kind (edit fields, lists ...), which keep the defaults
+// through the dialog's default processing.
+bool AnswerControlColor(TMessage& message);
+
+// WM_PAINT: white left and top edges, black bottom and right edges on `frame`.
+void PaintRaisedFrame(HWND dialog, const RECT& frame);

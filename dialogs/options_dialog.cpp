@@ -1,0 +1,183 @@
+#include "dialogs/options_dialog.h"
+
+#include "dialogs/dialog_look.h"
+#include "dialogs/message_dialog.h"
+#include "dialogs/options_records.h"
+#include "engine/zone_tables.h"
+#include "platform/core/system_services.h"
+#include "platform/ui/message_boxes.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/window_operations.h"
+#include "resources/dialog_templates_options.h"
+
+int16_t ZoneSelection = 0;
+int16_t LocationSelection = 0;
+
+namespace {
+
+constexpr int16_t ConfigurationMode = 1;
+constexpr int16_t LocationMode = 2;
+
+// Mode 1.
+constexpr int16_t ZoneListId = 1001;
+constexpr int16_t LocalDstId = 1002;
+constexpr int16_t LocalHalfId = 1003;
+constexpr int16_t TopMostId = 1004;
+constexpr int16_t IconTimeId = 1005;
+constexpr int16_t TwelveHourId = 1006;
+constexpr int16_t TwentyFourHourId = 1007;
+constexpr int16_t HelpButtonId = 2000;
+
+// Mode 2.
+constexpr int16_t TitleLineId = 1001;
+constexpr int16_t LocationListId = 1002;
+constexpr int16_t CustomNameId = 1003;
+constexpr int16_t EnableCustomId = 1004;
+constexpr int16_t CustomHalfId = 1005;
+constexpr int16_t FirstColorId = 1006;
+constexpr int16_t LastColorId = 1009;
+
+constexpr std::string_view HelpFileName = "MERDX21.HLP";
+constexpr uint32_t ConfigurationHelpContext = 101;
+
+// Adds the texts at the end of the list, in their order, so that entry k is text k.
+template <std::size_t N>
+void FillList(HWND dialog, int16_t list, const std::array<std::string_view, N>& texts)
+{
+    for (std::string_view text : texts)
+        SendDlgItemMessage(dialog, list, CB_ADDSTRING, 0, text);
+}
+
+// An index outside the list (a negative one too) leaves no entry selected.
+void SelectEntry(HWND dialog, int16_t list, int16_t index)
+{
+    SendDlgItemMessage(dialog, list, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+}
+
+// The selected entry into `selection`; with none selected `selection` keeps its value.
+void StoreSelection(HWND dialog, int16_t list, int16_t& selection)
+{
+    const LRESULT selected = SendDlgItemMessage(dialog, list, CB_GETCURSEL, 0, 0);
+    if (selected != CB_ERR)
+        selection = static_cast<int16_t>(selected);
+}
+
+}
+
+// The 1004 entry is the topmost box in mode 1 and "&Enable Custom Name" in mode 2; its
+// response acts in mode 2 only. HELP (2000) exists in mode 1 only.
+const MessageResponse<TOptionsDialog> TOptionsDialog::Responses[] = {
+    OnChild(EnableCustomId, &TOptionsDialog::OnEnableCustomName),
+    OnChild(HelpButtonId, &TOptionsDialog::OnHelp),
+    OnMessage(WM_CTLCOLOR, &TOptionsDialog::OnControlColor),
+    OnMessage(WM_PAINT, &TOptionsDialog::OnPaint),
+};
+
+TOptionsDialog::TOptionsDialog(TWindow* parent, std::string_view templateName, int16_t mode, int16_t flag)
+    : TDialog(parent, templateName)
+    , Mode(mode)
+    , CustomNameFlag(flag)
+{
+    RegisterOptionsDialogTemplates();
+    if (Mode == ConfigurationMode)
+        MakeConfigurationControls();
+    else if (Mode == LocationMode)
+        MakeLocationControls();
+}
+
+void TOptionsDialog::MakeConfigurationControls()
+{
+    for (int16_t id : {LocalDstId, LocalHalfId, TopMostId, IconTimeId})
+        MakeControl<TCheckBox>(id);
+    MakeControl<TRadioButton>(TwelveHourId);
+    MakeControl<TRadioButton>(TwentyFourHourId);
+}
+
+void TOptionsDialog::MakeLocationControls()
+{
+    MakeControl<TStatic>(TitleLineId, static_cast<uint16_t>(TitleLineSize));
+    MakeControl<TEdit>(CustomNameId, static_cast<uint16_t>(CustomNameFieldSize));
+    MakeControl<TCheckBox>(EnableCustomId);
+    MakeControl<TCheckBox>(CustomHalfId);
+    for (int16_t id = FirstColorId; id <= LastColorId; ++id)
+        MakeControl<TRadioButton>(id);
+}
+
+bool TOptionsDialog::Dispatch(TMessage& message)
+{
+    return DispatchResponses(*this, Responses, message) || TDialog::Dispatch(message);
+}
+
+void TOptionsDialog::SetupWindow()
+{
+    TDialog::SetupWindow();
+    const DialogFrame frame = CentreDialog(HWindow);
+    ClientRect = frame.ClientRect;
+    FrameRect = frame.FrameRect;
+    if (Mode == ConfigurationMode)
+        SetUpConfiguration();
+    else if (Mode == LocationMode)
+        SetUpLocation();
+}
+
+void TOptionsDialog::SetUpConfiguration()
+{
+    FillList(HWindow, ZoneListId, ZoneNames);
+    SelectEntry(HWindow, ZoneListId, ZoneSelection);
+    if (LocalZone == LocalZoneChoice::Locked)
+        for (int16_t id : {ZoneListId, LocalDstId, LocalHalfId})
+            EnableWindow(GetDlgItem(HWindow, id), false);
+}
+
+void TOptionsDialog::SetUpLocation()
+{
+    FillList(HWindow, LocationListId, LocationNames);
+    SelectEntry(HWindow, LocationListId, LocationSelection);
+    EnableHalfHourBox();
+}
+
+void TOptionsDialog::EnableHalfHourBox() { EnableWindow(GetDlgItem(HWindow, CustomHalfId), CustomNameFlag != 0); }
+
+bool TOptionsDialog::CanClose()
+{
+    if (Mode == ConfigurationMode) {
+        StoreSelection(HWindow, ZoneListId, ZoneSelection);
+        return true;
+    }
+    if (Mode != LocationMode)
+        return true;
+    StoreSelection(HWindow, LocationListId, LocationSelection);
+    // Only an empty name counts as blank; a name of spaces passes.
+    if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && GetDlgItemText(HWindow, CustomNameId).empty()) {
+        MessageBeep(0);
+        ShowCustomNameWarning();
+        return false;
+    }
+    return true;
+}
+
+void TOptionsDialog::OnEnableCustomName(TMessage&)
+{
+    if (Mode != LocationMode)
+        return;
+    // A hand-edited value other than 0 and 1 stays as it is, and keeps the box enabled.
+    if (CustomNameFlag == 0)
+        CustomNameFlag = 1;
+    else if (CustomNameFlag == 1)
+        CustomNameFlag = 0;
+    EnableHalfHourBox();
+}
+
+void TOptionsDialog::OnHelp(TMessage&)
+{
+    if (HelpEngine* help = Services().Help)
+        help->WinHelp(HWindow, HelpFileName, HelpCommand::Context, ConfigurationHelpContext);
+}
+
+void TOptionsDialog::OnControlColor(TMessage& message)
+{
+    if (!AnswerControlColor(message))
+        DefWndProc(message);
+}
+
+void TOptionsDialog::OnPaint(TMessage&) { PaintRaisedFrame(HWindow, FrameRect); }

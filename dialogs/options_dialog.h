@@ -1,0 +1,66 @@
+#pragma once
+// TOptionsDialog: the configuration dialog (mode 1, DIALOG_CONFIGURATION) and the location
+// selection dialog of one row (mode 2, DIALOG_SET_INTERNATIONAL), with the look of the
+// message dialog. The caller fills the transfer record (options_records.h) and the list's
+// exchange value, runs the dialog and, on 1, takes both back.
+//
+//   ConfigurationRecord record = ConfigurationRecordFrom(Settings);
+//   auto dialog = std::make_unique<TOptionsDialog>(mainWindow, "DIALOG_CONFIGURATION", 1, 0);
+//   dialog->TransferBuffer = record;
+//   ZoneSelection = Settings.LocalZone;
+//   if (ExecDialog(std::move(dialog)) == IDOK) ApplyConfigurationRecord(record, ZoneSelection, Settings);
+//
+// Mode 1 control objects: check boxes 1002 .. 1005, radio buttons 1006, 1007 (the zone list
+// 1001 has none). Mode 2: the title line 1001 (81 bytes), the name field 1003 (27 bytes,
+// typing stops at 26 characters), check boxes 1004, 1005, radio buttons 1006 .. 1009 (the
+// location list 1002 has none). Any other mode makes no control objects.
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/ui/dialog.h"
+#include "platform/ui/message_table.h"
+
+// The list selections carried in and out of the dialog, for the whole run: the caller sets
+// them before the run, the dialog selects that entry and its OK stores the entry then
+// selected. With no entry selected (a value outside the list at opening, and the user chose
+// none), OK leaves them as the caller set them, so the list's empty-selection value never
+// comes back as a zone or location.
+extern int16_t ZoneSelection;     // ZoneIndex [0:23]
+extern int16_t LocationSelection; // LocationIndex [0:180]
+
+// Whether the configuration dialog offers the local zone and its summer-time and half-hour
+// flags. They are locked (shown, disabled, stored back unchanged) while the program takes the
+// local zone from the system.
+enum class LocalZoneChoice { Offered, Locked };
+
+class TOptionsDialog : public TDialog {
+public:
+    // `flag` becomes CustomNameFlag: the row's EnableCustom in mode 2, 0 in mode 1.
+    TOptionsDialog(TWindow* parent, std::string_view templateName, int16_t mode, int16_t flag);
+
+    RECT ClientRect;        // taken at set-up; left and top 0
+    RECT FrameRect;         // ClientRect inset by 8; the raised frame
+    int16_t Mode;           // 1 configuration, 2 location selection
+    int16_t CustomNameFlag; // mode 2: follows "&Enable Custom Name"; the half-hour box is enabled while non-zero
+    LocalZoneChoice LocalZone = LocalZoneChoice::Offered; // mode 1; set before the run
+
+    bool CanClose() override;
+
+protected:
+    bool Dispatch(TMessage& message) override;
+    void SetupWindow() override;
+
+private:
+    void MakeConfigurationControls();
+    void MakeLocationControls();
+    void SetUpConfiguration();
+    void SetUpLocation();
+    void EnableHalfHourBox();
+
+    void OnEnableCustomName(TMessage& message);
+    void OnHelp(TMessage& message);
+    void OnControlColor(TMessage& message);
+    void OnPaint(TMessage& message);
+    static const MessageResponse<TOptionsDialog> Responses[];
+};
