@@ -513,14 +513,15 @@ class Scenario:
 
     # -- screenshots --
 
-    def screenshot(self, label):
-        """The whole screen; kept for the artifacts of a failure."""
+    def screenshot(self, label, keep=True):
+        """The whole screen; kept for the artifacts of a failure unless keep is False."""
         result = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.environment(),
                                 capture_output=True, timeout=DEFAULT_TIMEOUT)
         if result.returncode != 0:
             raise ScenarioFailure("import failed: %s" % result.stderr.decode(errors="replace").strip())
         image = Image.from_ppm(result.stdout, label)
-        self.screenshots.append(image)
+        if keep:
+            self.screenshots.append(image)
         return image
 
     def save_artifacts(self):
