@@ -13,7 +13,7 @@ ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/leak_suppressions.txt:print_suppressions=0
 
-.PHONY: all setup configure build run test asan asan-build fuzz fuzz-build texts install uninstall package clean
+.PHONY: all setup configure build run test e2e asan asan-build fuzz fuzz-build texts install uninstall package clean
 
 all: build
 
@@ -38,6 +38,11 @@ ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory asan
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
 endif
+
+# The end-to-end scenarios alone: the program in its own X server, driven by real input.
+# A failed scenario leaves its screenshots under $(BUILD_DIR)/e2e-artifacts/<scenario>/.
+e2e: build
+	@cd $(BUILD_DIR) && ctest -L e2e --output-on-failure -j $(JOBS)
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-build: setup

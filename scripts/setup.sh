@@ -11,6 +11,7 @@ PACKAGES=(
   clang
   fontconfig fonts-dejavu-core
   xvfb xauth x11-utils
+  openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
 )
 
 missing=()

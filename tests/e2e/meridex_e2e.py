@@ -1,0 +1,605 @@
+"""Driver for Meridex's end-to-end scenarios: a private X server (Xvfb) with openbox,
+the built program with a fresh configuration directory, real input through xdotool,
+window state through xprop and xwininfo, and screenshots through ImageMagick's import.
+
+Each scenario is one script:
+
+    with Scenario("first_start") as s:
+        s.start_program()
+        dialog = s.wait_for_window("^Meridex$")
+        ...
+        s.check(condition, "what went wrong")
+
+Everything the scenario started is stopped when the block ends, also on failure; on
+failure the screenshots taken so far and one of the whole screen are written under
+<artifacts>/<scenario>/ and their paths printed.
+
+Only the Python standard library is used.
+"""
+
+import argparse
+import ast
+import os
+import re
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+SCREEN_WIDTH = 1024
+SCREEN_HEIGHT = 768
+DEFAULT_TIMEOUT = 20.0  # seconds; generous for a loaded CI machine, polled in short steps
+POLL_INTERVAL = 0.05
+
+# The client area of the main window, under its menu bar.
+CLIENT_WIDTH = 361
+CLIENT_HEIGHT = 190
+BUTTON_BAR_HEIGHT = 21
+BUTTON_PITCH = 60
+ROW_PITCH = 25
+FIRST_ROW_TOP = 10
+BOX_HEIGHT = 20
+NAME_BOX = (10, 238)   # left, right
+TIME_BOX = (243, 351)  # left, right
+
+INI_NAME = "MERDX21.INI"
+INI_SECTION = "Meridex 2.1x"
+INI_KEYS = (
+    ["LocalZone", "LocalHalf", "LocalDST", "TimeFormat", "IconTime", "TopMost", "ButtonBar"]
+    + ["Zone%d" % row for row in range(1, 7)]
+    + ["Color%d" % row for row in range(1, 7)]
+    + ["EnableCustom%d" % row for row in range(1, 7)]
+    + ["EnableCustomHalf%d" % row for row in range(1, 7)]
+    + ["Custom%d" % row for row in range(1, 7)]
+)
+
+
+ROOT_PATH = "/org/a11y/atspi/accessible/root"
+
+
+def gvariant_string(output):
+    """The string of a gdbus reply such as (<'text'>,) or ('text',); None for anything else."""
+    match = re.match(r"^\(<?((?:'(?:[^'\\]|\\.)*')|(?:\"(?:[^\"\\]|\\.)*\"))>?,\)$", output or "")
+    if not match:
+        return None
+    try:
+        return ast.literal_eval(match.group(1))
+    except (ValueError, SyntaxError):
+        return None
+
+
+class ScenarioFailure(Exception):
+    pass
+
+
+def parse_arguments():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True, help="the built meridex executable")
+    parser.add_argument("--texts", required=True, help="the built meridex-texts executable")
+    parser.add_argument("--artifacts", required=True, help="folder for the screenshots of failed scenarios")
+    return parser.parse_args()
+
+
+def wait_until(predicate, timeout=DEFAULT_TIMEOUT, what="the condition"):
+    """Polls predicate until it returns something true; returns that value or fails at the deadline."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise ScenarioFailure("timed out after %.0f s waiting for %s" % (timeout, what))
+        time.sleep(POLL_INTERVAL)
+
+
+# ---- settings files -------------------------------------------------------------------------
+
+def read_ini(path):
+    """The keys of the settings section in file order, as (key, value) pairs."""
+    pairs = []
+    in_section = False
+    with open(path, encoding="latin-1") as handle:
+        for line in handle:
+            line = line.strip()
+            if line.startswith("[") and line.endswith("]"):
+                in_section = line[1:-1].strip().lower() == INI_SECTION.lower()
+            elif in_section and "=" in line:
+                key, value = line.split("=", 1)
+                pairs.append((key.strip(), value.strip()))
+    return pairs
+
+
+def write_ini(path, values):
+    """A settings file with the first-start values, changed by the given keys."""
+    defaults = default_ini_values()
+    defaults.update(values)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="latin-1") as handle:
+        handle.write("[%s]\n" % INI_SECTION)
+        for key in INI_KEYS:
+            handle.write("%s=%s\n" % (key, defaults[key]))
+
+
+def default_ini_values():
+    values = {"LocalZone": "0", "LocalHalf": "0", "LocalDST": "0", "TimeFormat": "12", "IconTime": "0",
+              "TopMost": "0", "ButtonBar": "1"}
+    for row in range(1, 7):
+        values["Zone%d" % row] = str(row)
+        values["Color%d" % row] = "1"
+        values["EnableCustom%d" % row] = "0"
+        values["EnableCustomHalf%d" % row] = "0"
+        values["Custom%d" % row] = "Custom Location Name"
+    return values
+
+
+# ---- images ----------------------------------------------------------------------------------
+
+class Image:
+    """An RGB picture read from a binary PPM."""
+
+    def __init__(self, width, height, pixels, label):
+        self.width = width
+        self.height = height
+        self.pixels = pixels  # bytes, 3 per pixel, rows top down
+        self.label = label
+
+    @staticmethod
+    def from_ppm(data, label):
+        match = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        if not match:
+            raise ScenarioFailure("the screenshot is not a binary PPM")
+        width, height, maximum = (int(group) for group in match.groups())
+        if maximum != 255:
+            raise ScenarioFailure("the screenshot has %d levels a channel, not 256" % (maximum + 1))
+        pixels = data[match.end():match.end() + width * height * 3]
+        return Image(width, height, pixels, label)
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.pixels[offset:offset + 3])
+
+    def region(self, left, top, right, bottom):
+        """The pixels of [left, right) x [top, bottom) as bytes, rows top down."""
+        rows = []
+        for y in range(top, bottom):
+            start = (y * self.width + left) * 3
+            rows.append(self.pixels[start:start + (right - left) * 3])
+        return b"".join(rows)
+
+    def count_pixels(self, left, top, right, bottom, colour):
+        wanted = bytes(colour)
+        data = self.region(left, top, right, bottom)
+        return sum(1 for offset in range(0, len(data), 3) if data[offset:offset + 3] == wanted)
+
+    def distinct_colours(self, left, top, right, bottom):
+        data = self.region(left, top, right, bottom)
+        return {data[offset:offset + 3] for offset in range(0, len(data), 3)}
+
+    def save_png(self, path):
+        raw = b"".join(b"\x00" + self.pixels[y * self.width * 3:(y + 1) * self.width * 3] for y in range(self.height))
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
+
+        with open(path, "wb") as handle:
+            handle.write(b"\x89PNG\r\n\x1a\n")
+            handle.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            handle.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            handle.write(chunk(b"IEND", b""))
+
+
+# ---- the scenario ----------------------------------------------------------------------------
+
+class Window:
+    def __init__(self, window_id, x, y, width, height):
+        self.id = window_id
+        self.x = x
+        self.y = y
+        self.width = width
+        self.height = height
+
+    def __repr__(self):
+        return "window %s %dx%d at %d,%d" % (self.id, self.width, self.height, self.x, self.y)
+
+
+# The programs a scenario runs, with the Debian package that brings each (scripts/setup.sh installs them).
+TOOLS = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "xprop": "x11-utils", "xwininfo": "x11-utils",
+         "import": "imagemagick", "dbus-daemon": "dbus-daemon", "gdbus": "libglib2.0-bin"}
+
+
+class Scenario:
+    def __init__(self, name):
+        self.name = name
+        missing = ["%s (%s)" % (tool, package) for tool, package in TOOLS.items() if shutil.which(tool) is None]
+        if missing:
+            print("FAILED %s: missing %s; scripts/setup.sh installs them" % (name, ", ".join(missing)), file=sys.stderr)
+            sys.exit(1)
+        self.arguments = parse_arguments()
+        self.program = os.path.abspath(self.arguments.program)
+        self.texts = os.path.abspath(self.arguments.texts)
+        self.artifacts = os.path.join(os.path.abspath(self.arguments.artifacts), name)
+        self.root = tempfile.mkdtemp(prefix="meridex-e2e-%s-" % name)
+        self.config = os.path.join(self.root, "config")
+        self.home = os.path.join(self.root, "home")
+        self.runtime = os.path.join(self.root, "runtime")
+        for folder in (self.config, self.home, self.runtime):
+            os.makedirs(folder, mode=0o700)
+        self.display = None
+        self.session_bus = None
+        self.processes = []  # (label, Popen), stopped last first
+        self.program_process = None
+        self.screenshots = []
+        self.log = open(os.path.join(self.root, "processes.log"), "wb")
+
+    # -- set-up and clean-up --
+
+    def __enter__(self):
+        try:
+            self.start_display()
+            self.start_session_bus()
+            self.start_window_manager()
+        except BaseException:
+            self.stop_all()
+            raise
+        return self
+
+    def __exit__(self, kind, value, trace):
+        failed = kind is not None
+        if failed:
+            self.save_artifacts()
+        self.stop_all()
+        if failed:
+            self.print_log()
+        shutil.rmtree(self.root, ignore_errors=True)
+        if kind is ScenarioFailure:
+            print("FAILED %s: %s" % (self.name, value), file=sys.stderr)
+            sys.exit(1)
+        if not failed:
+            print("passed %s" % self.name)
+        return False
+
+    def environment(self):
+        env = {key: value for key, value in os.environ.items()
+               if not key.startswith(("QT_", "WAYLAND_", "XDG_", "DBUS_"))}
+        env.update({
+            "DISPLAY": self.display,
+            "HOME": self.home,
+            "XDG_CONFIG_HOME": self.config,
+            "XDG_RUNTIME_DIR": self.runtime,
+            "QT_QPA_PLATFORM": "xcb",
+            # The window's texts are read through the accessibility bus, as a screen reader would.
+            "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+            "LC_ALL": "C.UTF-8",
+        })
+        if self.session_bus:
+            env["DBUS_SESSION_BUS_ADDRESS"] = self.session_bus
+        return env
+
+    def spawn(self, label, command, **options):
+        process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
+                                   start_new_session=True, **options)
+        self.processes.append((label, process))
+        return process
+
+    def start_display(self):
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (SCREEN_WIDTH, SCREEN_HEIGHT),
+             "-nolisten", "tcp", "-noreset"],
+            stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=(write_end,),
+            start_new_session=True)
+        os.close(write_end)
+        self.processes.append(("Xvfb", process))
+        number = b""
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
+        os.set_blocking(read_end, False)
+        while not number.endswith(b"\n"):
+            if process.poll() is not None:
+                os.close(read_end)
+                raise ScenarioFailure("Xvfb ended at start with status %s" % process.returncode)
+            if time.monotonic() > deadline:
+                os.close(read_end)
+                raise ScenarioFailure("Xvfb did not name its display")
+            try:
+                piece = os.read(read_end, 16)
+                if not piece:
+                    break
+                number += piece
+            except BlockingIOError:
+                time.sleep(POLL_INTERVAL)
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def start_session_bus(self):
+        """A D-Bus session bus of our own; the accessibility bus is started on it on demand."""
+        read_end, write_end = os.pipe()
+        process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+                                   stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=(write_end,),
+                                   env=self.environment(), start_new_session=True)
+        os.close(write_end)
+        self.processes.append(("dbus-daemon", process))
+        with os.fdopen(read_end, "rb") as reader:
+            address = reader.readline().decode().strip()
+        if not address:
+            raise ScenarioFailure("the session bus did not start")
+        self.session_bus = address
+
+    def start_window_manager(self):
+        self.spawn("openbox", ["openbox", "--sm-disable"], env=self.environment())
+        wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                   what="openbox to manage the screen")
+
+    def start_program(self, arguments=(), program=None):
+        command = [program or self.program] + list(arguments)
+        self.program_process = self.spawn("meridex", command, env=self.environment(), cwd=self.home)
+        return self.program_process
+
+    def stop_all(self):
+        for label, process in reversed(self.processes):
+            if process.poll() is None:
+                try:
+                    os.killpg(process.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    process.wait(timeout=5)
+                except subprocess.TimeoutExpired:
+                    try:
+                        os.killpg(process.pid, signal.SIGKILL)
+                    except ProcessLookupError:
+                        pass
+                    process.wait(timeout=5)
+        self.processes = []
+        self.log.close()
+
+    def print_log(self):
+        try:
+            with open(os.path.join(self.root, "processes.log"), "rb") as handle:
+                text = handle.read().decode(errors="replace").strip()
+        except OSError:
+            return
+        if text:
+            print("--- output of the programs started ---\n%s\n---" % text[-4000:], file=sys.stderr)
+
+    # -- checks --
+
+    def check(self, condition, message):
+        if not condition:
+            raise ScenarioFailure(message)
+
+    def check_equal(self, actual, expected, what):
+        if actual != expected:
+            raise ScenarioFailure("%s: expected %r, got %r" % (what, expected, actual))
+
+    # -- X tools --
+
+    def run(self, command, check=False, timeout=DEFAULT_TIMEOUT):
+        result = subprocess.run(command, env=self.environment(), capture_output=True, text=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise ScenarioFailure("%s failed (%d): %s" % (" ".join(command), result.returncode, result.stderr.strip()))
+        return result.stdout
+
+    def xdotool(self, *arguments):
+        return self.run(["xdotool"] + [str(argument) for argument in arguments], check=True)
+
+    def find_windows(self, name_pattern):
+        """Ids of the program's mapped windows whose title matches the pattern."""
+        if self.program_process is None:
+            return []
+        output = self.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.program_process.pid),
+                           "--name", name_pattern])
+        return [line.strip() for line in output.splitlines() if line.strip()]
+
+    def wait_for_window(self, name_pattern, timeout=DEFAULT_TIMEOUT, where=None):
+        """The one mapped window of the program whose title matches (and that where() accepts)."""
+        def found():
+            windows = [self.geometry(window_id) for window_id in self.find_windows(name_pattern)]
+            windows = [window for window in windows if window and (where is None or where(window))]
+            return windows[0] if len(windows) == 1 else None
+        return wait_until(found, timeout, "one window titled %r" % name_pattern)
+
+    def wait_for_no_window(self, name_pattern, timeout=DEFAULT_TIMEOUT, where=None):
+        def gone():
+            windows = [self.geometry(window_id) for window_id in self.find_windows(name_pattern)]
+            return not [window for window in windows if window and (where is None or where(window))]
+        wait_until(gone, timeout, "no window titled %r" % name_pattern)
+
+    def geometry(self, window_id):
+        """Absolute position and size of a window, or None once it is gone."""
+        result = subprocess.run(["xwininfo", "-id", str(window_id)], env=self.environment(),
+                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+        if result.returncode != 0:
+            return None
+        fields = {}
+        for line in result.stdout.splitlines():
+            key, _, value = line.strip().partition(":")
+            fields[key] = value.strip()
+        if fields.get("Map State") != "IsViewable":
+            return None
+        return Window(str(window_id), int(fields["Absolute upper-left X"]), int(fields["Absolute upper-left Y"]),
+                      int(fields["Width"]), int(fields["Height"]))
+
+    def property(self, window_id, name):
+        """The text xprop shows for one property, without the name; empty when it is not set."""
+        output = self.run(["xprop", "-id", str(window_id), name])
+        _, separator, value = output.partition("=")
+        if not separator:
+            _, separator, value = output.partition(":")
+        return value.strip() if separator and "not found" not in output and "no such atom" not in output else ""
+
+    def window_title(self, window_id):
+        value = self.property(window_id, "WM_NAME")
+        match = re.match(r'^"(.*)"$', value)
+        return match.group(1) if match else None
+
+    def window_states(self, window_id):
+        return {state.strip() for state in self.property(window_id, "_NET_WM_STATE").split(",") if state.strip()}
+
+    def wm_state(self, window_id):
+        """Normal, Iconic or Withdrawn, as the window manager set WM_STATE."""
+        output = self.run(["xprop", "-id", str(window_id), "WM_STATE"])
+        match = re.search(r"window state:\s*(\w+)", output)
+        return match.group(1) if match else None
+
+    def activate(self, window):
+        self.xdotool("windowactivate", "--sync", window.id)
+        wait_until(lambda: self.run(["xdotool", "getactivewindow"]).strip() == window.id,
+                   what="%s to be active" % window)
+
+    def key(self, *keys):
+        """Real key presses (XTEST) to whichever window has the focus."""
+        self.xdotool("key", "--delay", "60", *keys)
+
+    def click(self, x, y, count=1):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", "--repeat", count, "--delay", "80", 1)
+
+    # -- accessible texts --
+
+    def gdbus(self, address, destination, path, method, *arguments):
+        result = subprocess.run(["gdbus", "call", "--address", address, "--dest", destination, "--object-path", path,
+                                 "--method", method, "--"] + list(arguments),
+                                env=self.environment(), capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+        return result.stdout.strip() if result.returncode == 0 else None
+
+    def accessibility_bus(self):
+        output = self.gdbus(self.session_bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+        match = re.match(r"^\('(.*)',\)$", output or "")
+        return match.group(1) if match else None
+
+    def accessible_application(self):
+        """(bus address, bus name) of the program on the accessibility bus, once it is there."""
+        address = self.accessibility_bus()
+        if not address:
+            return None
+        names = self.gdbus(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames")
+        for name in re.findall(r"'(:[0-9.]+)'", names or ""):
+            if self.accessible_name((address, name), ROOT_PATH) == "Meridex":
+                return address, name
+        return None
+
+    def accessible_name(self, application, path):
+        output = self.gdbus(application[0], application[1], path, "org.freedesktop.DBus.Properties.Get",
+                            "org.a11y.atspi.Accessible", "Name")
+        return gvariant_string(output)
+
+    def accessible_texts(self, role_names=("label", "menu item", "push button", "check box", "radio button",
+                                           "combo box", "text", "dialog", "frame", "filler", "static")):
+        """The program's accessible objects as (role, name) pairs, top-level windows first, in tree order."""
+        application = wait_until(self.accessible_application, what="the program on the accessibility bus")
+        items = []
+
+        def walk(path, depth):
+            if depth > 8:
+                return
+            role = gvariant_string(self.gdbus(application[0], application[1], path,
+                                              "org.a11y.atspi.Accessible.GetRoleName"))
+            name = self.accessible_name(application, path)
+            if role is not None and name is not None and role in role_names:
+                items.append((role, name))
+            children = self.gdbus(application[0], application[1], path, "org.a11y.atspi.Accessible.GetChildren")
+            for child in re.findall(r"'(/org/a11y/atspi/accessible/[^']*)'", children or ""):
+                walk(child, depth + 1)
+
+        walk(ROOT_PATH, 0)
+        return items
+
+    def accessible_names(self, role):
+        return [name for item_role, name in self.accessible_texts() if item_role == role]
+
+    # -- screenshots --
+
+    def screenshot(self, label, keep=True):
+        """The whole screen; kept for the artifacts of a failure unless keep is False."""
+        result = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.environment(),
+                                capture_output=True, timeout=DEFAULT_TIMEOUT)
+        if result.returncode != 0:
+            raise ScenarioFailure("import failed: %s" % result.stderr.decode(errors="replace").strip())
+        image = Image.from_ppm(result.stdout, label)
+        if keep:
+            self.screenshots.append(image)
+        return image
+
+    def save_artifacts(self):
+        if self.display is None:
+            return
+        try:
+            self.screenshot("at-failure")
+        except Exception as error:  # the server may be what failed
+            print("no screenshot at failure: %s" % error, file=sys.stderr)
+        if not self.screenshots:
+            return
+        os.makedirs(self.artifacts, exist_ok=True)
+        for number, image in enumerate(self.screenshots, 1):
+            path = os.path.join(self.artifacts, "%02d-%s.png" % (number, image.label))
+            image.save_png(path)
+            print("screenshot: %s" % path, file=sys.stderr)
+
+    # -- the main window --
+
+    def wait_for_main_window(self, button_bar=True, timeout=DEFAULT_TIMEOUT):
+        """The main window: titled "Meridex", the client area's width, its menu bar above the client area."""
+        client_height = CLIENT_HEIGHT + (BUTTON_BAR_HEIGHT if button_bar else 0)
+        return self.wait_for_window("^Meridex$", timeout,
+                                    where=lambda window: window.width == CLIENT_WIDTH
+                                    and client_height < window.height <= client_height + 40)
+
+    def client_origin(self, window, button_bar=True):
+        """Screen position of the client area: the bottom of the window, under the menu bar."""
+        client_height = CLIENT_HEIGHT + (BUTTON_BAR_HEIGHT if button_bar else 0)
+        return window.x, window.y + window.height - client_height
+
+    def row_top(self, row, button_bar=True):
+        return FIRST_ROW_TOP + ROW_PITCH * (row - 1) + (BUTTON_BAR_HEIGHT if button_bar else 0)
+
+    def box_region(self, window, row, box, button_bar=True):
+        """Screen rectangle (left, top, right, bottom) of a row's name or time box."""
+        x, y = self.client_origin(window, button_bar)
+        left, right = box
+        top = self.row_top(row, button_bar)
+        return x + left, y + top, x + right, y + top + BOX_HEIGHT
+
+    def ini_path(self):
+        return os.path.join(self.config, INI_NAME)
+
+    def start_with_settings(self, values=None, arguments=()):
+        """Writes a settings file (first-start values changed by values), starts the program and
+        returns its main window, active."""
+        write_ini(self.ini_path(), values or {})
+        self.start_program(arguments)
+        button_bar = (values or {}).get("ButtonBar", "1") != "0"
+        window = self.wait_for_main_window(button_bar)
+        self.activate(window)
+        return window
+
+    def row_labels(self):
+        """The accessible texts of the six rows and the bottom line, in window order."""
+        labels = self.accessible_names("label")
+        rows = [label for label in labels if not label.startswith("Local: ")]
+        local = [label for label in labels if label.startswith("Local: ")]
+        return rows, local
+
+    def menu_items(self):
+        return self.accessible_names("menu item")
+
+    def displayed_texts(self, settings_path):
+        """What the window shows for a settings file, from meridex-texts: {field: [values]}."""
+        output = subprocess.run([self.texts, "--settings", settings_path], capture_output=True, text=True,
+                                env=self.environment(), timeout=DEFAULT_TIMEOUT, check=True).stdout
+        texts = {}
+        for line in output.splitlines():
+            fields = line.split("\t")
+            texts[fields[0]] = fields[1:]
+        return texts
+
+    def wait_for_exit(self, timeout=DEFAULT_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while self.program_process.poll() is None:
+            if time.monotonic() > deadline:
+                raise ScenarioFailure("the program did not end within %.0f s" % timeout)
+            time.sleep(POLL_INTERVAL)
+        return self.program_process.returncode
