@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Meridex need,
-# and only those that are missing. Prints what it installs.
+# and only those that are missing. Prints what it installs. Arguments name further
+# packages a particular target needs (the benchmarks add Google Benchmark).
 set -euo pipefail
 
 PACKAGES=(
@@ -12,6 +13,7 @@ PACKAGES=(
   fontconfig fonts-dejavu-core
   xvfb xauth x11-utils
   openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
+  "$@"
 )
 
 missing=()
