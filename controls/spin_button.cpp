@@ -150,8 +150,11 @@ void TSpinButton::OnMouseMove(TMessage& message)
     if (inside && Tracking && !Pressed) {
         Pressed = true;
         RepaintControl(HWindow);
-    } else if (!inside && Pressed) {
-        Pressed = false; // the repeat goes on while the pointer is away
+    } else if (!inside && Pressed && Tracking) {
+        // The repeat goes on while the pointer is away. A space-bar hold is left alone: unpressed
+        // there, nothing would ever stop its timer, since only a pressed arrow heeds the space
+        // bar's release.
+        Pressed = false;
         RepaintControl(HWindow);
     }
 }

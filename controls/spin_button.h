@@ -22,7 +22,8 @@
 //   idle (false, false, off)      mouse press -> mouse-held, space down -> key-held
 //   mouse-held (true, true, on)   pointer leaves -> mouse-out, release -> idle
 //   mouse-out (true, false, on)   pointer returns -> mouse-held, release -> idle (still repeating while out)
-//   key-held (false, true, on)    space up -> idle; a mouse press only repaints
+//   key-held (false, true, on)    space up -> idle; a mouse press only repaints, the pointer's moves
+//                                 change nothing
 // A press cut short ends in idle with the timer off: losing the mouse capture ends a mouse press
 // (WM_CAPTURECHANGED), losing the focus ends a space-bar press.
 

@@ -14,6 +14,9 @@ if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then
   export TMPDIR=/dev/shm
 fi
 
+# What the libraries under the targets lose for good before any input runs is not a finding.
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/fuzz/leak_suppressions.txt:print_suppressions=0}"
+
 targets=("$fuzz_dir"/*_fuzzer)
 if [ ! -x "${targets[0]}" ]; then
   echo "run_fuzzers: no fuzz targets in $fuzz_dir" >&2

@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,6 +154,64 @@ std::string DirectoryOf(const std::string& path)
     return path.substr(0, slash);
 }
 
+// The name of a save's temporary file for `name`: ".MERDX21.INI.<pid>.<attempt>.tmp".
+std::string TemporaryName(const std::string& name, pid_t pid, int attempt)
+{
+    return "." + name + "." + std::to_string(pid) + "." + std::to_string(attempt) + ".tmp";
+}
+
+// The pid in a temporary file name of `name`, or 0 when `entry` is no such name.
+pid_t TemporaryOwner(std::string_view entry, const std::string& name)
+{
+    const std::string prefix = "." + name + ".";
+    constexpr std::string_view Suffix = ".tmp";
+    if (!entry.starts_with(prefix) || !entry.ends_with(Suffix) || entry.size() <= prefix.size() + Suffix.size())
+        return 0;
+    std::string_view middle = entry.substr(prefix.size(), entry.size() - prefix.size() - Suffix.size());
+    std::size_t dot = middle.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == middle.size())
+        return 0;
+    auto allDigits = [](std::string_view text) { return text.find_first_not_of("0123456789") == std::string_view::npos; };
+    std::string_view pid = middle.substr(0, dot);
+    if (!allDigits(pid) || !allDigits(middle.substr(dot + 1)) || pid.size() > 9)
+        return 0;
+    return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+// A save that takes longer than this is not running any more, whoever holds the pid now.
+constexpr time_t StaleTemporarySeconds = 10 * 60;
+
+// Removes what saves that died half way (killed, crashed, power lost) left beside the target:
+// temporary files of this target whose process is gone, or that nobody has touched for ten
+// minutes. Another running copy's save in progress is left alone. Best effort: what cannot be
+// removed stays.
+void RemoveStaleTemporaries(const std::string& target)
+{
+    std::size_t slash = target.rfind('/');
+    const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
+    DIR* listing = ::opendir(directory.c_str());
+    if (!listing)
+        return;
+    const pid_t self = ::getpid();
+    const time_t now = ::time(nullptr);
+    while (const dirent* entry = ::readdir(listing)) {
+        const pid_t owner = TemporaryOwner(entry->d_name, name);
+        if (owner <= 0 || owner == self)
+            continue;
+        const std::string path = (slash == std::string::npos ? std::string() : directory) + entry->d_name;
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+            continue;
+        // EPERM means the process exists under another user: still running.
+        const bool ownerGone = ::kill(owner, 0) != 0 && errno == ESRCH;
+        const bool untouched = now - status.st_mtime > StaleTemporarySeconds;
+        if (ownerGone || untouched)
+            ::unlink(path.c_str());
+    }
+    ::closedir(listing);
+}
+
 // Creates a new, empty temporary file beside the target. Created with 0666 so the
 // user's umask applies, as it would to any new file.
 int CreateTemporary(const std::string& target, std::string& temporaryPath)
@@ -159,7 +220,7 @@ int CreateTemporary(const std::string& target, std::string& temporaryPath)
     std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = directory + "." + name + "." + std::to_string(::getpid()) + "." + std::to_string(attempt) + ".tmp";
+        temporaryPath = directory + TemporaryName(name, ::getpid(), attempt);
         int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
@@ -196,6 +257,7 @@ bool ReplaceAtomically(const std::string& path, std::string_view bytes)
     std::string target = SaveTarget(path);
     if (ExistsReadOnly(target))
         return false;
+    RemoveStaleTemporaries(target);
     std::string temporaryPath;
     FileDescriptor descriptor(CreateTemporary(target, temporaryPath));
     if (!descriptor.Valid())

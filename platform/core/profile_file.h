@@ -35,7 +35,10 @@
 // same directory is written, flushed to disk and renamed over the target, which keeps
 // the target's permissions when it exists. A target that exists but may not be written
 // (marked read-only) is not replaced: the save fails. A failed save leaves the old file
-// untouched and no temporary file behind.
+// untouched and no temporary file behind. The temporary file is hidden beside the target,
+// ".MERDX21.INI.<pid>.<n>.tmp"; a process killed during its save leaves its own behind, and
+// the next save of that file removes it once that process is gone (or the file has not been
+// touched for ten minutes). A save of another running copy is never disturbed.
 //
 //   ProfileDocument document = ProfileDocument::Load("/tmp/a.ini").Document;
 //   document.WriteString("Meridex 2.1x", "TimeFormat", "24");

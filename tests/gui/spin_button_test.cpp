@@ -218,6 +218,28 @@ TEST_F(SpinFixture, AMousePressWhileTheSpaceBarHoldsItOnlyRepaints)
     EXPECT_EQ(CommandsNow(), released);
 }
 
+TEST_F(SpinFixture, TheMouseDraggedOffWhileTheSpaceBarHoldsItLeavesTheSpaceBarInCharge)
+{
+    SetFocus(window);
+    KeyPress(window, Qt::Key_Space);
+    RunFor(150);
+    // The press only repainted, so the drag that follows is no press of the arrow's own.
+    MousePress(window, 5, 5);
+    MouseMove(window, 40, 5);
+    MouseRelease(window, 40, 5);
+    RunUntilIdle();
+    EXPECT_TRUE(Arrow().Pressed);
+    EXPECT_TRUE(ShowsFace(window, 2101));
+    const std::size_t dragged = CommandsNow();
+    RunFor(250);
+    EXPECT_GE(CommandsNow() - dragged, 1u) << "the drag stopped the space bar's repeat";
+    KeyRelease(window, Qt::Key_Space);
+    const std::size_t released = CommandsNow();
+    RunFor(250);
+    EXPECT_EQ(CommandsNow(), released) << "still repeating after the space bar's release";
+    EXPECT_FALSE(RepeatTimerWasRunning(window));
+}
+
 TEST_F(SpinFixture, APressCutShortEndsIdleWithTheTimerOff)
 {
     struct Cut {

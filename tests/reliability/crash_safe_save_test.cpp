@@ -102,6 +102,7 @@ TEST(CrashSafeSave, AKillAtAnyMomentLeavesOneCompleteSave)
     std::uniform_int_distribution<int> delayMicroseconds(0, 6000);
 
     long previous = 0;
+    bool killedInsideASave = false;
     for (int kill = 1; kill <= Kills; ++kill) {
         pid_t child = StartSaving(path, kill * CountersPerChild, 'A');
         ASSERT_GT(child, 0);
@@ -115,11 +116,90 @@ TEST(CrashSafeSave, AKillAtAnyMomentLeavesOneCompleteSave)
         ASSERT_TRUE(stamp) << "after kill " << kill << " (seed " << seed << ") the file holds:\n" << FileText(path);
         EXPECT_GE(stamp->Counter, previous) << "an older save came back after kill " << kill;
         previous = stamp->Counter;
+        // A kill between creating the temporary file and renaming it leaves the temporary file:
+        // proof that kills did land inside saves, and that the target was never written in place.
+        killedInsideASave = killedInsideASave || LeftoverTemporaries(directory.Path()) > 0;
     }
     EXPECT_GT(previous, 0) << "no child ever finished a save";
-    // A kill between creating the temporary file and renaming it leaves the temporary file:
-    // proof that kills did land inside saves, and that the target was never written in place.
-    EXPECT_GT(LeftoverTemporaries(directory.Path()), 0) << "no kill landed inside a save";
+    EXPECT_TRUE(killedInsideASave) << "no kill landed inside a save";
+    // Every saver is gone now, so the next save clears what they left.
+    ASSERT_TRUE(WriteSettings(StampedRecord(previous + 1), path));
+    EXPECT_EQ(LeftoverTemporaries(directory.Path()), 0);
+}
+
+// A process that lives until the guard goes.
+class LiveProcess {
+public:
+    LiveProcess() : Pid(::fork())
+    {
+        if (Pid == 0) {
+            ::pause();
+            ::_exit(0);
+        }
+    }
+    ~LiveProcess()
+    {
+        ::kill(Pid, SIGKILL);
+        ::waitpid(Pid, nullptr, 0);
+    }
+    LiveProcess(const LiveProcess&) = delete;
+    LiveProcess& operator=(const LiveProcess&) = delete;
+    const pid_t Pid;
+};
+
+// The pid of a process that has ended and been reaped.
+pid_t EndedProcess()
+{
+    pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(CrashSafeSave, ASaveClearsTemporariesOfSavesThatDiedButNotOfRunningOnes)
+{
+    LiveProcess running;
+    ASSERT_GT(running.Pid, 0);
+    const std::string gone = std::to_string(EndedProcess());
+    const std::string live = std::to_string(running.Pid);
+
+    struct Case {
+        std::string Name;
+        bool Removed;
+        bool Old = false;      // last touched an hour ago
+        bool Directory = false;
+    };
+    const Case cases[] = {
+        {".MERDX21.INI." + gone + ".0.tmp", true},
+        {".MERDX21.INI." + gone + ".17.tmp", true},
+        {".MERDX21.INI." + live + ".0.tmp", false},          // another copy saving right now
+        {".MERDX21.INI." + live + ".1.tmp", true, true},     // its pid came back to some other program
+        {".OTHER.INI." + gone + ".0.tmp", false},            // another file's
+        {".MERDX21.INI." + gone + ".tmp", false},            // not a name our saves make
+        {".MERDX21.INI.x" + gone + ".0.tmp", false},
+        {"MERDX21.INI." + gone + ".0.tmp", false},
+        {".MERDX21.INI." + gone + ".0.tmp.keep", false},
+        {".MERDX21.INI." + gone + ".2.tmp", false, false, true},
+    };
+
+    TemporaryDirectory directory;
+    const std::string path = directory / "MERDX21.INI";
+    std::ofstream(path) << OtherLines;
+    for (const Case& c : cases) {
+        const std::string entry = directory / c.Name;
+        if (c.Directory)
+            std::filesystem::create_directory(entry);
+        else
+            std::ofstream(entry) << "[Meridex 2.1x]\nTimeForm";
+        if (c.Old)
+            std::filesystem::last_write_time(entry, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    }
+
+    ASSERT_TRUE(WriteSettings(StampedRecord(1), path));
+    for (const Case& c : cases)
+        EXPECT_EQ(std::filesystem::exists(directory / c.Name), !c.Removed) << c.Name;
+    EXPECT_TRUE(CompleteSave(path));
 }
 
 TEST(CrashSafeSave, TwoCopiesSavingAtOnceNeverTearTheFile)

@@ -4,17 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "doubles/fake_paths.h"
+#include "doubles/file_size_limit.h"
+#include "doubles/unprivileged_process.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -77,34 +77,6 @@ TEST(HostileSettingsFiles, HugeFilesAndLinesReadAndSaveWithEverythingElseKept)
     }
 }
 
-// Lets the process act as an ordinary user while it lives (root ignores file modes).
-class UnprivilegedProcess {
-public:
-    UnprivilegedProcess()
-    {
-        if (::geteuid() != 0) {
-            Active = true;
-            return;
-        }
-        WasRoot = ::seteuid(UnprivilegedUser) == 0;
-        Active = WasRoot;
-    }
-    ~UnprivilegedProcess()
-    {
-        if (WasRoot) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-    UnprivilegedProcess(const UnprivilegedProcess&) = delete;
-    UnprivilegedProcess& operator=(const UnprivilegedProcess&) = delete;
-    bool Acting() const { return Active; }
-
-private:
-    static constexpr uid_t UnprivilegedUser = 65534;
-    bool WasRoot = false;
-    bool Active = false;
-};
-
 TEST(HostileSettingsFiles, AReadOnlyFileIsNotReplaced)
 {
     TemporaryDirectory directory;
@@ -125,33 +97,6 @@ TEST(HostileSettingsFiles, AReadOnlyFileIsNotReplaced)
     EXPECT_EQ(FileText(path), before);
     EXPECT_EQ(EntryCount(directory.Path()), 1u);
 }
-
-// A full disk for this process: files it writes may not grow past the limit. The write
-// that crosses it fails (SIGXFSZ ignored, EFBIG returned), as a write to a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        PreviousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &Previous);
-        rlimit limited = Previous;
-        limited.rlim_cur = bytes;
-        Active = ::setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &Previous);
-        std::signal(SIGXFSZ, PreviousHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-    bool Acting() const { return Active; }
-
-private:
-    rlimit Previous {};
-    void (*PreviousHandler)(int) = SIG_DFL;
-    bool Active = false;
-};
 
 TEST(HostileSettingsFiles, ADiskThatFillsDuringASaveKeepsTheOldFile)
 {

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "doubles/fake_paths.h"
+#include "doubles/unprivileged_process.h"
 #include "platform/core/profile_file.h"
 
 namespace {
@@ -192,36 +193,6 @@ TEST(SettingsFile, AnyRecordComesBackAsWritten)
     ASSERT_TRUE(WriteSettings(settings, directory / "MERDX21.INI"));
     EXPECT_EQ(ReadSettings(directory / "MERDX21.INI"), settings);
 }
-
-// Lets the process act as an ordinary user while it lives: root ignores file modes, so
-// as root it takes an unprivileged effective user id and gives it back at the end.
-class UnprivilegedProcess {
-public:
-    UnprivilegedProcess()
-    {
-        if (::geteuid() == 0) {
-            WasRoot = true;
-            Active = ::seteuid(UnprivilegedUser) == 0;
-        } else {
-            Active = true;
-        }
-    }
-    ~UnprivilegedProcess()
-    {
-        if (WasRoot && Active) {
-            EXPECT_EQ(::seteuid(0), 0);
-        }
-    }
-    UnprivilegedProcess(const UnprivilegedProcess&) = delete;
-    UnprivilegedProcess& operator=(const UnprivilegedProcess&) = delete;
-
-    bool Acting() const { return Active; }
-
-private:
-    static constexpr uid_t UnprivilegedUser = 65534;
-    bool WasRoot = false;
-    bool Active = false;
-};
 
 std::size_t EntryCount(const std::string& directory)
 {

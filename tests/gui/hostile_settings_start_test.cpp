@@ -1,0 +1,218 @@
+// The program started over settings files and folders no save of ours leaves behind, as a user
+// meets them: it starts, shows what it can read, keeps everything else of a file it rewrites,
+// and tells a save that fails once per run.
+
+#include "clock_window_fixture.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <optional>
+#include <random>
+
+#include "doubles/file_size_limit.h"
+#include "doubles/unprivileged_process.h"
+#include "engine/zone_tables.h"
+#include "platform/ui/messaging.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+constexpr const char* FirstStartNotice = "Meridex .INI File Notice (Normal Mode)";
+constexpr const char* NotSavedNotice = "Meridex Settings Not Saved";
+
+// What is in the settings file's place when the program starts.
+enum class Place {
+    File,                // Text as the settings file
+    NoConfigDirectory,   // the configuration directory does not exist (nor its parent)
+    DirectoryInItsPlace, // a directory named MERDX21.INI
+    ReadOnlyFile,        // Text, marked read-only, in a writable directory
+    ReadOnlyDirectory,   // Text, writable, in a directory that may not be written
+    FullDisk,            // Text, and no room for anything the program writes
+};
+
+struct HostileCase {
+    const char* Name;
+    Place Where;
+    std::string Text;
+    std::vector<std::string> StartNotices; // headings of the notices the start shows
+    std::string RowOne;                    // the name row 1 shows
+    bool SaveRefused;
+    std::vector<std::string> Kept;         // still in the file after a save
+    bool (*AfterSave)(const std::string& text) = nullptr;
+};
+
+std::string Garbage()
+{
+    std::mt19937 random(1993);
+    std::string bytes(64 * 1024, '\0');
+    for (char& byte : bytes)
+        byte = static_cast<char>(random());
+    return bytes;
+}
+
+std::string TenMegabytes()
+{
+    std::string filler = "[Filler]\r\n";
+    for (int line = 0; filler.size() < 10'000'000; ++line)
+        filler += "Filler" + std::to_string(line) + "=some text that nobody reads\r\n";
+    return filler;
+}
+
+const std::string LongName(100'000, 'x');
+const std::string LongKey(100'000, 'y');
+const std::string DefaultsText = "[Meridex 2.1x]\nZone1=12\n[Other]\nKeep=1\n";
+
+bool EveryLineEndsInCrLf(const std::string& text)
+{
+    for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1)) {
+        if (at == 0 || text[at - 1] != '\r')
+            return false;
+    }
+    return text.ends_with("\r\n");
+}
+
+// The keys written in their stored case, and none added beside them in ours.
+bool KeysKeepTheirCase(const std::string& text)
+{
+    return text.find("BUTTONBAR=") != std::string::npos && text.find("ButtonBar=") == std::string::npos
+        && text.find("Zone1=") == std::string::npos;
+}
+
+std::vector<HostileCase> Cases()
+{
+    const std::string tenMegabytes = TenMegabytes();
+    return {
+        {"NoConfigurationDirectory", Place::NoConfigDirectory, "", {FirstStartNotice}, std::string(LocationName(1)),
+         false, {"[Meridex 2.1x]\n", "Zone6=6\n"}},
+        {"ReadOnlyFile", Place::ReadOnlyFile, DefaultsText, {}, std::string(LocationName(12)), true, {}},
+        {"ReadOnlyDirectory", Place::ReadOnlyDirectory, DefaultsText, {}, std::string(LocationName(12)), true, {}},
+        {"DirectoryInTheFilesPlace", Place::DirectoryInItsPlace, "", {FirstStartNotice, NotSavedNotice},
+         std::string(LocationName(1)), true, {}},
+        {"FullDisk", Place::FullDisk, DefaultsText, {}, std::string(LocationName(12)), true, {}},
+        {"BinaryGarbage", Place::File, Garbage(), {}, "", false, {Garbage()}},
+        {"CrLfLineEnds", Place::File, "[Meridex 2.1x]\r\nZone1=12\r\nButtonBar=1\r\n[Other]\r\nKeep=1\r\n", {},
+         std::string(LocationName(12)), false, {"[Other]\r\nKeep=1\r\n"}, EveryLineEndsInCrLf},
+        {"TenMegabyteFile", Place::File, tenMegabytes + "[Meridex 2.1x]\r\nZone1=139\r\n", {},
+         std::string(LocationName(139)), false, {tenMegabytes}},
+        {"HundredKilobyteLines", Place::File,
+         "[Meridex 2.1x]\nCustom1=" + LongName + "\nEnableCustom1=1\n[Other]\n" + LongKey + "=1\n", {},
+         LongName.substr(0, 39), false, {"[Other]\n" + LongKey + "=1\n"}},
+        {"DuplicateSectionsAndKeys", Place::File, "[Meridex 2.1x]\nZone1=5\nZone1=7\n[Meridex 2.1x]\nZone1=9\nButtonBar=0\n",
+         {}, std::string(LocationName(5)), false, {"\nZone1=7\n", "[Meridex 2.1x]\nZone1=9\nButtonBar=0\n"}},
+        {"KeysInOtherCase", Place::File, "[MERIDEX 2.1X]\nzone1=12\nBUTTONBAR=1\ncustom1 = Kept Name \nenablecustom1=1\n",
+         {}, "Kept Name", false, {"[MERIDEX 2.1X]\nzone1=12\n", "custom1 =Kept Name\n"}, KeysKeepTheirCase},
+    };
+}
+
+void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.Name; }
+
+// The bytes of the regular file at `path`; empty for anything else (a directory, nothing).
+std::string ContentOf(const std::string& path)
+{
+    return std::filesystem::is_regular_file(path) ? FileText(path) : std::string();
+}
+
+std::vector<std::string> Headings(const std::vector<ShownNotice>& notices)
+{
+    std::vector<std::string> headings;
+    for (const ShownNotice& notice : notices)
+        headings.push_back(notice.Lines.empty() ? "" : notice.Lines[0]);
+    return headings;
+}
+
+class HostileSettingsStart : public ClockWindowTest, public testing::WithParamInterface<HostileCase> {
+protected:
+    // Lays down what the case puts in the file's place.
+    void LayDown(const HostileCase& c)
+    {
+        WriteText(HelpPath(), "help");
+        // An ordinary user must reach the files below the temporary directory.
+        ::chmod(Paths.Root.Path().c_str(), 0755);
+        switch (c.Where) {
+        case Place::NoConfigDirectory:
+            Paths.SetConfigDirectory(Paths.Root / "home/.config");
+            return;
+        case Place::DirectoryInItsPlace:
+            std::filesystem::create_directory(IniPath());
+            return;
+        case Place::File:
+        case Place::FullDisk:
+            WriteText(IniPath(), c.Text);
+            return;
+        case Place::ReadOnlyFile:
+            WriteText(IniPath(), c.Text);
+            ::chmod(Paths.ConfigDirectory().c_str(), 0777);
+            ::chmod(IniPath().c_str(), 0444);
+            return;
+        case Place::ReadOnlyDirectory:
+            WriteText(IniPath(), c.Text);
+            ::chmod(IniPath().c_str(), 0666);
+            ::chmod(Paths.ConfigDirectory().c_str(), 0555);
+            return;
+        }
+    }
+};
+
+TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSaveOnce)
+{
+    const HostileCase& c = GetParam();
+    LayDown(c);
+    const std::string before = ContentOf(IniPath());
+
+    std::optional<UnprivilegedProcess> ordinaryUser;
+    if (c.Where == Place::ReadOnlyFile || c.Where == Place::ReadOnlyDirectory) {
+        ordinaryUser.emplace();
+        if (!ordinaryUser->Acting())
+            GTEST_SKIP() << "this process cannot give up its write permission";
+    }
+    std::optional<FileSizeLimit> fullDisk;
+    if (c.Where == Place::FullDisk) {
+        fullDisk.emplace(200);
+        ASSERT_TRUE(fullDisk->Acting());
+    }
+
+    NoticeReader reader;
+    TClockWindow& window = Start();
+    ASSERT_TRUE(IsWindowVisible(window.HWindow));
+    EXPECT_EQ(Headings(reader.Notices), c.StartNotices);
+    EXPECT_EQ(window.RowName[1].View(), c.RowOne);
+    EXPECT_FALSE(window.Texts.CaptionText.Empty());
+
+    // Toggling the button bar saves the settings; twice, to see a failure told only once.
+    const int16_t shown = Settings.ButtonBar;
+    SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
+    RunUntilIdle();
+    EXPECT_NE(Settings.ButtonBar, shown);
+    const std::string afterOne = ContentOf(IniPath());
+    SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
+    RunUntilIdle();
+    fullDisk.reset();
+    ordinaryUser.reset();
+
+    std::vector<std::string> expected = c.StartNotices;
+    const bool toldAtStart = std::ranges::count(expected, NotSavedNotice) > 0;
+    if (c.SaveRefused && !toldAtStart)
+        expected.push_back(NotSavedNotice);
+    EXPECT_EQ(Headings(reader.Notices), expected);
+    EXPECT_EQ(window.Saver.FailureTold(), c.SaveRefused);
+
+    if (c.SaveRefused) {
+        EXPECT_EQ(ContentOf(IniPath()), before) << "a refused save changed the file";
+        return;
+    }
+    EXPECT_EQ(ReadSettings(IniPath()).ButtonBar, shown) << "the second save did not reach the file";
+    EXPECT_NE(afterOne, ContentOf(IniPath()));
+    const std::string saved = ContentOf(IniPath());
+    for (const std::string& piece : c.Kept)
+        EXPECT_NE(saved.find(piece), std::string::npos) << "lost from the file: " << piece.substr(0, 60);
+    if (c.AfterSave) {
+        EXPECT_TRUE(c.AfterSave(saved));
+    }
+    EXPECT_EQ(ReadSettings(IniPath()), Settings) << "the file does not read back as the settings shown";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, HostileSettingsStart, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<HostileCase>& info) { return info.param.Name; });
+
+}
