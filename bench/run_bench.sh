@@ -112,6 +112,8 @@ speedup=$(ratio_of "$zoneDatabase" "$texts")
 textsMet=$([ "$(at_most "$texts" 1000)" = yes ] && [ "$(at_least "$speedup" 20)" = yes ] && echo yes || echo no)
 row "ComputeDisplayTexts, six default places" "$(time_text "$texts")" \
   "tz database, same places: $(time_text "$zoneDatabase")" "${speedup}x faster" "< 1 µs and ≥ 20x faster" "$textsMet"
+newYear=$(median_of "$work/engine.csv" ComputeDisplayTextsNewYearEachCall)
+row "ComputeDisplayTexts, a new year on every call (summer rules rebuilt)" "$(time_text "$newYear")" "" "" "" ""
 row "Clock reading and texts (one refresh's texts)" "$(time_text "$withClock")" "" "" "" ""
 
 save=$(median_of "$work/engine.csv" WriteSettingsAtomicSave)
