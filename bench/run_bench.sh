@@ -7,7 +7,7 @@
 # Settings from the environment:
 #   BENCH_REPETITIONS   repetitions of each in-process benchmark (default 10)
 #   BENCH_STARTUP_RUNS  start-ups of each program, alternated (default 10, at least 10 counts)
-#   BENCH_IDLE_SECONDS  how long both programs idle side by side for the CPU figure (default 60)
+#   BENCH_IDLE_SECONDS  how long the three programs idle side by side for the CPU figure (default 60)
 #
 # Start-up and idle run under a private Xvfb with openbox, each probe with a temporary
 # configuration directory that already holds a settings file; nothing outside the build
@@ -216,35 +216,49 @@ else
 fi
 
 if [ -x "$program" ] && [ -x "$startupProbe" ]; then
-  say "idle, both programs side by side for ${idleSeconds} s"
+  say "idle, three programs side by side for ${idleSeconds} s"
   XDG_CONFIG_HOME=$(fresh_configuration) "$program" > "$work/idle-meridex.log" 2>&1 &
   meridexPid=$!
   background+=($meridexPid)
   XDG_CONFIG_HOME=$(fresh_configuration) "$minimal" --size "$size" --idle > "$work/idle-minimal.log" 2>&1 &
   minimalPid=$!
   background+=($minimalPid)
+  # The floor of any clock: the minimal window with a 10 s timer that repaints at the minute turn.
+  XDG_CONFIG_HOME=$(fresh_configuration) "$minimal" --size "$size" --idle --ticking > "$work/idle-ticking.log" 2>&1 &
+  tickingPid=$!
+  background+=($tickingPid)
   sleep 3 # past start-up
   meridexBefore=$(cpu_nanoseconds "$meridexPid")
   minimalBefore=$(cpu_nanoseconds "$minimalPid")
+  tickingBefore=$(cpu_nanoseconds "$tickingPid")
   sleep "$idleSeconds"
   meridexAfter=$(cpu_nanoseconds "$meridexPid")
   minimalAfter=$(cpu_nanoseconds "$minimalPid")
+  tickingAfter=$(cpu_nanoseconds "$tickingPid")
   kill -0 "$meridexPid" 2> /dev/null || { say "meridex ended while idling"; cat "$work/idle-meridex.log" >&2; exit 1; }
+  kill -0 "$tickingPid" 2> /dev/null || { say "the ticking floor ended while idling"; cat "$work/idle-ticking.log" >&2; exit 1; }
   perMinute() { awk -v used="$1" -v seconds="$idleSeconds" 'BEGIN { printf "%.0f", used * 60 / seconds }'; }
   meridexIdle=$(perMinute $((meridexAfter - meridexBefore)))
   minimalIdle=$(perMinute $((minimalAfter - minimalBefore)))
-  say "  CPU used: meridex $meridexBefore -> $meridexAfter ns, minimal window $minimalBefore -> $minimalAfter ns"
-  if [ "$minimalIdle" -gt 0 ]; then
-    idleRatio=$(ratio_of "$meridexIdle" "$minimalIdle")
-    idleMet=$(at_most "$idleRatio" 2)
-    idleRatio="${idleRatio}x"
-  else
-    # A window with nothing to do never wakes: any cost at all is more than twice nothing.
-    idleRatio="none (floor 0)"
-    idleMet=$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)
-  fi
-  row "Idle CPU time per minute (${idleSeconds} s measured)" "$(time_text "$meridexIdle")" \
-    "minimal Qt window: $(time_text "$minimalIdle")" "$idleRatio" "≤ 2x" "$idleMet"
+  tickingIdle=$(perMinute $((tickingAfter - tickingBefore)))
+  say "  CPU used: meridex $meridexBefore -> $meridexAfter ns, minimal window $minimalBefore -> $minimalAfter ns," \
+    "ticking minimal window $tickingBefore -> $tickingAfter ns"
+  # Against a floor of 0 no cost at all can be within twice it: the ratio is then "none".
+  idle_row() {
+    local label=$1 floorName=$2 floor=$3 ratio met
+    if [ "$floor" -gt 0 ]; then
+      ratio=$(ratio_of "$meridexIdle" "$floor")
+      met=$(at_most "$ratio" 2)
+      ratio="${ratio}x"
+    else
+      ratio="none (floor 0)"
+      met=$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)
+    fi
+    row "$label" "$(time_text "$meridexIdle")" "$floorName: $(time_text "$floor")" "$ratio" "≤ 2x" "$met"
+  }
+  idle_row "Idle CPU time per minute (${idleSeconds} s measured)" "minimal Qt window" "$minimalIdle"
+  idle_row "Idle CPU time per minute, against a window ticking every 10 s" "minimal window with a 10 s clock timer" \
+    "$tickingIdle"
 else
   missing_row "Idle CPU time per minute" "≤ 2x the minimal Qt window" "needs the main window"
 fi
