@@ -101,6 +101,8 @@ void TickWithinTheMinute(benchmark::State& state)
     painted += PaintedPixels(window);
     invalidations += ThePaintRecord().Invalidations.size();
     state.counters["PaintedPixels"] = static_cast<double>(painted);
+    // Every benchmark of a CSV report carries the same counters; here it is what a turn would paint.
+    state.counters["TimeAndBottomBoxPixels"] = static_cast<double>(TimeAndBottomBoxPixels(*TheWindow));
     if (painted != 0 || invalidations != 0)
         state.SkipWithError("a tick within the minute invalidated or painted the window");
 }
