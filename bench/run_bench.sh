@@ -51,7 +51,12 @@ say() { echo "bench: $*" >&2; }
 median_of() {
   local file=$1 name=$2 column=${3:-real_time}
   awk -F, -v name="\"${name}_median\"" -v column="$column" '
-    NR == 1 { for (i = 1; i <= NF; ++i) index_of[$i] = i; next }
+    # Counter names come quoted in the header; a column that is not there is an error.
+    NR == 1 {
+      for (i = 1; i <= NF; ++i) { key = $i; gsub(/"/, "", key); index_of[key] = i }
+      if (!(column in index_of)) exit 1
+      next
+    }
     $1 == name {
       value = $(index_of[column])
       if (column == "real_time" || column == "cpu_time") {
