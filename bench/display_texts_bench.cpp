@@ -71,6 +71,26 @@ void ComputeDisplayTextsDefaultPlaces(benchmark::State& state)
 }
 BENCHMARK(ComputeDisplayTextsDefaultPlaces);
 
+// The refresh that meets a new year, once a year in the window: the texts keep nothing of
+// the summer rules that they can use, so every call builds and flags them again.
+void ComputeDisplayTextsNewYearEachCall(benchmark::State& state)
+{
+    SettingsRecord settings = DefaultSettings();
+    DisplayTexts texts;
+    ClockReading clock = SummerAfternoon;
+    for (auto _ : state) {
+        clock.Year = clock.Year == 1993 ? int16_t {1994} : int16_t {1993};
+        benchmark::DoNotOptimize(clock);
+        ComputeDisplayTexts(clock, settings, texts);
+        benchmark::DoNotOptimize(texts);
+        benchmark::ClobberMemory();
+    }
+    if (texts.RowClock[1].View().empty() || texts.LocalLine.View().empty()) {
+        state.SkipWithError("ComputeDisplayTexts left the texts empty");
+    }
+}
+BENCHMARK(ComputeDisplayTextsNewYearEachCall);
+
 // The window's whole refresh of texts: one reading of the real clock, then the texts.
 void ClockReadingAndDisplayTexts(benchmark::State& state)
 {

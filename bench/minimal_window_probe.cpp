@@ -1,13 +1,16 @@
-// meridex-bench-minimal-window [--size WxH] [--idle]
+// meridex-bench-minimal-window [--size WxH] [--idle [--ticking]]
 //
 // The floor of our toolkit: a Qt window of the main window's size that does nothing but
 // paint its face once. Without --idle it prints "painted <CLOCK_MONOTONIC ns>" after its
 // first complete paint and exits; with --idle it stays open (for the idle-cost figure)
-// until it is told to end.
+// until it is told to end. With --ticking it is also the least that a clock showing minutes
+// must do: a 10-second timer that reads the local time and repaints the face when the
+// minute has turned.
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QPainter>
+#include <QTimer>
 #include <QWidget>
 
 #include <time.h>
@@ -26,6 +29,16 @@ int64_t MonotonicNanoseconds()
 }
 
 enum class AfterPaint { Exit, Stay };
+
+constexpr int TickMilliseconds = 10000;
+
+int LocalMinute()
+{
+    const time_t now = time(nullptr);
+    tm local {};
+    localtime_r(&now, &local);
+    return local.tm_min;
+}
 
 class MinimalWindow final : public QWidget {
 public:
@@ -47,6 +60,20 @@ protected:
             [this] { ReportOnce(); }, Qt::SingleShotConnection);
     }
 
+public:
+    void StartTicking()
+    {
+        ShownMinute = LocalMinute();
+        connect(&Ticks, &QTimer::timeout, this, [this] {
+            const int minute = LocalMinute();
+            if (minute != ShownMinute) {
+                ShownMinute = minute;
+                update();
+            }
+        });
+        Ticks.start(TickMilliseconds);
+    }
+
 private:
     void ReportOnce()
     {
@@ -59,6 +86,8 @@ private:
 
     AfterPaint Then;
     bool Painted = false;
+    QTimer Ticks;
+    int ShownMinute = -1;
 };
 
 } // namespace
@@ -68,15 +97,20 @@ int main(int argc, char** argv)
     int width = 361;
     int height = 211;
     AfterPaint afterPaint = AfterPaint::Exit;
+    bool ticking = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--idle") == 0) {
             afterPaint = AfterPaint::Stay;
             continue;
         }
+        if (std::strcmp(argv[i], "--ticking") == 0) {
+            ticking = true;
+            continue;
+        }
         bool sizeGiven = std::strcmp(argv[i], "--size") == 0 && i + 1 < argc
             && std::sscanf(argv[++i], "%dx%d", &width, &height) == 2 && width > 0 && height > 0;
         if (!sizeGiven) {
-            std::fprintf(stderr, "usage: meridex-bench-minimal-window [--size WxH] [--idle]\n");
+            std::fprintf(stderr, "usage: meridex-bench-minimal-window [--size WxH] [--idle [--ticking]]\n");
             return 2;
         }
     }
@@ -85,5 +119,7 @@ int main(int argc, char** argv)
     window.setWindowTitle("Meridex");
     window.setFixedSize(width, height);
     window.show();
+    if (ticking)
+        window.StartTicking();
     return application.exec();
 }

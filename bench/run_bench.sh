@@ -7,7 +7,7 @@
 # Settings from the environment:
 #   BENCH_REPETITIONS   repetitions of each in-process benchmark (default 10)
 #   BENCH_STARTUP_RUNS  start-ups of each program, alternated (default 10, at least 10 counts)
-#   BENCH_IDLE_SECONDS  how long both programs idle side by side for the CPU figure (default 60)
+#   BENCH_IDLE_SECONDS  how long the three programs idle side by side for the CPU figure (default 60)
 #
 # Start-up and idle run under a private Xvfb with openbox, each probe with a temporary
 # configuration directory that already holds a settings file; nothing outside the build
@@ -51,7 +51,12 @@ say() { echo "bench: $*" >&2; }
 median_of() {
   local file=$1 name=$2 column=${3:-real_time}
   awk -F, -v name="\"${name}_median\"" -v column="$column" '
-    NR == 1 { for (i = 1; i <= NF; ++i) index_of[$i] = i; next }
+    # Counter names come quoted in the header; a column that is not there is an error.
+    NR == 1 {
+      for (i = 1; i <= NF; ++i) { key = $i; gsub(/"/, "", key); index_of[key] = i }
+      if (!(column in index_of)) exit 1
+      next
+    }
     $1 == name {
       value = $(index_of[column])
       if (column == "real_time" || column == "cpu_time") {
@@ -112,6 +117,8 @@ speedup=$(ratio_of "$zoneDatabase" "$texts")
 textsMet=$([ "$(at_most "$texts" 1000)" = yes ] && [ "$(at_least "$speedup" 20)" = yes ] && echo yes || echo no)
 row "ComputeDisplayTexts, six default places" "$(time_text "$texts")" \
   "tz database, same places: $(time_text "$zoneDatabase")" "${speedup}x faster" "< 1 µs and ≥ 20x faster" "$textsMet"
+newYear=$(median_of "$work/engine.csv" ComputeDisplayTextsNewYearEachCall)
+row "ComputeDisplayTexts, a new year on every call (summer rules rebuilt)" "$(time_text "$newYear")" "" "" "" ""
 row "Clock reading and texts (one refresh's texts)" "$(time_text "$withClock")" "" "" "" ""
 
 save=$(median_of "$work/engine.csv" WriteSettingsAtomicSave)
@@ -214,35 +221,49 @@ else
 fi
 
 if [ -x "$program" ] && [ -x "$startupProbe" ]; then
-  say "idle, both programs side by side for ${idleSeconds} s"
+  say "idle, three programs side by side for ${idleSeconds} s"
   XDG_CONFIG_HOME=$(fresh_configuration) "$program" > "$work/idle-meridex.log" 2>&1 &
   meridexPid=$!
   background+=($meridexPid)
   XDG_CONFIG_HOME=$(fresh_configuration) "$minimal" --size "$size" --idle > "$work/idle-minimal.log" 2>&1 &
   minimalPid=$!
   background+=($minimalPid)
+  # The floor of any clock: the minimal window with a 10 s timer that repaints at the minute turn.
+  XDG_CONFIG_HOME=$(fresh_configuration) "$minimal" --size "$size" --idle --ticking > "$work/idle-ticking.log" 2>&1 &
+  tickingPid=$!
+  background+=($tickingPid)
   sleep 3 # past start-up
   meridexBefore=$(cpu_nanoseconds "$meridexPid")
   minimalBefore=$(cpu_nanoseconds "$minimalPid")
+  tickingBefore=$(cpu_nanoseconds "$tickingPid")
   sleep "$idleSeconds"
   meridexAfter=$(cpu_nanoseconds "$meridexPid")
   minimalAfter=$(cpu_nanoseconds "$minimalPid")
+  tickingAfter=$(cpu_nanoseconds "$tickingPid")
   kill -0 "$meridexPid" 2> /dev/null || { say "meridex ended while idling"; cat "$work/idle-meridex.log" >&2; exit 1; }
+  kill -0 "$tickingPid" 2> /dev/null || { say "the ticking floor ended while idling"; cat "$work/idle-ticking.log" >&2; exit 1; }
   perMinute() { awk -v used="$1" -v seconds="$idleSeconds" 'BEGIN { printf "%.0f", used * 60 / seconds }'; }
   meridexIdle=$(perMinute $((meridexAfter - meridexBefore)))
   minimalIdle=$(perMinute $((minimalAfter - minimalBefore)))
-  say "  CPU used: meridex $meridexBefore -> $meridexAfter ns, minimal window $minimalBefore -> $minimalAfter ns"
-  if [ "$minimalIdle" -gt 0 ]; then
-    idleRatio=$(ratio_of "$meridexIdle" "$minimalIdle")
-    idleMet=$(at_most "$idleRatio" 2)
-    idleRatio="${idleRatio}x"
-  else
-    # A window with nothing to do never wakes: any cost at all is more than twice nothing.
-    idleRatio="none (floor 0)"
-    idleMet=$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)
-  fi
-  row "Idle CPU time per minute (${idleSeconds} s measured)" "$(time_text "$meridexIdle")" \
-    "minimal Qt window: $(time_text "$minimalIdle")" "$idleRatio" "≤ 2x" "$idleMet"
+  tickingIdle=$(perMinute $((tickingAfter - tickingBefore)))
+  say "  CPU used: meridex $meridexBefore -> $meridexAfter ns, minimal window $minimalBefore -> $minimalAfter ns," \
+    "ticking minimal window $tickingBefore -> $tickingAfter ns"
+  # Against a floor of 0 no cost at all can be within twice it: the ratio is then "none".
+  idle_row() {
+    local label=$1 floorName=$2 floor=$3 ratio met
+    if [ "$floor" -gt 0 ]; then
+      ratio=$(ratio_of "$meridexIdle" "$floor")
+      met=$(at_most "$ratio" 2)
+      ratio="${ratio}x"
+    else
+      ratio="none (floor 0)"
+      met=$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)
+    fi
+    row "$label" "$(time_text "$meridexIdle")" "$floorName: $(time_text "$floor")" "$ratio" "≤ 2x" "$met"
+  }
+  idle_row "Idle CPU time per minute (${idleSeconds} s measured)" "minimal Qt window" "$minimalIdle"
+  idle_row "Idle CPU time per minute, against a window ticking every 10 s" "minimal window with a 10 s clock timer" \
+    "$tickingIdle"
 else
   missing_row "Idle CPU time per minute" "≤ 2x the minimal Qt window" "needs the main window"
 fi

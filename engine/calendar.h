@@ -43,19 +43,23 @@ constexpr int LastOfMonth = 7; // the n of NthWeekdayOfMonth that asks for the l
 
 // The day of the month of the n-th given weekday: n 1..4 picks that one, n == 7 the last.
 // Every month has at least four of each weekday, so n 1..4 and 7 always find a day; any
-// other n that finds none gives 0.
+// other n that finds none (n 5 in a month with four, n <= 0, n 6, n above 7, or a weekday
+// outside [0:6]) gives 0.
 constexpr int16_t NthWeekdayOfMonth(int n, int weekday, int month, int year)
 {
-    int found = 0;
-    int16_t last = 0;
-    for (int16_t day = 1; day <= DaysInMonth(month, year); ++day) {
-        if (DayOfWeek(month, day, year) != weekday)
-            continue;
-        last = day;
-        if (++found == n)
-            return day;
-    }
-    return n == LastOfMonth ? last : int16_t {0};
+    constexpr int DaysPerWeek = 7;
+    constexpr int MostInAMonth = 5; // no month holds a weekday six times
+    if (weekday < 0 || weekday >= DaysPerWeek)
+        return 0;
+    if (n != LastOfMonth && (n < 1 || n > MostInAMonth))
+        return 0;
+    // Consecutive days have consecutive weekdays, so the weekday of the 1st places them all.
+    int first = 1 + (weekday - DayOfWeek(month, 1, year) + DaysPerWeek) % DaysPerWeek;
+    int days = DaysInMonth(month, year);
+    if (n == LastOfMonth)
+        return static_cast<int16_t>(first + (days - first) / DaysPerWeek * DaysPerWeek);
+    int day = first + (n - 1) * DaysPerWeek;
+    return day <= days ? static_cast<int16_t>(day) : int16_t {0};
 }
 
 static_assert(DayOfWeek(1, 1, 1993) == 5);

@@ -60,8 +60,7 @@ bool RowShowsPlace(const SettingsRecord& settings, int field)
 
 void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settings, DisplayTexts& texts)
 {
-    SummerState summer = BuildSummerPeriods(clock.Year);
-    UpdateSummerFlags(summer, clock.Month, clock.Day, clock.Year);
+    const SummerState& summer = texts.Summer.For(clock.Month, clock.Day, clock.Year);
 
     const Reading now = ReadingOf(clock, settings);
     const Reading halfHourLater = ReadingOf(PlusHalfHour(clock), settings);
@@ -76,7 +75,9 @@ void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settin
         int location = settings.Zone[field];
         RowTime rowTime = RowTimeAt(summer, location, reading.GmtHour, reading.Minute, settings.LocalHalf);
         WeekdayName(WrapInto(reading.GmtWeekday + rowTime.DayShift, DaysPerWeek), texts.RowWeekday[field]);
-        FormatTimeText(TimeTextKind::Row, settings.TimeFormat, reading.Hour, reading.Minute, reading.GmtHour,
+        // The row's hour and minute are settled above; a row's text is that time written as
+        // the caption writes a time, so they are handed over rather than worked out again.
+        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, rowTime.Hour, rowTime.Minute, reading.GmtHour,
             location, settings.LocalHalf, summer, texts.RowClock[field]);
     }
 

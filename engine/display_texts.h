@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "engine/display_field.h"
+#include "engine/summer_rules.h"
 #include "engine/time_texts.h"
 #include "settings/settings_record.h"
 
@@ -31,7 +32,16 @@ struct DisplayTexts {
     TimeText LocalLine;                        // "Local: " and the local time
     TimeText CaptionText;                      // the local time alone, for the minimised window's caption
     DateText LocalDate;                        // "Fri / Jan 1, 1993"
-    bool operator==(const DisplayTexts&) const = default;
+
+    // Not a text: the summer state of the last date these texts were computed for, so that
+    // a refresh on the same day builds and flags nothing again. Equality leaves it out.
+    SummerStateOfDate Summer;
+
+    bool operator==(const DisplayTexts& other) const
+    {
+        return RowClock == other.RowClock && RowWeekday == other.RowWeekday && LocalLine == other.LocalLine
+            && CaptionText == other.CaptionText && LocalDate == other.LocalDate;
+    }
 };
 
 // True when the row counts as 30 minutes ahead of its location: only a row with its custom
@@ -43,5 +53,6 @@ bool RowOnHalfHour(const SettingsRecord& settings, int field);
 bool RowShowsPlace(const SettingsRecord& settings, int field);
 
 // Rewrites every buffer of texts from the clock reading and the settings. The summer-time
-// rules are evaluated afresh for the reading's date on each call; nothing is kept between calls.
+// rules are those of the reading's date on every call: texts keeps the state of the last
+// date it was computed for and builds it again when the date differs.
 void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settings, DisplayTexts& texts);

@@ -70,6 +70,23 @@ SummerState BuildSummerPeriods(int16_t year)
     return summer;
 }
 
+const SummerState& SummerStateOfDate::For(int month, int day, int16_t year)
+{
+    if (!Built || BuiltYear != year) {
+        State = BuildSummerPeriods(year);
+        BuiltYear = year;
+        Built = true;
+        Flagged = false;
+    }
+    if (!Flagged || FlaggedMonth != month || FlaggedDay != day) {
+        UpdateSummerFlags(State, month, day, year);
+        FlaggedMonth = month;
+        FlaggedDay = day;
+        Flagged = true;
+    }
+    return State;
+}
+
 bool InPeriod(const SummerPeriod& period, int month, int day, int year)
 {
     if (period.StartMonth == 0)

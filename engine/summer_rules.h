@@ -31,10 +31,31 @@ struct SummerPeriod {
 struct SummerState {
     std::array<SummerPeriod, SummerRuleCount> First {};
     std::array<SummerPeriod, SummerRuleCount> Second {};
+    bool operator==(const SummerState&) const = default;
 };
 
 // The periods of all nine rules for the year, none flagged yet.
 SummerState BuildSummerPeriods(int16_t year);
+
+// The summer state of the last date asked for, kept for the next call: the periods depend on
+// the year alone and the flags on the date alone, so a clock that refreshes every minute
+// builds the periods once a year and flags them once a day. For(month, day, year) always
+// equals BuildSummerPeriods(year) flagged by UpdateSummerFlags(month, day, year).
+//   SummerStateOfDate summer;
+//   RuleActive(summer.For(7, 13, 1993), 2) == true   // built and flagged now
+//   RuleActive(summer.For(7, 13, 1993), 2) == true   // the same day again: kept as it was
+class SummerStateOfDate {
+public:
+    const SummerState& For(int month, int day, int16_t year);
+
+private:
+    bool Built = false;   // State holds the periods of BuiltYear
+    int16_t BuiltYear = 0;
+    bool Flagged = false; // and is flagged for FlaggedMonth, FlaggedDay of BuiltYear
+    int FlaggedMonth = 0;
+    int FlaggedDay = 0;
+    SummerState State;
+};
 
 // True when (year, month, day) lies on or between the period's two ends, compared year
 // first, then month, then day. An all-zero period is never in force.

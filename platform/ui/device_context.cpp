@@ -50,17 +50,17 @@ bool Usable(HDC dc) { return dc && dc->Target && !dc->Target->isNull(); }
 
 DeviceContext::DeviceContext(HWND window, QImage* target)
     : Window(window), Target(target), Pen(GetStockObject(BLACK_PEN)), Brush(GetStockObject(WHITE_BRUSH)),
-      Font(GetStockObject(SYSTEM_FONT))
+      Font(StockObjectHandle(SYSTEM_FONT))
 {
 }
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
-    const GdiObject* found = FindGdiObject(object);
-    if (!dc || !found)
+    const std::optional<GdiKind> kind = KindOfGdiObject(object);
+    if (!dc || !kind)
         return 0;
     HGDIOBJ previous = 0;
-    switch (found->Kind) {
+    switch (*kind) {
     case GdiKind::Pen: previous = std::exchange(dc->Pen, object); break;
     case GdiKind::Brush: previous = std::exchange(dc->Brush, object); break;
     case GdiKind::Font: previous = std::exchange(dc->Font, object); break;

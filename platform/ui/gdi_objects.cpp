@@ -105,12 +105,20 @@ GdiObject* FindGdiObject(HGDIOBJ handle)
     return found == table.Objects.end() ? nullptr : found->second.get();
 }
 
+std::optional<GdiKind> KindOfGdiObject(HGDIOBJ handle)
+{
+    if (handle == StockObjectHandle(SYSTEM_FONT))
+        return GdiKind::Font;
+    const GdiObject* object = FindGdiObject(handle);
+    return object ? std::optional<GdiKind>(object->Kind) : std::nullopt;
+}
+
 HGDIOBJ GetStockObject(int16_t which)
 {
     if (!IsStockNumber(which))
         return 0;
     // Stock objects have the fixed handles 1 + their number.
-    const auto handle = static_cast<HGDIOBJ>(which + 1);
+    const HGDIOBJ handle = StockObjectHandle(which);
     GdiTable& table = Table();
     if (!table.Objects.contains(handle)) {
         GdiObject object = which == SYSTEM_FONT

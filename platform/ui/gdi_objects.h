@@ -35,6 +35,12 @@ constexpr int16_t SYSTEM_FONT = 13;
 // The stock object (never deleted), or 0 for an unknown number.
 HGDIOBJ GetStockObject(int16_t which);
 
+// The fixed handle of a stock object, 1 + its number, without making the object: it is made
+// when first used. Matching the system font costs several font look-ups, which a window
+// context that draws text only in its own font never needs.
+//   StockObjectHandle(SYSTEM_FONT) == 14
+constexpr HGDIOBJ StockObjectHandle(int16_t which) { return static_cast<HGDIOBJ>(which + 1); }
+
 HBRUSH CreateSolidBrush(COLORREF color);
 
 constexpr int16_t FW_NORMAL = 400;

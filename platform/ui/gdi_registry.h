@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QImage>
 
+#include <optional>
+
 #include "platform/ui/gdi_objects.h"
 
 enum class GdiKind { Pen, Brush, Font, Bitmap };
@@ -19,3 +21,7 @@ struct GdiObject {
 };
 
 GdiObject* FindGdiObject(HGDIOBJ handle);
+
+// The kind of the object behind a handle, or none for an unknown handle. The system font's
+// kind is known from its number, so selecting it back into a context does not make it.
+std::optional<GdiKind> KindOfGdiObject(HGDIOBJ handle);

@@ -62,4 +62,36 @@ TEST(Calendar, AFifthWeekdayThatDoesNotExistGivesZero)
     EXPECT_EQ(NthWeekdayOfMonth(5, 0, 10, 1993), 31); // October 1993 has five
 }
 
+
+// The n-th weekday found by walking the month day by day, the plain reading of its contract.
+int WalkToNthWeekday(int n, int weekday, int month, int year)
+{
+    int found = 0;
+    int last = 0;
+    for (int day = 1; day <= DaysInMonth(month, year); ++day) {
+        if (DayOfWeek(month, day, year) != weekday)
+            continue;
+        last = day;
+        if (++found == n)
+            return day;
+    }
+    return n == LastOfMonth ? last : 0;
+}
+
+// Also the arguments the contract answers with 0, and months and years outside the usual ones.
+TEST(Calendar, NthWeekdayAgreesWithAWalkOverTheMonthForAnyArguments)
+{
+    for (int yearNumber : {-401, 0, 1, 1900, 1993, 1996, 2000, 2099, 2100, 32767}) {
+        for (int monthNumber = -1; monthNumber <= 14; ++monthNumber) {
+            for (int wanted = -1; wanted <= 7; ++wanted) {
+                for (int n = -1; n <= 9; ++n) {
+                    ASSERT_EQ(NthWeekdayOfMonth(n, wanted, monthNumber, yearNumber),
+                        WalkToNthWeekday(n, wanted, monthNumber, yearNumber))
+                        << "n " << n << ", weekday " << wanted << ", " << yearNumber << "-" << monthNumber;
+                }
+            }
+        }
+    }
+}
+
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/calendar.h"
+
 #include <array>
 #include <functional>
 
@@ -196,6 +198,38 @@ TEST(DisplayTexts, ValuesOutsideTheirRanges)
         EXPECT_EQ(texts.RowWeekday[1].View(), c.Row.Weekday);
         EXPECT_EQ(texts.LocalLine.View(), c.LocalLine);
     }
+}
+
+
+// The window keeps one DisplayTexts for its whole life: refreshed day after day, across
+// summer-time changes, a year's end and back into an earlier year, it must hold exactly
+// what texts computed afresh for the same minute hold.
+TEST(DisplayTexts, TextsKeptAcrossDaysMatchTextsComputedAfresh)
+{
+    SettingsRecord settings = SampleRows(12);
+    settings.Zone[4] = 74; // London, under a northern summer rule beside New York and Auckland
+    DisplayTexts kept = StaleTexts();
+    auto refresh = [&](int16_t year, int16_t month, int16_t day, int16_t hour, int16_t minute) {
+        ClockReading clock = At(year, month, day, DayOfWeek(month, day, year), hour, minute);
+        ComputeDisplayTexts(clock, settings, kept);
+        DisplayTexts fresh;
+        ComputeDisplayTexts(clock, settings, fresh);
+        SCOPED_TRACE(testing::Message() << year << "-" << month << "-" << day << " " << hour << ":" << minute);
+        for (int field = 1; field <= DisplayFieldCount; ++field) {
+            ASSERT_EQ(kept.RowClock[field].View(), fresh.RowClock[field].View()) << "row " << field;
+            ASSERT_EQ(kept.RowWeekday[field].View(), fresh.RowWeekday[field].View()) << "row " << field;
+        }
+        ASSERT_EQ(kept.LocalLine.View(), fresh.LocalLine.View());
+        ASSERT_EQ(kept.CaptionText.View(), fresh.CaptionText.View());
+        ASSERT_EQ(kept.LocalDate.View(), fresh.LocalDate.View());
+    };
+    for (int16_t year = 1992; year <= 1994; ++year)
+        for (int16_t month = 1; month <= 12; ++month)
+            for (int16_t day = 1; day <= DaysInMonth(month, year); ++day)
+                for (int16_t hour : {0, 1, 23})
+                    refresh(year, month, day, hour, 59);
+    refresh(1993, 3, 28, 12, 0); // back into an earlier year, on a day a summer period starts
+    refresh(1993, 10, 31, 12, 0);
 }
 
 }

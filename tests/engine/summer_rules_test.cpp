@@ -81,4 +81,23 @@ TEST(SummerRules, PeriodsOfOneYearDoNotHoldAnother)
         EXPECT_FALSE(RuleActive(summer, rule)) << rule;
 }
 
+
+// The kept state must be the one built for each date asked for: the same day again, the
+// next day, the same day of another month, the same date of another year, and back.
+TEST(SummerRules, KeptStateIsAlwaysTheOneOfTheDateAskedFor)
+{
+    struct Date {
+        int Month, Day, Year;
+    };
+    const Date dates[] = {{7, 13, 1993}, {7, 13, 1993}, {7, 14, 1993}, {3, 27, 1993}, {4, 27, 1993}, {4, 3, 1993},
+        {4, 3, 1994}, {4, 3, 1993}, {10, 31, 1993}, {11, 1, 1993}, {1, 1, 2000}, {12, 31, 1999}};
+    SummerStateOfDate kept;
+    for (const Date& date : dates) {
+        SummerState expected = BuildSummerPeriods(static_cast<int16_t>(date.Year));
+        UpdateSummerFlags(expected, date.Month, date.Day, date.Year);
+        EXPECT_EQ(kept.For(date.Month, date.Day, static_cast<int16_t>(date.Year)), expected)
+            << date.Year << "-" << date.Month << "-" << date.Day;
+    }
+}
+
 }
