@@ -9,7 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libhowardhinnant-date-dev tzdata
   clang
-  fontconfig fonts-dejavu-core
+  fontconfig fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils
 )
 

@@ -482,8 +482,12 @@ void ApplyControlColors(HWND control, const ControlColors& colors)
     palette.setColor(QPalette::WindowText, text);
     palette.setColor(QPalette::ButtonText, text);
     const bool transparent = colors.BackMode == TRANSPARENT || brush->Null;
-    if (!transparent)
+    if (!transparent) {
+        // Buttons fill their background with the Button role, not Window, and Qt's styles
+        // paint a push button's face and a group box's frame from it too: both take the brush.
         palette.setColor(QPalette::Window, brush->Color);
+        palette.setColor(QPalette::Button, brush->Color);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(!transparent);
 }
