@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -87,6 +88,32 @@ public:
 protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
     void nextCheckState() override { setChecked(true); }
+};
+
+// A group box drawn as a dialog's: a one-pixel frame in the text colour from the middle of
+// the title's line down, the title near its left end on the background colour. Qt's styles
+// draw the frame from a half-transparent picture instead, which shades everything inside it
+// a little darker than the dialog's face.
+class FramedGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const int middle = metrics.height() / 2;
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawRect(0, middle, width() - 1, height() - 1 - middle);
+        const QString text = title();
+        if (text.isEmpty())
+            return;
+        const int indent = metrics.averageCharWidth();
+        const QRect titleRect(indent, 0, metrics.horizontalAdvance(text) + 2, metrics.height());
+        painter.fillRect(titleRect, palette().brush(backgroundRole()));
+        painter.drawText(titleRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
 };
 
 // A line edit that does not scroll: typing that would carry the text past the visible width is
@@ -353,7 +380,7 @@ BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidg
     case StandardKind::CheckBox:
     case StandardKind::RadioButton: return BuildButton(kind, item, parent);
     case StandardKind::GroupBox: {
-        auto* group = new QGroupBox(Latin1(item.Text), parent);
+        auto* group = new FramedGroupBox(Latin1(item.Text), parent);
         return {group, [group](const std::string& text) { group->setTitle(Latin1(text)); }, nullptr};
     }
     case StandardKind::Static: return BuildStatic(item, parent);
@@ -479,8 +506,11 @@ void ApplyControlColors(HWND control, const ControlColors& colors)
         return;
     QPalette palette = widget->palette();
     const QColor text(GetRValue(colors.TextColor), GetGValue(colors.TextColor), GetBValue(colors.TextColor));
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
+    // The disabled group keeps the style's gray text, so that a disabled control looks it.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
     const bool transparent = colors.BackMode == TRANSPARENT || brush->Null;
     if (!transparent) {
         // Buttons fill their background with the Button role, not Window, and Qt's styles

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGroupBox>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
@@ -109,7 +110,8 @@ std::string RenderedPixel(const QImage& image, QWidget* dialogSurface, QWidget* 
 }
 
 // Check boxes, radio buttons and group boxes sit on the light-gray face the dialog's WM_CTLCOLOR
-// gives, with no lighter rectangle of the style's own button colour around them.
+// gives, with no lighter rectangle of the style's own button colour around them and no shade
+// inside a group box; a disabled check box still shows gray text.
 TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
 {
     MainWindow main;
@@ -131,6 +133,8 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
         SCOPED_TRACE(std::string(spot.Template) + " " + std::to_string(spot.Id) + " " + spot.What);
         std::array<std::byte, LocationRecordSize> record{};
         std::vector<std::string> seen;
+        std::vector<std::string> insideGroups;
+        QColor text, disabledText;
         WithNextDialog([&](HWND dialog) {
             RunUntilIdle();
             QWidget* surface = WidgetOf(dialog);
@@ -141,12 +145,20 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
             // The corners are off the box (centred vertically) and off the text.
             for (QPoint point : {QPoint(1, 1), QPoint(right, 1), QPoint(right, bottom)})
                 seen.push_back(RenderedPixel(image, surface, control, point));
+            // Left of the controls a group holds, inside its frame.
+            for (QGroupBox* group : surface->findChildren<QGroupBox*>())
+                insideGroups.push_back(RenderedPixel(image, surface, group, {4, group->height() / 2}));
+            text = control->palette().color(QPalette::Active, QPalette::WindowText);
+            disabledText = control->palette().color(QPalette::Disabled, QPalette::WindowText);
             Click(dialog, IDCANCEL);
         });
         auto dialog = std::make_unique<TOptionsDialog>(&main.window, spot.Template, spot.Mode, 0);
         dialog->TransferBuffer = std::span(record).first(spot.Mode == 1 ? ConfigurationRecordSize : LocationRecordSize);
         ExecDialog(std::move(dialog));
         EXPECT_EQ(seen, std::vector<std::string>(3, face));
+        EXPECT_EQ(insideGroups, std::vector<std::string>(2, face));
+        EXPECT_EQ(text, QColor(0, 0, 0));
+        EXPECT_NE(disabledText, text) << "a disabled control's text is grayed";
     }
 }
 
