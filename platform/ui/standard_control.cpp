@@ -32,6 +32,7 @@ namespace {
 
 constexpr const char* HandleProperty = "MeridexHandle";
 constexpr int QtLineEditHorizontalMargin = 2; // QLineEdit keeps 2 pixels each side of its text
+const QColor DisabledTextColor(128, 128, 128);
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 std::string FromLatin1(const QString& text) { return text.toLatin1().toStdString(); }
@@ -506,11 +507,13 @@ void ApplyControlColors(HWND control, const ControlColors& colors)
         return;
     QPalette palette = widget->palette();
     const QColor text(GetRValue(colors.TextColor), GetGValue(colors.TextColor), GetBValue(colors.TextColor));
-    // The disabled group keeps the style's gray text, so that a disabled control looks it.
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, text);
         palette.setColor(group, QPalette::ButtonText, text);
     }
+    // A disabled control's text is dark gray: the style's own disabled gray is nearly the face's.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledTextColor);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledTextColor);
     const bool transparent = colors.BackMode == TRANSPARENT || brush->Null;
     if (!transparent) {
         // Buttons fill their background with the Button role, not Window, and Qt's styles

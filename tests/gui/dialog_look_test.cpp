@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdlib>
 #include <optional>
 
 #include "dialogs/options_dialog.h"
@@ -159,6 +160,7 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
         EXPECT_EQ(insideGroups, std::vector<std::string>(2, face));
         EXPECT_EQ(text, QColor(0, 0, 0));
         EXPECT_NE(disabledText, text) << "a disabled control's text is grayed";
+        EXPECT_GE(std::abs(disabledText.lightness() - 192), 48) << "and still readable on the face";
     }
 }
 
