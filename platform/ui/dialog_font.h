@@ -5,5 +5,6 @@
 
 #include <string_view>
 
-// "Helv" and faces the machine does not have become fontconfig's sans-serif.
+// "Helv" and other faces the machine does not have become a sans-serif of Arial's widths
+// (StandInFace), or fontconfig's sans-serif where the machine has none of those.
 QFont DialogFont(std::string_view face, int16_t pointSize);

@@ -1,17 +1,13 @@
 #include "platform/ui/dialog_units.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <QStringList>
 
 #include "platform/ui/dialog_font.h"
+#include "platform/ui/font_faces.h"
 
 QFont DialogFont(std::string_view face, int16_t pointSize)
 {
-    const QString wanted = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-    QFont font(!wanted.isEmpty() && QFontDatabase::families().contains(wanted, Qt::CaseInsensitive)
-                   ? wanted
-                   : QStringLiteral("Sans Serif"));
+    QFont font(QString::fromStdString(StandInFace(face, "Sans Serif")));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(pointSize > 0 ? pointSize : 8);
     return font;

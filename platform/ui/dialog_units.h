@@ -58,6 +58,9 @@ static_assert(MulDiv(165, 6, 4) == 248);
 static_assert(MulDiv(-165, 6, 4) == -248);
 static_assert(DialogUnitsToPixels({10, 14, 165, 23}, {6, 13}) == RECT{15, 23, 263, 60});
 
-// The base units of a dialog font: the face ("Helv" and faces the machine lacks become
-// fontconfig's sans-serif) at the point size, measured on this screen.
+// The base units of a dialog font: the face ("Helv" and faces the machine lacks become a
+// sans-serif of Arial's widths, see StandInFace) at the point size, measured on this screen.
+// The width is about 6 at 8 points and 96 dots an inch; the height is the face's own line
+// height (ascent + descent: 13 for DejaVu Sans, 16 for Nimbus Sans), so a template's rows grow
+// with a taller face and its texts keep their room.
 DialogBaseUnits DialogFontBaseUnits(std::string_view face, int16_t pointSize);

@@ -25,3 +25,13 @@ std::string FirstAvailableFace(std::initializer_list<std::string_view> faces, st
             return installed;
     return std::string(fallback);
 }
+
+std::string StandInFace(std::string_view face, std::string_view fallback)
+{
+    if (std::string installed = InstalledFace(face); !installed.empty())
+        return installed;
+    for (std::string_view standIn : ArialWidthFaces)
+        if (std::string installed = InstalledFace(standIn); !installed.empty())
+            return installed;
+    return std::string(fallback);
+}

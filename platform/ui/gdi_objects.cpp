@@ -1,12 +1,12 @@
 #include "platform/ui/gdi_objects.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <map>
 #include <memory>
 
+#include "platform/ui/font_faces.h"
 #include "platform/ui/gdi_registry.h"
 
 namespace {
@@ -59,13 +59,8 @@ GdiObject StockObject(int16_t which)
 
 bool IsStockNumber(int16_t which) { return (which >= WHITE_BRUSH && which <= NULL_PEN) || which == SYSTEM_FONT; }
 
-QString FaceOrFallback(std::string_view face)
-{
-    const QString wanted = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
-    if (!wanted.isEmpty() && QFontDatabase::families().contains(wanted, Qt::CaseInsensitive))
-        return wanted;
-    return QStringLiteral("Sans Serif");
-}
+// A face the machine lacks gets the same stand-in as a dialog's font.
+QString FaceOrFallback(std::string_view face) { return QString::fromStdString(StandInFace(face, "Sans Serif")); }
 
 // The largest pixel size whose line height (ascent + descent) fits the cell height.
 QFont FontOfCellHeight(const QString& family, int cellHeight, int weight)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
@@ -31,6 +32,7 @@ namespace {
 
 constexpr const char* HandleProperty = "MeridexHandle";
 constexpr int QtLineEditHorizontalMargin = 2; // QLineEdit keeps 2 pixels each side of its text
+const QColor DisabledTextColor(128, 128, 128);
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 std::string FromLatin1(const QString& text) { return text.toLatin1().toStdString(); }
@@ -87,6 +89,32 @@ public:
 protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
     void nextCheckState() override { setChecked(true); }
+};
+
+// A group box drawn as a dialog's: a one-pixel frame in the text colour from the middle of
+// the title's line down, the title near its left end on the background colour. Qt's styles
+// draw the frame from a half-transparent picture instead, which shades everything inside it
+// a little darker than the dialog's face.
+class FramedGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        const QFontMetrics metrics = fontMetrics();
+        const int middle = metrics.height() / 2;
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        painter.drawRect(0, middle, width() - 1, height() - 1 - middle);
+        const QString text = title();
+        if (text.isEmpty())
+            return;
+        const int indent = metrics.averageCharWidth();
+        const QRect titleRect(indent, 0, metrics.horizontalAdvance(text) + 2, metrics.height());
+        painter.fillRect(titleRect, palette().brush(backgroundRole()));
+        painter.drawText(titleRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+    }
 };
 
 // A line edit that does not scroll: typing that would carry the text past the visible width is
@@ -353,7 +381,7 @@ BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidg
     case StandardKind::CheckBox:
     case StandardKind::RadioButton: return BuildButton(kind, item, parent);
     case StandardKind::GroupBox: {
-        auto* group = new QGroupBox(Latin1(item.Text), parent);
+        auto* group = new FramedGroupBox(Latin1(item.Text), parent);
         return {group, [group](const std::string& text) { group->setTitle(Latin1(text)); }, nullptr};
     }
     case StandardKind::Static: return BuildStatic(item, parent);
@@ -479,11 +507,20 @@ void ApplyControlColors(HWND control, const ControlColors& colors)
         return;
     QPalette palette = widget->palette();
     const QColor text(GetRValue(colors.TextColor), GetGValue(colors.TextColor), GetBValue(colors.TextColor));
-    palette.setColor(QPalette::WindowText, text);
-    palette.setColor(QPalette::ButtonText, text);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+        palette.setColor(group, QPalette::ButtonText, text);
+    }
+    // A disabled control's text is dark gray: the style's own disabled gray is nearly the face's.
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, DisabledTextColor);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, DisabledTextColor);
     const bool transparent = colors.BackMode == TRANSPARENT || brush->Null;
-    if (!transparent)
+    if (!transparent) {
+        // Buttons fill their background with the Button role, not Window, and Qt's styles
+        // paint a push button's face and a group box's frame from it too: both take the brush.
         palette.setColor(QPalette::Window, brush->Color);
+        palette.setColor(QPalette::Button, brush->Color);
+    }
     widget->setPalette(palette);
     widget->setAutoFillBackground(!transparent);
 }

@@ -9,6 +9,7 @@
 #include "dialogs/message_dialog.h"
 #include "doubles/fake_screen.h"
 #include "harness/window_harness.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_creation.h"
@@ -120,8 +121,9 @@ TEST(MessageDialog, PaintsARaisedFrameEightPixelsInsideOnTheGrayFace)
         SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
     ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
-    EXPECT_EQ(client, (RECT{0, 0, 264, 179})) << "176 x 110 units at base units 6 x 13";
-    EXPECT_EQ(frame, (RECT{8, 8, 256, 171}));
+    const RECT units = DialogUnitsToPixels({0, 0, 176, 110}, DialogFontBaseUnits("Helv", 8));
+    EXPECT_EQ(client, units) << "176 x 110 units at the dialog font's base units";
+    EXPECT_EQ(frame, (RECT{8, 8, static_cast<int16_t>(units.right - 8), static_cast<int16_t>(units.bottom - 8)}));
     ASSERT_EQ(seen.size(), expected.size());
     for (std::size_t i = 0; i < seen.size(); ++i)
         EXPECT_EQ(seen[i].second, expected[i].second) << seen[i].first;
@@ -143,8 +145,9 @@ TEST(MessageDialog, IsCentredOnTheScreenByItsClientSize)
     ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
     EXPECT_EQ(window.left, 801 / 2 - Width(client) / 2);
     EXPECT_EQ(window.top, 601 / 2 - Height(client) / 2);
-    EXPECT_EQ(window.left, 400 - 132);
-    EXPECT_EQ(window.top, 300 - 89);
+    const RECT units = DialogUnitsToPixels({0, 0, 176, 110}, DialogFontBaseUnits("Helv", 8));
+    EXPECT_EQ(window.left, 400 - units.right / 2);
+    EXPECT_EQ(window.top, 300 - units.bottom / 2);
     EXPECT_GT(Height(window), Height(client)) << "the window is larger than the client that was centred";
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/options_records.h"
 #include "doubles/fake_screen.h"
 #include "options_dialog_driving.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_creation.h"
@@ -37,11 +38,12 @@ TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRai
     struct Case {
         const char* Template;
         int16_t Mode;
-        RECT Client; // template units at base units 6 x 13, rounded to the nearest pixel
+        RECT Client; // template units at the dialog font's base units, rounded to the nearest pixel
     };
+    const DialogBaseUnits base = DialogFontBaseUnits("Helv", 8);
     const Case cases[] = {
-        {"DIALOG_CONFIGURATION", 1, {0, 0, 293, 283}},
-        {"DIALOG_SET_INTERNATIONAL", 2, {0, 0, 248, 333}},
+        {"DIALOG_CONFIGURATION", 1, DialogUnitsToPixels({0, 0, 195, 174}, base)},
+        {"DIALOG_SET_INTERNATIONAL", 2, DialogUnitsToPixels({0, 0, 165, 205}, base)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Template);

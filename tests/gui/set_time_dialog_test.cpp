@@ -8,6 +8,7 @@
 #include "dialogs/set_time_line.h"
 #include "doubles/fake_screen.h"
 #include "harness/window_harness.h"
+#include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/timers.h"
@@ -100,9 +101,10 @@ TEST(SetTimeDialog, SetUpCentresItShowsTheLineBindsTheArrowsAndStartsTheMinuteTi
         Cancel(dialog);
     });
     EXPECT_EQ(result, IDCANCEL);
-    EXPECT_EQ(client, (RECT{0, 0, 213, 169})) << "142 x 104 units at base units 6 x 13";
-    EXPECT_EQ(window.left, 400 - 213 / 2);
-    EXPECT_EQ(window.top, 300 - 169 / 2);
+    const RECT expected = DialogUnitsToPixels({0, 0, 142, 104}, DialogFontBaseUnits("Helv", 8));
+    EXPECT_EQ(client, expected) << "142 x 104 units at the dialog font's base units";
+    EXPECT_EQ(window.left, 400 - expected.right / 2);
+    EXPECT_EQ(window.top, 300 - expected.bottom / 2);
     EXPECT_EQ(line, "Set Time: 07:05 Hours");
     EXPECT_TRUE(arrowsBound) << "each arrow object has its template window, resized to 22 x 22";
     EXPECT_TRUE(PendingSpinButtons().empty());

@@ -93,7 +93,7 @@ TEST(EditField, TypingStopsAtTheTextLengthLessOneAndWhereTheVisibleWidthIsFull)
         QTest::keyClicks(edit, "iiiiiiiiiiii");
         narrow = GetDlgItemText(dialog, form::Name);
         edit->clear();
-        QTest::keyClicks(edit, "WWWWWWWW");
+        QTest::keyClicks(edit, "@@@@@@@@");
         wide = GetDlgItemText(dialog, form::Name);
         wideWidth = edit->fontMetrics().horizontalAdvance(QString::fromStdString(wide));
         visibleWidth = edit->width();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dialog_fixture.h"
 #include "platform/ui/dialog_units.h"
+#include "platform/ui/font_faces.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
 
@@ -28,9 +31,18 @@ TEST(DialogUnits, ConvertWithMulDivRoundingToTheNearestPixel)
     EXPECT_EQ(MulDiv(5, 5, 0), 0);
 }
 
-TEST(DialogUnits, TheDialogFontHasTheBaseUnitsOfTheWindowsDialogFont)
+TEST(DialogUnits, HelvBecomesASansSerifOfArialWidthsWithTheWindowsDialogFontsAverageWidth)
 {
-    EXPECT_EQ(DialogFontBaseUnits("Helv", 8), (DialogBaseUnits{6, 13}));
+    const std::string standIn = StandInFace("Helv", "");
+    ASSERT_FALSE(standIn.empty()) << "no sans-serif of Arial's widths installed (scripts/setup.sh installs one)";
+    EXPECT_TRUE(std::ranges::any_of(ArialWidthFaces, [&](std::string_view face) { return standIn.starts_with(face); }))
+        << standIn;
+    const DialogBaseUnits helv = DialogFontBaseUnits("Helv", 8);
+    EXPECT_EQ(helv, DialogFontBaseUnits(standIn, 8)) << "measured from the face the dialogs really use";
+    EXPECT_EQ(helv.X, 6) << "the templates' texts were laid out for 6-pixel characters";
+    EXPECT_GE(helv.Y, 13);
+    EXPECT_EQ(DialogFontBaseUnits("DejaVu Sans", 8), (DialogBaseUnits{6, 13})) << "a face the machine has is kept";
+    EXPECT_EQ(StandInFace("DejaVu Sans", "x"), "DejaVu Sans");
 }
 
 TEST(DialogUnits, ATemplatesDialogAndControlsSitAtTheirConvertedPixels)
@@ -68,7 +80,6 @@ TEST(DialogUnits, ATemplatesDialogAndControlsSitAtTheirConvertedPixels)
     EXPECT_EQ(window.left, ownerClient.x + HorizontalDialogUnitsToPixels(10, base)) << "placed in the owner's client area";
     EXPECT_EQ(window.top, ownerClient.y + VerticalDialogUnitsToPixels(12, base));
     EXPECT_EQ(edit, DialogUnitsToPixels({50, 8, 60, 12}, base));
-    EXPECT_EQ(edit, (RECT{75, 13, 165, 33})) << "at base units 6 x 13";
     EXPECT_EQ(Width(icon), 32) << "an icon static takes its icon's size";
     EXPECT_EQ(Height(icon), 32);
     const RECT dropped = DialogUnitsToPixels({8, 64, 100, 50}, base);

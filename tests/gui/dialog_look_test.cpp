@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+
+#include "dialogs/options_dialog.h"
+#include "dialogs/options_records.h"
+#include "options_dialog_driving.h"
+#include "platform/ui/dialog_font.h"
+#include "platform/ui/dialog_units.h"
+#include "platform/ui/standard_control_styles.h"
+#include "platform/ui/window.h"
+#include "resources/dialog_templates_message.h"
+#include "resources/dialog_templates_options.h"
+#include "resources/dialog_templates_set_time.h"
+
+namespace {
+
+enum class TextKind { Static, CheckBox, RadioButton, PushButton };
+
+std::optional<TextKind> TextKindOf(const DialogItemTemplate& item)
+{
+    if (item.ClassName == ButtonClass) {
+        switch (item.Style & ButtonKindMask) {
+        case BS_AUTOCHECKBOX: return TextKind::CheckBox;
+        case BS_AUTORADIOBUTTON: return TextKind::RadioButton;
+        case BS_PUSHBUTTON:
+        case BS_DEFPUSHBUTTON: return TextKind::PushButton;
+        default: return std::nullopt;
+        }
+    }
+    if (item.ClassName == StaticClass) {
+        switch (item.Style & StaticKindMask) {
+        case SS_LEFT:
+        case SS_CENTER:
+        case SS_RIGHT: return TextKind::Static;
+        default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// What the style takes of a control's width besides its text: the box and its spacing before
+// the text of a check box or radio button, the margins and frame of a push button, nothing for
+// a static.
+int Allowance(TextKind kind)
+{
+    QStyle* style = QApplication::style();
+    QStyleOptionButton option;
+    option.text = QStringLiteral("x");
+    option.rect = QRect(0, 0, 200, 20);
+    switch (kind) {
+    case TextKind::CheckBox: return style->subElementRect(QStyle::SE_CheckBoxContents, &option).left();
+    case TextKind::RadioButton: return style->subElementRect(QStyle::SE_RadioButtonContents, &option).left();
+    case TextKind::PushButton:
+        return style->pixelMetric(QStyle::PM_ButtonMargin) + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    case TextKind::Static: return 0;
+    }
+    return 0;
+}
+
+TEST(DialogLook, EveryTextOfTheFiveTemplatesFitsItsControlInTheDialogFont)
+{
+    const std::array<const DialogTemplate*, 5> templates = {&MessageDialogTemplate, &AboutDialogTemplate,
+                                                            &ConfigurationDialogTemplate, &InternationalDialogTemplate,
+                                                            &SetTimeDialogTemplate};
+    int measured = 0;
+    for (const DialogTemplate* dialog : templates) {
+        const DialogBaseUnits base = DialogFontBaseUnits(dialog->FontFace, dialog->FontPointSize);
+        const QFontMetrics metrics(DialogFont(dialog->FontFace, dialog->FontPointSize));
+        for (const DialogItemTemplate& item : dialog->Items) {
+            const std::optional<TextKind> kind = TextKindOf(item);
+            if (!kind || item.Text.empty())
+                continue;
+            ++measured;
+            const QString text = QString::fromLatin1(item.Text.data(), static_cast<qsizetype>(item.Text.size()));
+            const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width(); // without the &
+            const int room = HorizontalDialogUnitsToPixels(item.Width, base) - Allowance(*kind);
+            EXPECT_LE(textWidth, room) << dialog->Name << " \"" << item.Text << "\": " << item.Width << " units";
+            EXPECT_LE(metrics.height(), VerticalDialogUnitsToPixels(item.Height, base))
+                << dialog->Name << " \"" << item.Text << "\" is cut at the bottom";
+        }
+    }
+    EXPECT_GE(measured, 30) << "the templates' texts were found";
+}
+
+struct MainWindow {
+    MainWindow()
+    {
+        window.Attr.W = 363;
+        window.Attr.H = 230;
+        window.Create();
+        ShowWindow(window.HWindow, SW_SHOW);
+        RunUntilIdle();
+    }
+    TWindow window{nullptr, "Meridex"};
+};
+
+// The colour as "#rrggbb", so that a failure reads as colours.
+std::string RenderedPixel(const QImage& image, QWidget* dialogSurface, QWidget* control, QPoint inControl)
+{
+    return image.pixelColor(control->mapTo(dialogSurface, inControl)).name().toStdString();
+}
+
+// Check boxes, radio buttons and group boxes sit on the light-gray face the dialog's WM_CTLCOLOR
+// gives, with no lighter rectangle of the style's own button colour around them and no shade
+// inside a group box; a disabled check box still shows gray text.
+TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
+{
+    MainWindow main;
+    const std::string face = "#c0c0c0"; // 192, 192, 192
+    struct Spot {
+        const char* Template;
+        int16_t Mode;
+        int16_t Id;
+        const char* What;
+    };
+    const Spot spots[] = {
+        {"DIALOG_CONFIGURATION", 1, 1002, "check box"},
+        {"DIALOG_CONFIGURATION", 1, 1006, "radio button"},
+        {"DIALOG_SET_INTERNATIONAL", 2, 1004, "check box"},
+        {"DIALOG_SET_INTERNATIONAL", 2, 1005, "disabled check box"},
+        {"DIALOG_SET_INTERNATIONAL", 2, 1009, "radio button"},
+    };
+    for (const Spot& spot : spots) {
+        SCOPED_TRACE(std::string(spot.Template) + " " + std::to_string(spot.Id) + " " + spot.What);
+        std::array<std::byte, LocationRecordSize> record{};
+        std::vector<std::string> seen;
+        std::vector<std::string> insideGroups;
+        QColor text, disabledText;
+        WithNextDialog([&](HWND dialog) {
+            RunUntilIdle();
+            QWidget* surface = WidgetOf(dialog);
+            const QImage image = surface->grab().toImage();
+            QWidget* control = WidgetOf(GetDlgItem(dialog, spot.Id));
+            const int right = control->width() - 2;
+            const int bottom = control->height() - 2;
+            // The corners are off the box (centred vertically) and off the text.
+            for (QPoint point : {QPoint(1, 1), QPoint(right, 1), QPoint(right, bottom)})
+                seen.push_back(RenderedPixel(image, surface, control, point));
+            // Left of the controls a group holds, inside its frame.
+            for (QGroupBox* group : surface->findChildren<QGroupBox*>())
+                insideGroups.push_back(RenderedPixel(image, surface, group, {4, group->height() / 2}));
+            text = control->palette().color(QPalette::Active, QPalette::WindowText);
+            disabledText = control->palette().color(QPalette::Disabled, QPalette::WindowText);
+            Click(dialog, IDCANCEL);
+        });
+        auto dialog = std::make_unique<TOptionsDialog>(&main.window, spot.Template, spot.Mode, 0);
+        dialog->TransferBuffer = std::span(record).first(spot.Mode == 1 ? ConfigurationRecordSize : LocationRecordSize);
+        ExecDialog(std::move(dialog));
+        EXPECT_EQ(seen, std::vector<std::string>(3, face));
+        EXPECT_EQ(insideGroups, std::vector<std::string>(2, face));
+        EXPECT_EQ(text, QColor(0, 0, 0));
+        EXPECT_NE(disabledText, text) << "a disabled control's text is grayed";
+        EXPECT_GE(std::abs(disabledText.lightness() - 192), 48) << "and still readable on the face";
+    }
+}
+
+}
