@@ -8,7 +8,6 @@
 #include "dialogs/message_dialog.h"
 #include "engine/row_names.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/font_faces.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/menus.h"
@@ -30,13 +29,10 @@ constexpr int FocusFaceBase = 3001;
 constexpr int16_t DisplayFontHeight = 16;
 constexpr uint8_t VariableSwissPitch = 0x22;
 
-// No machine has "MX2Font". Its stand-in is a sans-serif of Arial's widths where the machine has
-// one, so that the local time and the date share the bottom box without running into each other;
-// wider faces (the desktop's usual sans-serif) overlap there.
-std::string DisplayFace()
-{
-    return FirstAvailableFace({"MX2Font", "Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"}, "MX2Font");
-}
+// No machine has "MX2Font": the layer's font matching stands in a sans-serif of Arial's
+// widths, so that the local time and the date share the bottom box without running into each
+// other (wider faces, the desktop's usual sans-serif, overlap there).
+constexpr const char* DisplayFontFace = "MX2Font";
 
 constexpr std::array<std::string_view, 5> SupportFileWarning = {
     "Meridex File Warning",
@@ -115,7 +111,7 @@ void TClockWindow::SetUp()
     EnableDialogKeyboard(HWindow);
 
     DisplayFont = CreateFont(DisplayFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
-                             VariableSwissPitch, DisplayFace());
+                             VariableSwissPitch, DisplayFontFace);
 
     RECT client;
     GetClientRect(HWindow, client);
