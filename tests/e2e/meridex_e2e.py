@@ -18,7 +18,6 @@ Only the Python standard library is used.
 """
 
 import argparse
-import ast
 import os
 import re
 import shutil
@@ -29,6 +28,8 @@ import sys
 import tempfile
 import time
 import zlib
+
+from dbus_client import DBusConnection, DBusError
 
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
@@ -59,17 +60,10 @@ INI_KEYS = (
 
 
 ROOT_PATH = "/org/a11y/atspi/accessible/root"
-
-
-def gvariant_string(output):
-    """The string of a gdbus reply such as (<'text'>,) or ('text',); None for anything else."""
-    match = re.match(r"^\(<?((?:'(?:[^'\\]|\\.)*')|(?:\"(?:[^\"\\]|\\.)*\"))>?,\)$", output or "")
-    if not match:
-        return None
-    try:
-        return ast.literal_eval(match.group(1))
-    except (ValueError, SyntaxError):
-        return None
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+# AT-SPI state numbers.
+STATE_CHECKED = 4
+STATE_FOCUSED = 12
 
 
 class ScenarioFailure(Exception):
@@ -230,6 +224,8 @@ class Scenario:
             os.makedirs(folder, mode=0o700)
         self.display = None
         self.session_bus = None
+        self.accessibility_connection = None
+        self.accessible_name_on_bus = None
         self.processes = []  # (label, Popen), stopped last first
         self.program_process = None
         self.screenshots = []
@@ -336,9 +332,13 @@ class Scenario:
     def start_program(self, arguments=(), program=None):
         command = [program or self.program] + list(arguments)
         self.program_process = self.spawn("meridex", command, env=self.environment(), cwd=self.home)
+        self.accessible_name_on_bus = None
         return self.program_process
 
     def stop_all(self):
+        if self.accessibility_connection is not None:
+            self.accessibility_connection.close()
+            self.accessibility_connection = None
         for label, process in reversed(self.processes):
             if process.poll() is None:
                 try:
@@ -467,49 +467,81 @@ class Scenario:
         return result.stdout.strip() if result.returncode == 0 else None
 
     def accessibility_bus(self):
-        output = self.gdbus(self.session_bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
-        match = re.match(r"^\('(.*)',\)$", output or "")
-        return match.group(1) if match else None
+        """One connection to the accessibility bus, kept for the scenario; None until the bus runs."""
+        if self.accessibility_connection is None:
+            output = self.gdbus(self.session_bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+            match = re.match(r"^\('(.*)',\)$", output or "")
+            if not match:
+                return None
+            try:
+                self.accessibility_connection = DBusConnection(match.group(1))
+            except (OSError, DBusError):
+                return None
+        return self.accessibility_connection
+
+    def accessible_call(self, name, path, interface, member, signature="", *arguments):
+        """The values of one call to the program's accessible objects; None for an error reply
+        (an object that went away while it was read)."""
+        try:
+            return self.accessibility_bus().call(name, path, interface, member, signature, *arguments)
+        except DBusError:
+            return None
 
     def accessible_application(self):
-        """(bus address, bus name) of the program on the accessibility bus, once it is there."""
-        address = self.accessibility_bus()
-        if not address:
+        """The program's bus name on the accessibility bus, once it is there."""
+        if self.accessible_name_on_bus:
+            return self.accessible_name_on_bus
+        bus = self.accessibility_bus()
+        if bus is None:
             return None
-        names = self.gdbus(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames")
-        for name in re.findall(r"'(:[0-9.]+)'", names or ""):
-            if self.accessible_name((address, name), ROOT_PATH) == "Meridex":
-                return address, name
+        names = bus.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames")[0]
+        for name in names:
+            if name.startswith(":") and name != bus.unique_name and self.accessible_name(name, ROOT_PATH) == "Meridex":
+                self.accessible_name_on_bus = name
+                return name
         return None
 
-    def accessible_name(self, application, path):
-        output = self.gdbus(application[0], application[1], path, "org.freedesktop.DBus.Properties.Get",
-                            "org.a11y.atspi.Accessible", "Name")
-        return gvariant_string(output)
+    def accessible_name(self, name, path):
+        values = self.accessible_call(name, path, "org.freedesktop.DBus.Properties", "Get", "ss",
+                                      "org.a11y.atspi.Accessible", "Name")
+        return values[0] if values else None
 
-    def accessible_texts(self, role_names=("label", "menu item", "push button", "check box", "radio button",
-                                           "combo box", "text", "dialog", "frame", "filler", "static")):
-        """The program's accessible objects as (role, name) pairs, top-level windows first, in tree order."""
-        application = wait_until(self.accessible_application, what="the program on the accessibility bus")
-        items = []
+    def accessible_tree(self):
+        """The program's accessible objects in tree order, top-level windows first, as
+        (role, name, states) with states a set of AT-SPI state numbers (see STATE_*)."""
+        name = wait_until(self.accessible_application, what="the program on the accessibility bus")
+        nodes = []
 
         def walk(path, depth):
             if depth > 8:
                 return
-            role = gvariant_string(self.gdbus(application[0], application[1], path,
-                                              "org.a11y.atspi.Accessible.GetRoleName"))
-            name = self.accessible_name(application, path)
-            if role is not None and name is not None and role in role_names:
-                items.append((role, name))
-            children = self.gdbus(application[0], application[1], path, "org.a11y.atspi.Accessible.GetChildren")
-            for child in re.findall(r"'(/org/a11y/atspi/accessible/[^']*)'", children or ""):
+            role = self.accessible_call(name, path, ACCESSIBLE, "GetRoleName")
+            text = self.accessible_name(name, path)
+            state = self.accessible_call(name, path, ACCESSIBLE, "GetState")
+            if role is not None and text is not None and state is not None:
+                words = state[0]
+                nodes.append((role[0], text, {bit + 32 * index for index, word in enumerate(words)
+                                              for bit in range(32) if word >> bit & 1}))
+            children = self.accessible_call(name, path, ACCESSIBLE, "GetChildren")
+            for _, child in (children[0] if children else []):
                 walk(child, depth + 1)
 
         walk(ROOT_PATH, 0)
-        return items
+        return nodes
+
+    def accessible_texts(self, role_names=("label", "menu item", "push button", "check box", "radio button",
+                                           "combo box", "text", "dialog", "frame", "filler", "static")):
+        """The program's accessible objects as (role, name) pairs, top-level windows first, in tree order."""
+        return [(role, text) for role, text, _ in self.accessible_tree() if role in role_names]
 
     def accessible_names(self, role):
         return [name for item_role, name in self.accessible_texts() if item_role == role]
+
+    def accessible_states(self, role, text):
+        """The states of the one accessible object with this role and name; None while there is none."""
+        found = [states for item_role, item_text, states in self.accessible_tree()
+                 if item_role == role and item_text == text]
+        return found[0] if len(found) == 1 else None
 
     # -- screenshots --
 
@@ -585,6 +617,26 @@ class Scenario:
 
     def menu_items(self):
         return self.accessible_names("menu item")
+
+    def open_configuration(self):
+        """Options, Configuration by keyboard; returns the dialog once it takes keys: the window
+        manager has made it the active window and one of its controls has the keyboard focus."""
+        self.key("alt+o", "c")
+        dialog = self.wait_for_window("^Meridex$", where=lambda other: other.width != CLIENT_WIDTH)
+        controls = ("combo box", "check box", "radio button", "push button")
+
+        def ready():
+            if self.run(["xdotool", "getactivewindow"]).strip() != dialog.id:
+                return False
+            tree = [(role, text, states) for role, text, states in self.accessible_tree() if role in controls]
+            return (any(text == "24-Hour Clock" for _, text, _ in tree)
+                    and any(STATE_FOCUSED in states for _, _, states in tree))
+
+        wait_until(ready, what="the configuration dialog to be active with the focus in it")
+        return dialog
+
+    def wait_for_no_dialog(self):
+        self.wait_for_no_window("^Meridex$", where=lambda other: other.width != CLIENT_WIDTH)
 
     def displayed_texts(self, settings_path):
         """What the window shows for a settings file, from meridex-texts: {field: [values]}."""
