@@ -215,8 +215,34 @@ class DBusConnection:
 
     def call(self, destination, path, interface, member, signature="", *arguments):
         """The reply's values as a list; raises DBusError for an error reply."""
-        self.serial += 1
-        serial = self.serial
+        result = self.call_many([(destination, path, interface, member, signature) + tuple(arguments)])[0]
+        if isinstance(result, DBusError):
+            raise result
+        return result
+
+    def call_many(self, calls):
+        """Sends every call before reading any reply, so that they cost one round trip, not one
+        each. Each call is (destination, path, interface, member, signature, *arguments); the
+        result holds, in the same order, each reply's values or the DBusError of an error reply."""
+        pending = {}
+        outgoing = bytearray()
+        for index, (destination, path, interface, member, signature, *arguments) in enumerate(calls):
+            self.serial += 1
+            pending[self.serial] = (index, member)
+            outgoing.extend(self.method_call(self.serial, destination, path, interface, member, signature, arguments))
+        self.socket.sendall(bytes(outgoing))
+        results = [None] * len(calls)
+        while pending:
+            kind, fields, values = self.read_message()
+            if kind not in (METHOD_RETURN, ERROR) or fields.get(FIELD_REPLY_SERIAL) not in pending:
+                continue  # a signal, or the late reply of an earlier call
+            index, member = pending.pop(fields[FIELD_REPLY_SERIAL])
+            results[index] = (DBusError("%s: %s" % (member, values[0] if values else "error")) if kind == ERROR
+                              else values)
+        return results
+
+    @staticmethod
+    def method_call(serial, destination, path, interface, member, signature, arguments):
         body = Writer()
         for kind, value in zip(split_signature(signature), arguments):
             body.write(kind, value)
@@ -228,13 +254,7 @@ class DBusConnection:
         header.data.extend(struct.pack("<cBBBII", b"l", METHOD_CALL, 0, 1, len(body.data), serial))
         header.write("a(yv)", fields)
         header.pad(8)
-        self.socket.sendall(bytes(header.data) + bytes(body.data))
-        while True:
-            kind, reply_fields, values = self.read_message()
-            if kind in (METHOD_RETURN, ERROR) and reply_fields.get(FIELD_REPLY_SERIAL) == serial:
-                if kind == ERROR:
-                    raise DBusError("%s: %s" % (member, values[0] if values else "error"))
-                return values
+        return bytes(header.data) + bytes(body.data)
 
     def read_message(self):
         while len(self.buffer) < 16:

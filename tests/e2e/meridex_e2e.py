@@ -508,25 +508,46 @@ class Scenario:
 
     def accessible_tree(self):
         """The program's accessible objects in tree order, top-level windows first, as
-        (role, name, states) with states a set of AT-SPI state numbers (see STATE_*)."""
+        (role, name, states) with states a set of AT-SPI state numbers (see STATE_*).
+        The tree is read a level at a time, all of a level's calls in one round trip."""
         name = wait_until(self.accessible_application, what="the program on the accessibility bus")
+        found = {}     # path -> (role, name, states)
+        children = {}  # path -> child paths
+        level = [ROOT_PATH]
+        for _ in range(9):
+            if not level:
+                break
+            calls = []
+            for path in level:
+                calls += [(name, path, ACCESSIBLE, "GetRoleName", ""),
+                          (name, path, "org.freedesktop.DBus.Properties", "Get", "ss", ACCESSIBLE, "Name"),
+                          (name, path, ACCESSIBLE, "GetState", ""),
+                          (name, path, ACCESSIBLE, "GetChildren", "")]
+            replies = self.accessibility_bus().call_many(calls)
+            next_level = []
+            for index, path in enumerate(level):
+                role, text, state, kids = replies[4 * index:4 * index + 4]
+                if not any(isinstance(reply, DBusError) for reply in (role, text, state)):
+                    words = state[0]
+                    found[path] = (role[0], text[0], {bit + 32 * number for number, word in enumerate(words)
+                                                      for bit in range(32) if word >> bit & 1})
+                children[path] = [] if isinstance(kids, DBusError) else [child for _, child in kids[0]]
+                next_level += [child for child in children[path] if child not in children]
+            level = next_level
+
         nodes = []
+        visited = set()
 
-        def walk(path, depth):
-            if depth > 8:
+        def in_order(path):
+            if path in visited:
                 return
-            role = self.accessible_call(name, path, ACCESSIBLE, "GetRoleName")
-            text = self.accessible_name(name, path)
-            state = self.accessible_call(name, path, ACCESSIBLE, "GetState")
-            if role is not None and text is not None and state is not None:
-                words = state[0]
-                nodes.append((role[0], text, {bit + 32 * index for index, word in enumerate(words)
-                                              for bit in range(32) if word >> bit & 1}))
-            children = self.accessible_call(name, path, ACCESSIBLE, "GetChildren")
-            for _, child in (children[0] if children else []):
-                walk(child, depth + 1)
+            visited.add(path)
+            if path in found:
+                nodes.append(found[path])
+            for child in children.get(path, []):
+                in_order(child)
 
-        walk(ROOT_PATH, 0)
+        in_order(ROOT_PATH)
         return nodes
 
     def accessible_texts(self, role_names=("label", "menu item", "push button", "check box", "radio button",
