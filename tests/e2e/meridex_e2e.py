@@ -246,6 +246,12 @@ class Scenario:
     def __exit__(self, kind, value, trace):
         failed = kind is not None
         if failed:
+            if self.program_process is not None:
+                status = self.program_process.poll()
+                print("the program %s at the failure" % ("was running" if status is None else "had ended with status %d"
+                                                         % status), file=sys.stderr)
+                if status is None:
+                    self.print_program_stacks()
             self.save_artifacts()
         self.stop_all()
         if failed:
@@ -356,6 +362,19 @@ class Scenario:
         self.processes = []
         self.log.close()
 
+    def print_program_stacks(self):
+        """Where each of the program's threads is, through gdb when it is installed: a program
+        that hangs says where."""
+        if shutil.which("gdb") is None:
+            return
+        try:
+            result = subprocess.run(["gdb", "-p", str(self.program_process.pid), "-batch", "-nx",
+                                     "-ex", "thread apply all bt 30"], capture_output=True, text=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            return
+        stacks = [line for line in result.stdout.splitlines() if line.startswith(("Thread ", "#"))]
+        print("--- the program's threads ---\n%s\n---" % "\n".join(stacks)[-8000:], file=sys.stderr)
+
     def print_log(self):
         try:
             with open(os.path.join(self.root, "processes.log"), "rb") as handle:
@@ -370,6 +389,11 @@ class Scenario:
     def check(self, condition, message):
         if not condition:
             raise ScenarioFailure(message)
+
+    def check_running(self):
+        """Fails at once, with the status, when the program has ended: no wait can succeed then."""
+        if self.program_process is not None and self.program_process.poll() is not None:
+            raise ScenarioFailure("the program ended with status %d" % self.program_process.returncode)
 
     def check_equal(self, actual, expected, what):
         if actual != expected:
@@ -397,6 +421,7 @@ class Scenario:
     def wait_for_window(self, name_pattern, timeout=DEFAULT_TIMEOUT, where=None):
         """The one mapped window of the program whose title matches (and that where() accepts)."""
         def found():
+            self.check_running()
             windows = [self.geometry(window_id) for window_id in self.find_windows(name_pattern)]
             windows = [window for window in windows if window and (where is None or where(window))]
             return windows[0] if len(windows) == 1 else None
