@@ -1,6 +1,8 @@
 """Driver for Meridex's end-to-end scenarios: a private X server (Xvfb) with openbox,
 the built program with a fresh configuration directory, real input through xdotool,
-window state through xprop and xwininfo, and screenshots through ImageMagick's import.
+window state through xprop and xwininfo, screenshots through ImageMagick's import, and the
+window's texts and control states from its accessible tree, read over one D-Bus connection
+(dbus_client.py).
 
 Each scenario is one script:
 
