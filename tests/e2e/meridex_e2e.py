@@ -247,15 +247,13 @@ class Scenario:
 
     def __exit__(self, kind, value, trace):
         failed = kind is not None
-        if failed:
-            if self.program_process is not None:
-                status = self.program_process.poll()
-                print("the program %s at the failure" % ("was running" if status is None else "had ended with status %d"
-                                                         % status), file=sys.stderr)
-                if status is None:
-                    self.print_program_stacks()
-            self.save_artifacts()
-        self.stop_all()
+        try:
+            if failed:
+                self.report_program_state()
+                self.save_artifacts()
+        finally:
+            # Whatever the reporting met (a closed output among them), nothing started is left running.
+            self.stop_all()
         if failed:
             self.print_log()
         shutil.rmtree(self.root, ignore_errors=True)
@@ -265,6 +263,15 @@ class Scenario:
         if not failed:
             print("passed %s" % self.name)
         return False
+
+    def report_program_state(self):
+        if self.program_process is None:
+            return
+        status = self.program_process.poll()
+        print("the program %s at the failure" % ("was running" if status is None else "had ended with status %d" % status),
+              file=sys.stderr)
+        if status is None:
+            self.print_program_stacks()
 
     def environment(self):
         env = {key: value for key, value in os.environ.items()
