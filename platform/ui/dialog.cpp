@@ -1,5 +1,8 @@
 #include "platform/ui/dialog.h"
 
+#include <QAbstractButton>
+#include <QEvent>
+#include <QShortcutEvent>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,6 +33,32 @@ FrameSize OuterSizeOf(uint32_t style, int16_t clientWidth, int16_t clientHeight)
     const FrameSize client = ClientSizeOf(style, MenuBar::Absent, probe, probe);
     return {static_cast<int16_t>(clientWidth + probe - client.Width),
             static_cast<int16_t>(clientHeight + probe - client.Height)};
+}
+
+// Qt clicks a button for its mnemonic on a 100 ms timer after the key, so a key typed in that
+// time (Alt+2, then Enter at once) acted on the dialog before the click: OK read the radio group
+// unchanged. The filter clicks at once, as the key asks; an ambiguous mnemonic still only moves
+// the focus among its buttons, as Qt does.
+class MnemonicClicksAtOnce final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        button->setFocus(Qt::ShortcutFocusReason);
+        button->click();
+        return true;
+    }
+};
+
+void ClickMnemonicsAtOnce(QWidget& frame)
+{
+    auto* filter = new MnemonicClicksAtOnce(&frame);
+    for (QAbstractButton* button : frame.findChildren<QAbstractButton*>())
+        button->installEventFilter(filter);
 }
 
 }
@@ -200,6 +229,7 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
     WindowRecord* record = FindWindowRecord(HWindow);
     if (QWidget* frame = record ? record->Frame.data() : nullptr) {
         frame->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        ClickMnemonicsAtOnce(*frame);
         const WindowRecord* ownerRecord = FindWindowRecord(owner);
         if (ownerRecord && ownerRecord->Frame) {
             frame->winId();

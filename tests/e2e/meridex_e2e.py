@@ -1,6 +1,8 @@
 """Driver for Meridex's end-to-end scenarios: a private X server (Xvfb) with openbox,
 the built program with a fresh configuration directory, real input through xdotool,
-window state through xprop and xwininfo, and screenshots through ImageMagick's import.
+window state through xprop and xwininfo, screenshots through ImageMagick's import, and the
+window's texts and control states from its accessible tree, read over one D-Bus connection
+(dbus_client.py).
 
 Each scenario is one script:
 
@@ -18,7 +20,6 @@ Only the Python standard library is used.
 """
 
 import argparse
-import ast
 import os
 import re
 import shutil
@@ -29,6 +30,8 @@ import sys
 import tempfile
 import time
 import zlib
+
+from dbus_client import DBusConnection, DBusError
 
 SCREEN_WIDTH = 1024
 SCREEN_HEIGHT = 768
@@ -59,17 +62,10 @@ INI_KEYS = (
 
 
 ROOT_PATH = "/org/a11y/atspi/accessible/root"
-
-
-def gvariant_string(output):
-    """The string of a gdbus reply such as (<'text'>,) or ('text',); None for anything else."""
-    match = re.match(r"^\(<?((?:'(?:[^'\\]|\\.)*')|(?:\"(?:[^\"\\]|\\.)*\"))>?,\)$", output or "")
-    if not match:
-        return None
-    try:
-        return ast.literal_eval(match.group(1))
-    except (ValueError, SyntaxError):
-        return None
+ACCESSIBLE = "org.a11y.atspi.Accessible"
+# AT-SPI state numbers.
+STATE_CHECKED = 4
+STATE_FOCUSED = 12
 
 
 class ScenarioFailure(Exception):
@@ -230,6 +226,8 @@ class Scenario:
             os.makedirs(folder, mode=0o700)
         self.display = None
         self.session_bus = None
+        self.accessibility_connection = None
+        self.accessible_name_on_bus = None
         self.processes = []  # (label, Popen), stopped last first
         self.program_process = None
         self.screenshots = []
@@ -249,9 +247,13 @@ class Scenario:
 
     def __exit__(self, kind, value, trace):
         failed = kind is not None
-        if failed:
-            self.save_artifacts()
-        self.stop_all()
+        try:
+            if failed:
+                self.report_program_state()
+                self.save_artifacts()
+        finally:
+            # Whatever the reporting met (a closed output among them), nothing started is left running.
+            self.stop_all()
         if failed:
             self.print_log()
         shutil.rmtree(self.root, ignore_errors=True)
@@ -261,6 +263,15 @@ class Scenario:
         if not failed:
             print("passed %s" % self.name)
         return False
+
+    def report_program_state(self):
+        if self.program_process is None:
+            return
+        status = self.program_process.poll()
+        print("the program %s at the failure" % ("was running" if status is None else "had ended with status %d" % status),
+              file=sys.stderr)
+        if status is None:
+            self.print_program_stacks()
 
     def environment(self):
         env = {key: value for key, value in os.environ.items()
@@ -336,9 +347,13 @@ class Scenario:
     def start_program(self, arguments=(), program=None):
         command = [program or self.program] + list(arguments)
         self.program_process = self.spawn("meridex", command, env=self.environment(), cwd=self.home)
+        self.accessible_name_on_bus = None
         return self.program_process
 
     def stop_all(self):
+        if self.accessibility_connection is not None:
+            self.accessibility_connection.close()
+            self.accessibility_connection = None
         for label, process in reversed(self.processes):
             if process.poll() is None:
                 try:
@@ -356,6 +371,19 @@ class Scenario:
         self.processes = []
         self.log.close()
 
+    def print_program_stacks(self):
+        """Where each of the program's threads is, through gdb when it is installed: a program
+        that hangs says where."""
+        if shutil.which("gdb") is None:
+            return
+        try:
+            result = subprocess.run(["gdb", "-p", str(self.program_process.pid), "-batch", "-nx",
+                                     "-ex", "thread apply all bt 30"], capture_output=True, text=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            return
+        stacks = [line for line in result.stdout.splitlines() if line.startswith(("Thread ", "#"))]
+        print("--- the program's threads ---\n%s\n---" % "\n".join(stacks)[-8000:], file=sys.stderr)
+
     def print_log(self):
         try:
             with open(os.path.join(self.root, "processes.log"), "rb") as handle:
@@ -370,6 +398,11 @@ class Scenario:
     def check(self, condition, message):
         if not condition:
             raise ScenarioFailure(message)
+
+    def check_running(self):
+        """Fails at once, with the status, when the program has ended: no wait can succeed then."""
+        if self.program_process is not None and self.program_process.poll() is not None:
+            raise ScenarioFailure("the program ended with status %d" % self.program_process.returncode)
 
     def check_equal(self, actual, expected, what):
         if actual != expected:
@@ -397,6 +430,7 @@ class Scenario:
     def wait_for_window(self, name_pattern, timeout=DEFAULT_TIMEOUT, where=None):
         """The one mapped window of the program whose title matches (and that where() accepts)."""
         def found():
+            self.check_running()
             windows = [self.geometry(window_id) for window_id in self.find_windows(name_pattern)]
             windows = [window for window in windows if window and (where is None or where(window))]
             return windows[0] if len(windows) == 1 else None
@@ -467,49 +501,102 @@ class Scenario:
         return result.stdout.strip() if result.returncode == 0 else None
 
     def accessibility_bus(self):
-        output = self.gdbus(self.session_bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
-        match = re.match(r"^\('(.*)',\)$", output or "")
-        return match.group(1) if match else None
+        """One connection to the accessibility bus, kept for the scenario; None until the bus runs."""
+        if self.accessibility_connection is None:
+            output = self.gdbus(self.session_bus, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
+            match = re.match(r"^\('(.*)',\)$", output or "")
+            if not match:
+                return None
+            try:
+                self.accessibility_connection = DBusConnection(match.group(1))
+            except (OSError, DBusError):
+                return None
+        return self.accessibility_connection
+
+    def accessible_call(self, name, path, interface, member, signature="", *arguments):
+        """The values of one call to the program's accessible objects; None for an error reply
+        (an object that went away while it was read)."""
+        try:
+            return self.accessibility_bus().call(name, path, interface, member, signature, *arguments)
+        except DBusError:
+            return None
 
     def accessible_application(self):
-        """(bus address, bus name) of the program on the accessibility bus, once it is there."""
-        address = self.accessibility_bus()
-        if not address:
+        """The program's bus name on the accessibility bus, once it is there."""
+        if self.accessible_name_on_bus:
+            return self.accessible_name_on_bus
+        bus = self.accessibility_bus()
+        if bus is None:
             return None
-        names = self.gdbus(address, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.ListNames")
-        for name in re.findall(r"'(:[0-9.]+)'", names or ""):
-            if self.accessible_name((address, name), ROOT_PATH) == "Meridex":
-                return address, name
+        names = bus.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames")[0]
+        for name in names:
+            if name.startswith(":") and name != bus.unique_name and self.accessible_name(name, ROOT_PATH) == "Meridex":
+                self.accessible_name_on_bus = name
+                return name
         return None
 
-    def accessible_name(self, application, path):
-        output = self.gdbus(application[0], application[1], path, "org.freedesktop.DBus.Properties.Get",
-                            "org.a11y.atspi.Accessible", "Name")
-        return gvariant_string(output)
+    def accessible_name(self, name, path):
+        values = self.accessible_call(name, path, "org.freedesktop.DBus.Properties", "Get", "ss",
+                                      "org.a11y.atspi.Accessible", "Name")
+        return values[0] if values else None
+
+    def accessible_tree(self):
+        """The program's accessible objects in tree order, top-level windows first, as
+        (role, name, states) with states a set of AT-SPI state numbers (see STATE_*).
+        The tree is read a level at a time, all of a level's calls in one round trip."""
+        name = wait_until(self.accessible_application, what="the program on the accessibility bus")
+        found = {}     # path -> (role, name, states)
+        children = {}  # path -> child paths
+        level = [ROOT_PATH]
+        for _ in range(9):
+            if not level:
+                break
+            calls = []
+            for path in level:
+                calls += [(name, path, ACCESSIBLE, "GetRoleName", ""),
+                          (name, path, "org.freedesktop.DBus.Properties", "Get", "ss", ACCESSIBLE, "Name"),
+                          (name, path, ACCESSIBLE, "GetState", ""),
+                          (name, path, ACCESSIBLE, "GetChildren", "")]
+            replies = self.accessibility_bus().call_many(calls)
+            next_level = []
+            for index, path in enumerate(level):
+                role, text, state, kids = replies[4 * index:4 * index + 4]
+                if not any(isinstance(reply, DBusError) for reply in (role, text, state)):
+                    words = state[0]
+                    found[path] = (role[0], text[0], {bit + 32 * number for number, word in enumerate(words)
+                                                      for bit in range(32) if word >> bit & 1})
+                children[path] = [] if isinstance(kids, DBusError) else [child for _, child in kids[0]]
+                next_level += [child for child in children[path] if child not in children]
+            level = next_level
+
+        nodes = []
+        visited = set()
+
+        def in_order(path):
+            if path in visited:
+                return
+            visited.add(path)
+            if path in found:
+                nodes.append(found[path])
+            for child in children.get(path, []):
+                in_order(child)
+
+        in_order(ROOT_PATH)
+        return nodes
 
     def accessible_texts(self, role_names=("label", "menu item", "push button", "check box", "radio button",
                                            "combo box", "text", "dialog", "frame", "filler", "static")):
         """The program's accessible objects as (role, name) pairs, top-level windows first, in tree order."""
-        application = wait_until(self.accessible_application, what="the program on the accessibility bus")
-        items = []
-
-        def walk(path, depth):
-            if depth > 8:
-                return
-            role = gvariant_string(self.gdbus(application[0], application[1], path,
-                                              "org.a11y.atspi.Accessible.GetRoleName"))
-            name = self.accessible_name(application, path)
-            if role is not None and name is not None and role in role_names:
-                items.append((role, name))
-            children = self.gdbus(application[0], application[1], path, "org.a11y.atspi.Accessible.GetChildren")
-            for child in re.findall(r"'(/org/a11y/atspi/accessible/[^']*)'", children or ""):
-                walk(child, depth + 1)
-
-        walk(ROOT_PATH, 0)
-        return items
+        return [(role, text) for role, text, _ in self.accessible_tree() if role in role_names]
 
     def accessible_names(self, role):
         return [name for item_role, name in self.accessible_texts() if item_role == role]
+
+    def accessible_states(self, role, text):
+        """The states of the one accessible object with this role and name; None while there is none."""
+        found = [states for item_role, item_text, states in self.accessible_tree()
+                 if item_role == role and item_text == text]
+        return found[0] if len(found) == 1 else None
 
     # -- screenshots --
 
@@ -585,6 +672,26 @@ class Scenario:
 
     def menu_items(self):
         return self.accessible_names("menu item")
+
+    def open_configuration(self):
+        """Options, Configuration by keyboard; returns the dialog once it takes keys: the window
+        manager has made it the active window and one of its controls has the keyboard focus."""
+        self.key("alt+o", "c")
+        dialog = self.wait_for_window("^Meridex$", where=lambda other: other.width != CLIENT_WIDTH)
+        controls = ("combo box", "check box", "radio button", "push button")
+
+        def ready():
+            if self.run(["xdotool", "getactivewindow"]).strip() != dialog.id:
+                return False
+            tree = [(role, text, states) for role, text, states in self.accessible_tree() if role in controls]
+            return (any(text == "24-Hour Clock" for _, text, _ in tree)
+                    and any(STATE_FOCUSED in states for _, _, states in tree))
+
+        wait_until(ready, what="the configuration dialog to be active with the focus in it")
+        return dialog
+
+    def wait_for_no_dialog(self):
+        self.wait_for_no_window("^Meridex$", where=lambda other: other.width != CLIENT_WIDTH)
 
     def displayed_texts(self, settings_path):
         """What the window shows for a settings file, from meridex-texts: {field: [values]}."""

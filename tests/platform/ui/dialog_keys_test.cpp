@@ -119,13 +119,13 @@ TEST(DialogKeys, AMnemonicTogglesItsCheckBoxFocusesAfterItsStaticAndClicksItsBut
         }
         SetFocus(GetDlgItem(dialog, IDCANCEL));
         QTest::keySequence(frame, QKeySequence(Qt::ALT | Qt::Key_T));
-        RunFor(150); // a mnemonic's click completes 100 ms later
+        // Checked before any timer runs: a key typed next must see the click done.
         toggled = IsDlgButtonChecked(dialog, form::Topmost);
         QTest::keySequence(frame, QKeySequence(Qt::ALT | Qt::Key_N));
         RunUntilIdle();
         focusedAfterLabel = GetWindowId(GetFocus());
         QTest::keySequence(frame, QKeySequence(Qt::ALT | Qt::Key_C));
-        RunFor(150);
+        RunUntilIdle();
     });
     EXPECT_EQ(toggled, 1);
     EXPECT_EQ(focusedAfterLabel, form::Name);
