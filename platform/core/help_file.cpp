@@ -158,7 +158,7 @@ private:
         const std::string_view id = rest.substr(0, idEnd);
         const std::string_view title = idEnd == std::string_view::npos ? std::string_view() : Trim(rest.substr(idEnd + 1));
         if (!IsValidId(id)) {
-            Fail(number, "\"" + std::string(id) + "\" is no topic id (lower-case letters, digits and \"-\")");
+            Fail(number, std::string("\"").append(id) + "\" is no topic id (lower-case letters, digits and \"-\")");
             return;
         }
         if (title.empty()) {

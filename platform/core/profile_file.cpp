@@ -407,7 +407,7 @@ void ProfileDocument::WriteString(std::string_view section, std::string_view key
 
     std::size_t sectionLine = FindSection(section);
     if (sectionLine == NotFound) {
-        InsertLine(Lines.size(), "[" + std::string(section) + "]");
+        InsertLine(Lines.size(), std::string("[").append(section).append("]"));
         InsertLine(Lines.size(), std::string(key) + "=" + std::string(value));
         return;
     }
