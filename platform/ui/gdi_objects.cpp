@@ -1,12 +1,12 @@
 #include "platform/ui/gdi_objects.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <map>
 #include <memory>
 
 #include "platform/ui/font_faces.h"
+#include "platform/ui/font_size_search.h"
 #include "platform/ui/gdi_registry.h"
 
 namespace {
@@ -65,15 +65,11 @@ QString FaceOrFallback(std::string_view face) { return QString::fromStdString(St
 // The largest pixel size whose line height (ascent + descent) fits the cell height.
 QFont FontOfCellHeight(const QString& family, int cellHeight, int weight)
 {
+    const auto fontWeight = weight >= FW_BOLD ? QFont::Bold : QFont::Normal;
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
-    font.setWeight(static_cast<QFont::Weight>(weight >= FW_BOLD ? QFont::Bold : QFont::Normal));
-    for (int pixelSize = cellHeight; pixelSize > 1; --pixelSize) {
-        font.setPixelSize(pixelSize);
-        if (QFontMetrics(font).height() <= cellHeight)
-            return font;
-    }
-    font.setPixelSize(1);
+    font.setWeight(fontWeight);
+    font.setPixelSize(PixelSizeOfCellHeight(family, cellHeight, fontWeight));
     return font;
 }
 

@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 #include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/messaging.h"
@@ -14,6 +17,9 @@
 #include "platform/ui/window_operations.h"
 
 namespace {
+
+// Qt's raster engine hands an image copy of more than one 16,384-pixel segment to its thread pool.
+constexpr int SingleThreadPixels = 16384;
 
 WPARAM VirtualKeyOf(int key)
 {
@@ -100,13 +106,34 @@ WindowSurface::WindowSurface(HWND handle, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void WindowSurface::paintEvent(QPaintEvent*)
+void WindowSurface::paintEvent(QPaintEvent* event)
 {
     WindowRecord* record = FindWindowRecord(OwnHandle);
     if (!record || record->Backing.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), record->Backing);
+    const QImage& backing = record->Backing;
+    const double ratio = backing.devicePixelRatio();
+    const int wholeRatio = static_cast<int>(ratio);
+    if (wholeRatio < 1 || wholeRatio != ratio) {
+        painter.drawImage(QPoint(0, 0), backing);
+        return;
+    }
+    // Only what needs showing is copied, in bands small enough that Qt's raster engine copies
+    // each on this thread: a whole-image copy is split over a thread pool whose threads expire
+    // between the minute's repaints, so each repaint would start them again.
+    const QRect shown = QRect(QPoint(0, 0), backing.size() / wholeRatio);
+    for (const QRect& rect : event->region()) {
+        const QRect part = rect & shown;
+        if (part.isEmpty())
+            continue;
+        const int bandHeight = std::max(1, SingleThreadPixels / (part.width() * wholeRatio * wholeRatio));
+        for (int top = part.top(); top <= part.bottom(); top += bandHeight) {
+            const QRect band(part.left(), top, part.width(), std::min(bandHeight, part.bottom() + 1 - top));
+            painter.drawImage(band.topLeft(), backing,
+                              QRect(band.topLeft() * wholeRatio, band.size() * wholeRatio));
+        }
+    }
 }
 
 void WindowSurface::mousePressEvent(QMouseEvent* event)
