@@ -46,7 +46,7 @@ e2e: build
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-build: setup
-	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g -O1" -DMERIDEX_SANITIZE=ON > /dev/null
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DMERIDEX_SANITIZE=ON > /dev/null
 	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 
 asan: asan-build
