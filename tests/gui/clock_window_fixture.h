@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <QImage>
+
 #include "app/clock_window.h"
 #include "app/program_state.h"
 #include "doubles/fake_clock.h"
@@ -21,6 +23,7 @@
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
+#include "resources/picture_names.h"
 #include "settings/settings_file.h"
 
 // The lines of one message dialog the window showed, read while it ran, and its template's caption.
@@ -109,3 +112,16 @@ protected:
     ScopedServices Guard {{.Clock = &Clock, .Paths = &Paths, .Help = &Help}};
     std::unique_ptr<TClockWindow> Window;
 };
+
+// True when the 40 x 20 picture sits pixel for pixel at (x, y) of the window.
+inline bool PictureAt(HWND window, const char* name, int x, int y)
+{
+    const QImage picture = QImage(QString::fromStdString(PictureResourcePath(name))).convertToFormat(QImage::Format_RGB32);
+    if (picture.size() != QSize(40, 20))
+        return false;
+    for (int py = 0; py < 20; ++py)
+        for (int px = 0; px < 40; ++px)
+            if (WindowPixel(window, x + px, y + py) != picture.pixelColor(px, py))
+                return false;
+    return true;
+}

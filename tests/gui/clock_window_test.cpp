@@ -22,18 +22,6 @@ const QColor White = Rgb(255, 255, 255);
 const QColor Black = Rgb(0, 0, 0);
 const QColor LightGray = Rgb(192, 192, 192);
 
-// True when the 40 x 20 picture sits pixel for pixel at (x, y) of the window.
-bool PictureAt(HWND window, const char* name, int x, int y)
-{
-    const QImage picture = QImage(QString::fromStdString(PictureResourcePath(name))).convertToFormat(QImage::Format_RGB32);
-    if (picture.size() != QSize(40, 20))
-        return false;
-    for (int py = 0; py < 20; ++py)
-        for (int px = 0; px < 40; ++px)
-            if (WindowPixel(window, x + px, y + py) != picture.pixelColor(px, py))
-                return false;
-    return true;
-}
 
 int CountColour(HWND window, const RECT& box, const QColor& colour)
 {

@@ -46,18 +46,6 @@ std::vector<RECT> InvalidatedAreas(HWND window)
     return areas;
 }
 
-// True when the 40 x 20 picture sits pixel for pixel at (x, y) of the window.
-bool PictureAt(HWND window, const char* name, int x, int y)
-{
-    const QImage picture = QImage(QString::fromStdString(PictureResourcePath(name))).convertToFormat(QImage::Format_RGB32);
-    if (picture.size() != QSize(40, 20))
-        return false;
-    for (int py = 0; py < 20; ++py)
-        for (int px = 0; px < 40; ++px)
-            if (WindowPixel(window, x + px, y + py) != picture.pixelColor(px, py))
-                return false;
-    return true;
-}
 
 struct ConfigurationView {
     std::array<uint16_t, 6> Checks {}; // 1002 .. 1007

@@ -4,21 +4,11 @@
 
 #include <ctime>
 
+#include "doubles/utc_moment.h"
 #include "doubles/time_zone_guard.h"
 
 namespace {
 
-std::time_t UtcMoment(int year, int month, int day, int hour, int minute, int second)
-{
-    std::tm fields {};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    return timegm(&fields);
-}
 
 TEST(LocalDateTimeAt, ReadsTheLocalCalendarOfTheZoneInForce)
 {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "doubles/utc_moment.h"
 #include "doubles/fake_clock_setter.h"
 #include "doubles/time_zone_guard.h"
 #include "platform/core/clock_setter_fallback.h"
@@ -20,17 +21,6 @@ namespace {
 
 constexpr const char* NewYork1993 = "EST5EDT,M4.1.0,M10.5.0";
 
-std::time_t UtcMoment(int year, int month, int day, int hour, int minute, int second = 0)
-{
-    std::tm fields {};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    return timegm(&fields);
-}
 
 TEST(TodayAt, KeepsTheLocalDateAndZeroesTheSeconds)
 {
