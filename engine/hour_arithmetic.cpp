@@ -15,6 +15,21 @@ constexpr int DayOfHour(int hour)
     return hour < 0 ? -1 - (-1 - hour) / HoursPerDay : hour / HoursPerDay;
 }
 
+// Takes 30 minutes off a time of day, borrowing from the hour and, past midnight, from the day.
+//   hour 0, minute 10, day 1  ->  hour 23, minute 40, day 0
+void BorrowHalfHour(int& hour, int& minute, int& day)
+{
+    minute -= HalfHour;
+    if (minute < 0) {
+        minute += MinutesPerHour;
+        hour -= 1;
+    }
+    if (hour < 0) {
+        hour += HoursPerDay;
+        day -= 1;
+    }
+}
+
 }
 
 int16_t GmtHour(int hour, int localZone, int localDST)
@@ -31,17 +46,8 @@ int16_t GmtWeekday(int weekday, int hour, int minute, int localZone, int localHa
             weekday -= 1;
         }
     }
-    if (FlagOn(localHalf)) {
-        minute -= HalfHour;
-        if (minute < 0) {
-            minute += MinutesPerHour;
-            hour -= 1;
-        }
-        if (hour < 0) {
-            hour += HoursPerDay;
-            weekday -= 1;
-        }
-    }
+    if (FlagOn(localHalf))
+        BorrowHalfHour(hour, minute, weekday);
     return WrapInto(weekday + DayOfHour(hour - ZoneOffset(localZone)), DaysPerWeek);
 }
 
@@ -63,16 +69,7 @@ RowTime RowTimeAt(const SummerState& summer, int location, int gmtHour, int minu
     int hour = LocationHour(summer, location, gmtHour, HourWrap::Raw);
     int dayShift = DayOfHour(hour);
     hour = WrapInto(hour, HoursPerDay);
-    if (FlagOn(localHalf)) {
-        minute -= HalfHour;
-        if (minute < 0) {
-            minute += MinutesPerHour;
-            hour -= 1;
-        }
-        if (hour < 0) {
-            hour += HoursPerDay;
-            dayShift -= 1;
-        }
-    }
+    if (FlagOn(localHalf))
+        BorrowHalfHour(hour, minute, dayShift);
     return {static_cast<int16_t>(hour), static_cast<int16_t>(minute), static_cast<int16_t>(dayShift)};
 }
