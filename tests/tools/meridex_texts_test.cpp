@@ -231,6 +231,8 @@ TEST_F(TextsTool, BadArgumentsAreNamedOnOneLineWithStatus2)
         {{"--at", "0000-01-01T00:00"}, "0000-01-01T00:00"},
         {{"--at", "+993-01-01T00:05"}, "+993-01-01T00:05"},
         {{"--at", "1993-01-01T00:05Z"}, "1993-01-01T00:05Z"},
+        {{"--help", "--exact"}, "--help"},
+        {{"--at", "1993-01-01T00:05", "--version"}, "--version"},
     };
     for (const Case& c : cases) {
         RunResult result = Run(c.Arguments);
@@ -241,6 +243,27 @@ TEST_F(TextsTool, BadArgumentsAreNamedOnOneLineWithStatus2)
         EXPECT_EQ(result.Error.find('\n'), result.Error.size() - 1) << "not one line: " << result.Error;
         EXPECT_NE(result.Error.find(c.Named), std::string::npos) << result.Error;
     }
+}
+
+TEST_F(TextsTool, HelpAndVersionGoToStandardOutputWithStatus0)
+{
+    struct Case {
+        const char* Option;
+        std::string Begins; // how the answer starts
+    };
+    const Case cases[] = {
+        {"--help", "Usage: meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM] [--exact]\n"},
+        {"--version", "meridex-texts 2.1\n"},
+    };
+    for (const Case& c : cases) {
+        RunResult result = Run({c.Option});
+        SCOPED_TRACE(c.Option);
+        EXPECT_EQ(result.ExitStatus, 0);
+        EXPECT_EQ(result.Error, "");
+        EXPECT_EQ(result.Out.substr(0, c.Begins.size()), c.Begins);
+    }
+    EXPECT_NE(Run({"--help"}).Out.find("--settings FILE"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}).Out, "meridex-texts 2.1\n");
 }
 
 // Rows on New York, London, Sydney, an empty row, GMT+5:30 as a half-hour custom row, and

@@ -54,6 +54,12 @@ int main(int argumentCount, char** arguments)
         return BadArguments;
     }
     const TextsArguments& options = *parsed.Arguments;
+    if (options.Request != TextsRequest::PrintTexts) {
+        std::string answer = options.Request == TextsRequest::PrintHelp ? std::string(TextsHelp)
+                                                                        : "meridex-texts " MERIDEX_VERSION "\n";
+        const bool written = std::fputs(answer.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        return written ? 0 : OutputFailed;
+    }
 
     SettingsRecord settings = LoadSettings(options.SettingsFile.value_or(NormalModeSettingsFile()));
 

@@ -8,6 +8,8 @@ constexpr std::string_view SettingsOption = "--settings";
 constexpr std::string_view AtOption = "--at";
 constexpr std::string_view ExactOption = "--exact";
 constexpr std::string_view DateTimePattern = "YYYY-MM-DDTHH:MM";
+constexpr std::string_view HelpOption = "--help";
+constexpr std::string_view VersionOption = "--version";
 
 // The number written by digits text[first .. first + count), or -1 if any is not a digit.
 int DigitsAt(std::string_view text, std::size_t first, std::size_t count)
@@ -34,6 +36,22 @@ ArgumentsResult Bad(std::string error) { return {std::nullopt, std::move(error)}
 
 }
 
+const std::string_view TextsHelp =
+    "Usage: meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM] [--exact]\n"
+    "       meridex-texts --help | --version\n"
+    "\n"
+    "Prints what the Meridex window would show, without a display: six rows, the local\n"
+    "line, the local date and the caption text, fields separated by one TAB.\n"
+    "\n"
+    "  --settings FILE   read this settings file instead of the normal one\n"
+    "                    ($XDG_CONFIG_HOME/MERDX21.INI, else ~/.config/MERDX21.INI)\n"
+    "  --at TIME         show the local date and time TIME instead of the clock's\n"
+    "  --exact           show the exact time zones, whatever the settings say\n"
+    "  --help            print this help and exit\n"
+    "  --version         print the version and exit\n"
+    "\n"
+    "No file is ever written. Bad arguments exit with status 2.\n";
+
 std::optional<ClockReading> ParseDateTime(std::string_view text)
 {
     if (text.size() != DateTimePattern.size() || text[4] != '-' || text[7] != '-' || text[10] != 'T'
@@ -56,6 +74,12 @@ ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* argume
     TextsArguments parsed;
     for (int index = 1; index < argumentCount; ++index) {
         std::string_view option = arguments[index];
+        if (option == HelpOption || option == VersionOption) {
+            if (argumentCount != 2)
+                return Bad(std::string(option) + " goes alone, without other arguments");
+            parsed.Request = option == HelpOption ? TextsRequest::PrintHelp : TextsRequest::PrintVersion;
+            return {parsed, {}};
+        }
         if (option == ExactOption) {
             if (parsed.Exact)
                 return Bad("--exact is given more than once");
@@ -64,7 +88,7 @@ ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* argume
         }
         if (option != SettingsOption && option != AtOption)
             return Bad("unknown argument '" + std::string(option) + "' (usage: meridex-texts [--settings FILE] [--at "
-                + std::string(DateTimePattern) + "] [--exact])");
+                + std::string(DateTimePattern) + "] [--exact] | --help | --version)");
         bool given = option == SettingsOption ? parsed.SettingsFile.has_value() : parsed.At.has_value();
         if (given)
             return Bad(std::string(option) + " is given more than once");

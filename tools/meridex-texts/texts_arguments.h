@@ -2,6 +2,7 @@
 // The command line of meridex-texts:
 //
 //   meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM] [--exact]
+//   meridex-texts --help | --version
 //
 // Each option at most once, the value of --settings and --at as the next argument. --exact
 // shows the exact time zones whatever the settings file says. --at takes a local date and
@@ -14,7 +15,10 @@
 
 #include "engine/display_texts.h"
 
+enum class TextsRequest { PrintTexts, PrintHelp, PrintVersion };
+
 struct TextsArguments {
+    TextsRequest Request = TextsRequest::PrintTexts; // --help and --version only alone
     std::optional<std::string> SettingsFile; // without it, the normal-mode settings file
     std::optional<ClockReading> At;          // without it, the local clock
     bool Exact = false;                      // exact time zones, whatever ExactZones says
@@ -24,6 +28,9 @@ struct ArgumentsResult {
     std::optional<TextsArguments> Arguments; // empty when the command line is bad
     std::string Error;                       // one line naming the bad argument
 };
+
+// The text --help prints: the usage line and what each option does.
+extern const std::string_view TextsHelp;
 
 ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* arguments);
 
