@@ -69,8 +69,10 @@ install: build
 uninstall:
 	@cmake --build $(BUILD_DIR) --target uninstall
 
+# The package and its debug package, then lintian: an error or a warning fails the target.
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error,warning $(BUILD_DIR)/meridex_*.deb $(BUILD_DIR)/meridex-dbgsym_*.ddeb
 
 # Benchmarks, not part of test: prints one table of medians and ratios (see bench/run_bench.sh).
 .PHONY: bench

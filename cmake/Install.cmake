@@ -1,6 +1,7 @@
 # Installation: the program and its help file together in one program directory
-# (PREFIX/lib/meridex), a link to the program in PREFIX/bin, the desktop entry, and the
-# icon at 16, 32 and 48 pixels in the hicolor theme, so the desktop's menu lists Meridex.
+# (PREFIX/lib/meridex), a link to the program in PREFIX/bin, meridex-texts, the manual pages,
+# the desktop entry, the AppStream metainfo and the icon in the hicolor theme, so the desktop's
+# menu and software centres list Meridex; the licence and the changelog under share/doc.
 # `make install` (DESTDIR and PREFIX honoured), `make uninstall`, and `cpack -G DEB`.
 
 set(MERIDEX_PROGRAM_DIR lib/meridex)
@@ -38,6 +39,32 @@ if(TARGET meridex-texts)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/meridex.desktop DESTINATION share/applications)
 
+# Manual pages and the changelog go compressed, as man and Debian's policy expect; -n keeps
+# the name and time out of the archive, so the same sources give the same bytes.
+set(compressed_outputs)
+foreach(source_and_destination
+    "docs/man/meridex.1;share/man/man1"
+    "docs/man/meridex-texts.1;share/man/man1"
+    "packaging/debian/changelog;share/doc/meridex")
+  list(GET source_and_destination 0 source)
+  list(GET source_and_destination 1 destination)
+  get_filename_component(name ${source} NAME)
+  set(output ${CMAKE_BINARY_DIR}/compressed/${name}.gz)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/compressed
+    COMMAND sh -c "gzip -9n < \"$1\" > \"$2\"" sh ${CMAKE_SOURCE_DIR}/${source} ${output}
+    DEPENDS ${CMAKE_SOURCE_DIR}/${source}
+    COMMENT "Compressing ${name}"
+    VERBATIM)
+  list(APPEND compressed_outputs ${output})
+  install(FILES ${output} DESTINATION ${destination})
+endforeach()
+add_custom_target(meridex_compressed_docs ALL DEPENDS ${compressed_outputs})
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION share/doc/meridex)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/lintian-overrides DESTINATION share/lintian/overrides
+  RENAME meridex)
+
 # Removes what the last install put in place, by its manifest.
 add_custom_target(uninstall
   COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
@@ -46,12 +73,30 @@ add_custom_target(uninstall
 set(CPACK_PACKAGE_NAME meridex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small desktop world clock: the time at six places")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Meridex shows one small window with the time and weekday at six places of\n"
+  "your choice, picked from 180 built-in cities, regions and time zones, and the\n"
+  "local time and date on a bottom line. Each place follows its own summer-time\n"
+  "rule, and the program can also follow the system's time-zone database.\n"
+  "meridex-texts prints what the window would show, without a display.")
+string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT "Meridex developers <dev@meridex.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The libraries come from the programs themselves (dpkg-shlibdeps); the list adds what is
+# loaded at run time and so not linked, one package a line.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(MERIDEX_PACKAGE_DEPENDS
+  qt6-wayland   # Qt's Wayland platform: without it a Wayland-only session cannot show the window
+)
+list(JOIN MERIDEX_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The window and dialog texts are laid out for a sans-serif of Arial's widths.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35 | fonts-liberation2")
+# The programs go stripped, their debug information into meridex-dbgsym (found by build id).
+# CPack strips only what it finds unstripped, so CPACK_STRIP_FILES must stay off for this.
+set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebugPackage.cmake)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_GENERATOR DEB)
 include(CPack)
