@@ -26,7 +26,13 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only what running needs: the program, its help file and meridex-texts. The build's own lines
+# go to a log, shown when the build fails.
+RUN_TARGETS = meridex meridex_help_file meridex-texts
+run: configure
+	@echo "make run: building $(RUN_TARGETS) (log: $(BUILD_DIR)/run-build.log)"
+	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS) \
+		> $(BUILD_DIR)/run-build.log 2>&1 || { tail -n 40 $(BUILD_DIR)/run-build.log; exit 1; }
 	@bash scripts/run.sh $(BUILD_DIR)
 
 texts: build
