@@ -6,24 +6,40 @@
 
 set(MERIDEX_PROGRAM_DIR lib/meridex)
 
-# The icon theme wants PNGs; the pictures are kept as XPM text, so the build converts them.
+# The icon theme wants PNGs. The small sizes are the program's own pixel art (kept as XPM text,
+# converted by the build); the others are rendered from the scalable drawing of the same picture,
+# which is installed too.
 add_executable(meridex-icon-export ${CMAKE_SOURCE_DIR}/tools/icon-export/xpm_to_png.cpp)
 target_compile_options(meridex-icon-export PRIVATE ${MERIDEX_WARNINGS})
+find_program(MERIDEX_RSVG_CONVERT rsvg-convert)
+if(NOT MERIDEX_RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert renders the icons: install librsvg2-bin (scripts/setup.sh does)")
+endif()
+set(icon_drawing ${CMAKE_SOURCE_DIR}/resources/desktop/meridex.svg)
 
 set(icon_outputs)
-foreach(size_and_picture "16;MX_ICON_1_16" "32;MX_ICON_1" "48;MX_ICON_1_48")
+foreach(size_and_picture "16;MX_ICON_1_16" "22;" "24;" "32;MX_ICON_1" "48;MX_ICON_1_48" "64;" "128;" "256;")
   list(GET size_and_picture 0 size)
   list(GET size_and_picture 1 picture)
   set(output ${CMAKE_BINARY_DIR}/icons/${size}x${size}/meridex.png)
+  if(picture)
+    set(source ${CMAKE_SOURCE_DIR}/resources/pictures/${picture}.xpm)
+    set(render meridex-icon-export ${source} ${output})
+  else()
+    set(source ${icon_drawing})
+    set(render ${MERIDEX_RSVG_CONVERT} --width ${size} --height ${size} --output ${output} ${source})
+  endif()
   add_custom_command(
     OUTPUT ${output}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons/${size}x${size}
-    COMMAND meridex-icon-export ${CMAKE_SOURCE_DIR}/resources/pictures/${picture}.xpm ${output}
-    DEPENDS meridex-icon-export ${CMAKE_SOURCE_DIR}/resources/pictures/${picture}.xpm
-    COMMENT "Icon ${size}x${size}")
+    COMMAND ${render}
+    DEPENDS ${source} $<$<BOOL:${picture}>:meridex-icon-export>
+    COMMENT "Icon ${size}x${size}"
+    VERBATIM)
   list(APPEND icon_outputs ${output})
   install(FILES ${output} DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${icon_drawing} DESTINATION share/icons/hicolor/scalable/apps)
 add_custom_target(meridex_icons ALL DEPENDS ${icon_outputs})
 
 if(TARGET meridex)
@@ -38,6 +54,7 @@ if(TARGET meridex-texts)
   install(TARGETS meridex-texts RUNTIME DESTINATION bin)
 endif()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/meridex.desktop DESTINATION share/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/invalid.meridex.Meridex.metainfo.xml DESTINATION share/metainfo)
 
 # Manual pages and the changelog go compressed, as man and Debian's policy expect; -n keeps
 # the name and time out of the archive, so the same sources give the same bytes.

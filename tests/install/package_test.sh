@@ -51,5 +51,41 @@ done
 MANWIDTH=80 man -l "$root/usr/share/man/man1/meridex.1.gz" 2>/dev/null | grep -q '/P, /p' \
   || fail "meridex.1 does not describe /P"
 
+metainfo=$root/usr/share/metainfo/invalid.meridex.Meridex.metainfo.xml
+if [ -f "$metainfo" ]; then
+  appstreamcli validate --no-net "$metainfo" > "$work/appstream.log" 2>&1 || fail "metainfo: $(cat "$work/appstream.log")"
+  grep -q '<launchable type="desktop-id">meridex.desktop</launchable>' "$metainfo" \
+    || fail "the metainfo names no launchable meridex.desktop"
+  [ -f "$root/usr/share/applications/meridex.desktop" ] || fail "the metainfo's desktop entry is not in the package"
+else
+  fail "no AppStream metainfo in usr/share/metainfo"
+fi
+
+# Every size of the icon is the same picture: scaled down to 16 pixels, each is close to the
+# 48-pixel art scaled alike (the same picture mirrored is about 0.14 away, these about 0.05); and
+# the sizes above 48 are drawn at their size (many shades at the edges), not pixels blown up. The
+# 16-pixel art is drawn for its size, with thicker lines, so it is left out of the likeness.
+icons=$root/usr/share/icons/hicolor
+art=$icons/48x48/apps/meridex.png
+[ -f "$icons/scalable/apps/meridex.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$icons/${size}x${size}/apps/meridex.png
+  [ -f "$icon" ] || { fail "no ${size}x${size} icon"; continue; }
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size}x${size} icon measures $(identify -format '%wx%h' "$icon")"
+  [ -f "$art" ] || continue
+  if [ "$size" -ne 16 ]; then
+    convert "$art" -background white -flatten -resize 16x16! "$work/art.png"
+    convert "$icon" -background white -flatten -resize 16x16! "$work/scaled.png"
+    # compare prints the normalised distance in brackets, and exits 1 when the images differ at all.
+    distance=$(compare -metric RMSE "$work/scaled.png" "$work/art.png" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' || true)
+    awk -v d="$distance" 'BEGIN { exit !(d != "" && d + 0 < 0.08) }' \
+      || fail "the ${size}x${size} icon is not the 48-pixel picture (distance '$distance')"
+  fi
+  if [ "$size" -gt 48 ]; then
+    colours=$(identify -format '%k' "$icon")
+    [ "$colours" -gt 64 ] || fail "the ${size}x${size} icon has $colours colours: enlarged pixel art?"
+  fi
+done
+
 if [ "$failures" -eq 0 ]; then echo "package: all checks passed"; fi
 exit "$failures"
