@@ -6,8 +6,8 @@
 
 set(MERIDEX_PROGRAM_DIR lib/meridex)
 
-# The icon theme wants PNGs. The small sizes are the program's own pixel art (kept as XPM text,
-# converted by the build); the others are rendered from the scalable drawing of the same picture,
+# The icon theme wants PNGs. At 16, 32 and 48 pixels they are the program's own pixel art (XPM text,
+# converted by the build); the other sizes are rendered from the scalable drawing of that picture,
 # which is installed too.
 add_executable(meridex-icon-export ${CMAKE_SOURCE_DIR}/tools/icon-export/xpm_to_png.cpp)
 target_compile_options(meridex-icon-export PRIVATE ${MERIDEX_WARNINGS})
