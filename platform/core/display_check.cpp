@@ -28,10 +28,11 @@ std::vector<std::string> PlatformNames(std::string_view list)
     return names;
 }
 
-bool NamesPlatform(std::span<const std::string> arguments)
+// The toolkit's own options that choose the platform or the X display ("-display :1").
+bool NamesPlatformOrDisplay(std::span<const std::string> arguments)
 {
     for (const std::string& argument : arguments)
-        if (argument == "-platform" || argument == "--platform")
+        if (argument == "-platform" || argument == "--platform" || argument == "-display" || argument == "--display")
             return true;
     return false;
 }
@@ -46,7 +47,7 @@ std::optional<std::string> ProcessEnvironment(const char* name)
 
 std::optional<std::string> DisplayProblem(std::span<const std::string> arguments, const EnvironmentLookup& environment)
 {
-    if (NamesPlatform(arguments))
+    if (NamesPlatformOrDisplay(arguments))
         return std::nullopt;
     const bool x11 = IsSet(environment, "DISPLAY");
     const bool wayland = IsSet(environment, "WAYLAND_DISPLAY") || IsSet(environment, "WAYLAND_SOCKET");

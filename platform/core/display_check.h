@@ -22,5 +22,5 @@ std::optional<std::string> ProcessEnvironment(const char* name);
 // those of QT_QPA_PLATFORM ("wayland;xcb", options after ':' ignored), else X11 and Wayland.
 // X11 needs DISPLAY, Wayland needs WAYLAND_DISPLAY or WAYLAND_SOCKET (set and not empty); any
 // other platform (offscreen, eglfs, vnc ...) is the toolkit's to judge, and so is a command line
-// that names one itself (-platform NAME).
+// that names a platform or an X display itself (-platform NAME, -display :1).
 std::optional<std::string> DisplayProblem(std::span<const std::string> arguments, const EnvironmentLookup& environment);

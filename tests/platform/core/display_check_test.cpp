@@ -42,6 +42,7 @@ TEST(DisplayCheck, AWindowNeedsADisplayThePlatformCanReach)
         {"a list with nothing there", {{"QT_QPA_PLATFORM", "wayland;xcb"}}, {}, false},
         {"an empty choice is the default", {{"QT_QPA_PLATFORM", ""}, {"DISPLAY", ":0"}}, {}, true},
         {"the command line names a platform", {}, {"-platform", "offscreen"}, true},
+        {"the command line names an X display", {}, {"-display", ":1"}, true},
         {"private mode is no platform", {}, {"/P"}, false},
     };
     for (const Case& c : cases) {
