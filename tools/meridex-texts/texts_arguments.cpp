@@ -1,5 +1,6 @@
 #include "texts_arguments.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/calendar.h"
@@ -47,12 +48,12 @@ std::string TakeAt(TextsArguments& arguments, std::string_view value)
 
 const std::array<TextsOption, 5> Options {{
     {"--settings", "", "FILE",
-        "the settings file to read (default: the normal-mode MERDX21.INI, whose absence gives the first-start rows)",
+        "the settings file (default: the normal-mode MERDX21.INI)",
         [](const TextsArguments& a) { return a.SettingsFile.has_value(); }, TakeSettings},
-    {"--at", "", DateTimePattern, "the local date and time to show, years 0001 to 9999 (default: the clock)",
+    {"--at", "", DateTimePattern, "the local date and time, 0001 to 9999 (default: the clock)",
         [](const TextsArguments& a) { return a.At.has_value(); }, TakeAt},
     {"--exact", "", "",
-        "exact time zones from the system's time-zone database, whatever the settings file says (years 0001 to 9999)",
+        "exact time zones, whatever the settings file says",
         [](const TextsArguments& a) { return a.Exact; },
         [](TextsArguments& a, std::string_view) {
             a.Exact = true;
@@ -122,6 +123,10 @@ std::string TextsUsage()
         synopsis.resize(std::max(synopsis.size() + 2, column), ' ');
         usage += synopsis + std::string(option.Description) + "\n";
     }
+    usage += "\nWithout --settings, a missing normal-mode file gives the first-start rows; a file named\n"
+             "with --settings must exist and be readable. Exact time zones come from the system's\n"
+             "time-zone database and serve every moment --at accepts, years 0001 to 9999; a local time\n"
+             "that the local zone skips is refused.\n";
     return usage;
 }
 
