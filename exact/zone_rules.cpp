@@ -30,6 +30,12 @@ std::chrono::seconds ZoneRules::UtcOffset(ExactMoment moment) const
 
 bool ZoneRules::SummerTime(ExactMoment moment) const { return Zone.lookup(ToCctz(moment.Seconds)).is_dst; }
 
+std::string ZoneRules::Abbreviation(ExactMoment moment) const
+{
+    const char* abbreviation = Zone.lookup(ToCctz(moment.Seconds)).abbr;
+    return abbreviation ? std::string(abbreviation) : std::string();
+}
+
 std::optional<ZoneChange> ZoneRules::NextChange(ExactMoment moment) const
 {
     cctz::time_zone::civil_transition transition {};

@@ -34,6 +34,8 @@ public:
     // As the zone file marks it. A zone that keeps "summer time" in winter (Dublin's
     // negative summer time) says so.
     bool SummerTime(ExactMoment moment) const;
+    // The zone file's abbreviation for the moment's offset: "EDT", "CET", "+0545".
+    std::string Abbreviation(ExactMoment moment) const;
     // The first change after the moment; empty for a zone that never changes again.
     std::optional<ZoneChange> NextChange(ExactMoment moment) const;
 

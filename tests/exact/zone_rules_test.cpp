@@ -42,12 +42,12 @@ std::string ShownAt(int location, ExactMoment moment)
 
 // Each change of the years given, with the place's clock the minute before and at it. The
 // values come from the published rules: the US from the second Sunday of March at 2:00 to
-// the first Sunday of November at 2:00; the EU from the last Sunday of March to the last
-// Sunday of October, at 1:00 GMT; Sydney from the first Sunday of October at 2:00 to the
-// first Sunday of April at 3:00; New Zealand from the last Sunday of September at 2:00 to
-// the first Sunday of April at 3:00; Chile from the first Sunday from September 2 at 4:00
-// GMT to the first Sunday from April 2 at 3:00 GMT; Morocco an hour back for Ramadan, on
-// the dates the database foresees up to 2087.
+// the first Sunday of November at 2:00; Europe (London) from the last Sunday of March to
+// the last Sunday of October, at 1:00 GMT; Sydney from the first Sunday of October at 2:00
+// to the first Sunday of April at 3:00; New Zealand from the last Sunday of September at
+// 2:00 to the first Sunday of April at 3:00; Chile from the first Sunday from September 2 at
+// 4:00 GMT to the first Sunday from April 2 at 3:00 GMT; Morocco an hour back for Ramadan,
+// on the dates the database foresees up to 2087.
 struct Change {
     int Location;
     std::chrono::sys_seconds Utc; // the first minute of the new offset
@@ -56,68 +56,68 @@ struct Change {
 };
 
 const std::vector<Change> Changes = {
-        // New York
-        {100, UtcInstant(2026, 3, 8, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {100, UtcInstant(2026, 11, 1, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {100, UtcInstant(2038, 3, 14, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {100, UtcInstant(2038, 11, 7, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {100, UtcInstant(2050, 3, 13, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {100, UtcInstant(2050, 11, 6, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {100, UtcInstant(2099, 3, 8, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {100, UtcInstant(2099, 11, 1, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {100, UtcInstant(2100, 3, 14, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {100, UtcInstant(2100, 11, 7, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        // London
-        {74, UtcInstant(2026, 3, 29, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
-        {74, UtcInstant(2026, 10, 25, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {74, UtcInstant(2038, 3, 28, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
-        {74, UtcInstant(2038, 10, 31, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {74, UtcInstant(2050, 3, 27, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
-        {74, UtcInstant(2050, 10, 30, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {74, UtcInstant(2099, 3, 29, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
-        {74, UtcInstant(2099, 10, 25, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        {74, UtcInstant(2100, 3, 28, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
-        {74, UtcInstant(2100, 10, 31, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
-        // Sydney
-        {134, UtcInstant(2026, 4, 4, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {134, UtcInstant(2026, 10, 3, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {134, UtcInstant(2038, 4, 3, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {134, UtcInstant(2038, 10, 2, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {134, UtcInstant(2050, 4, 2, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {134, UtcInstant(2050, 10, 1, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {134, UtcInstant(2099, 4, 4, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {134, UtcInstant(2099, 10, 3, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {134, UtcInstant(2100, 4, 3, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {134, UtcInstant(2100, 10, 2, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        // Auckland
-        {8, UtcInstant(2026, 4, 4, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {8, UtcInstant(2026, 9, 26, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {8, UtcInstant(2038, 4, 3, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {8, UtcInstant(2038, 9, 25, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {8, UtcInstant(2050, 4, 2, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {8, UtcInstant(2050, 9, 24, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {8, UtcInstant(2099, 4, 4, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {8, UtcInstant(2099, 9, 26, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {8, UtcInstant(2100, 4, 3, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {8, UtcInstant(2100, 9, 25, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        // Santiago
-        {125, UtcInstant(2026, 4, 5, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
-        {125, UtcInstant(2026, 9, 6, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
-        {125, UtcInstant(2038, 4, 4, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
-        {125, UtcInstant(2038, 9, 5, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
-        {125, UtcInstant(2050, 4, 3, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
-        {125, UtcInstant(2050, 9, 4, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
-        {125, UtcInstant(2099, 4, 5, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
-        {125, UtcInstant(2099, 9, 6, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
-        {125, UtcInstant(2100, 4, 4, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
-        {125, UtcInstant(2100, 9, 5, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
-        // Casablanca
-        {33, UtcInstant(2026, 2, 15, 2, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {33, UtcInstant(2026, 3, 22, 2, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {33, UtcInstant(2038, 9, 26, 2, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {33, UtcInstant(2038, 10, 31, 2, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
-        {33, UtcInstant(2050, 5, 15, 2, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
-        {33, UtcInstant(2050, 6, 26, 2, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    // New York
+    {100, UtcInstant(2026, 3, 8, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {100, UtcInstant(2026, 11, 1, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {100, UtcInstant(2038, 3, 14, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {100, UtcInstant(2038, 11, 7, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {100, UtcInstant(2050, 3, 13, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {100, UtcInstant(2050, 11, 6, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {100, UtcInstant(2099, 3, 8, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {100, UtcInstant(2099, 11, 1, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {100, UtcInstant(2100, 3, 14, 7, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {100, UtcInstant(2100, 11, 7, 6, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    // London
+    {74, UtcInstant(2026, 3, 29, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
+    {74, UtcInstant(2026, 10, 25, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {74, UtcInstant(2038, 3, 28, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
+    {74, UtcInstant(2038, 10, 31, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {74, UtcInstant(2050, 3, 27, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
+    {74, UtcInstant(2050, 10, 30, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {74, UtcInstant(2099, 3, 29, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
+    {74, UtcInstant(2099, 10, 25, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    {74, UtcInstant(2100, 3, 28, 1, 0), "Sun 00:59 hrs", "Sun 02:00 hrs"},
+    {74, UtcInstant(2100, 10, 31, 1, 0), "Sun 01:59 hrs", "Sun 01:00 hrs"},
+    // Sydney
+    {134, UtcInstant(2026, 4, 4, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {134, UtcInstant(2026, 10, 3, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {134, UtcInstant(2038, 4, 3, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {134, UtcInstant(2038, 10, 2, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {134, UtcInstant(2050, 4, 2, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {134, UtcInstant(2050, 10, 1, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {134, UtcInstant(2099, 4, 4, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {134, UtcInstant(2099, 10, 3, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {134, UtcInstant(2100, 4, 3, 16, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {134, UtcInstant(2100, 10, 2, 16, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    // Auckland
+    {8, UtcInstant(2026, 4, 4, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {8, UtcInstant(2026, 9, 26, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {8, UtcInstant(2038, 4, 3, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {8, UtcInstant(2038, 9, 25, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {8, UtcInstant(2050, 4, 2, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {8, UtcInstant(2050, 9, 24, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {8, UtcInstant(2099, 4, 4, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {8, UtcInstant(2099, 9, 26, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {8, UtcInstant(2100, 4, 3, 14, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {8, UtcInstant(2100, 9, 25, 14, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    // Santiago
+    {125, UtcInstant(2026, 4, 5, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
+    {125, UtcInstant(2026, 9, 6, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
+    {125, UtcInstant(2038, 4, 4, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
+    {125, UtcInstant(2038, 9, 5, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
+    {125, UtcInstant(2050, 4, 3, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
+    {125, UtcInstant(2050, 9, 4, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
+    {125, UtcInstant(2099, 4, 5, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
+    {125, UtcInstant(2099, 9, 6, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
+    {125, UtcInstant(2100, 4, 4, 3, 0), "Sat 23:59 hrs", "Sat 23:00 hrs"},
+    {125, UtcInstant(2100, 9, 5, 4, 0), "Sat 23:59 hrs", "Sun 01:00 hrs"},
+    // Casablanca
+    {33, UtcInstant(2026, 2, 15, 2, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {33, UtcInstant(2026, 3, 22, 2, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {33, UtcInstant(2038, 9, 26, 2, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {33, UtcInstant(2038, 10, 31, 2, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
+    {33, UtcInstant(2050, 5, 15, 2, 0), "Sun 02:59 hrs", "Sun 02:00 hrs"},
+    {33, UtcInstant(2050, 6, 26, 2, 0), "Sun 01:59 hrs", "Sun 03:00 hrs"},
 };
 
 TEST(ZoneRules, RowsChangeAtThePublishedMomentsThroughTheCentury)
@@ -246,6 +246,8 @@ TEST_F(FooterOnlyZone, TheClosingRuleGivesEveryLaterChange)
         EXPECT_EQ(zone->UtcOffset(c.Utc), c.Offset);
         EXPECT_EQ(zone->SummerTime(c.Utc), c.Summer);
     }
+    EXPECT_EQ(zone->Abbreviation(UtcInstant(2050, 7, 1, 12, 0)), "EDT");
+    EXPECT_EQ(zone->Abbreviation(UtcInstant(2050, 12, 1, 12, 0)), "EST");
     std::optional<ZoneChange> next = zone->NextChange(UtcInstant(2099, 1, 1, 0, 0));
     ASSERT_TRUE(next.has_value());
     EXPECT_EQ(*next, (ZoneChange {UtcInstant(2099, 3, 8, 7, 0), hours(-5), hours(-4), true}));
