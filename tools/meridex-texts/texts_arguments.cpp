@@ -1,7 +1,6 @@
 #include "texts_arguments.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/calendar.h"
 
@@ -46,7 +45,8 @@ std::string TakeAt(TextsArguments& arguments, std::string_view value)
     return {};
 }
 
-const std::array<TextsOption, 5> Options {{
+// Every option of the tool, in the order the usage lists them.
+const TextsOption Options[] = {
     {"--settings", "", "FILE",
         "the settings file (default: the normal-mode MERDX21.INI)",
         [](const TextsArguments& a) { return a.SettingsFile.has_value(); }, TakeSettings},
@@ -69,7 +69,7 @@ const std::array<TextsOption, 5> Options {{
             a.Version = true;
             return std::string();
         }},
-}};
+};
 
 const TextsOption* FindOption(std::string_view argument)
 {
