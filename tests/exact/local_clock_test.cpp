@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "doubles/time_zone_guard.h"
 #include "exact/local_clock.h"
 
@@ -37,6 +36,9 @@ TEST(LocalClock, LocalInstantFindsTheMomentOfAReading)
         {{2026, 3, 8, 0, 2, 30}, std::nullopt},                           // skipped
         {{2026, 3, 8, 0, 3, 0}, std::chrono::sys_days {2026y / 3 / 8} + hours(7)},
         {{2026, 11, 1, 0, 1, 30}, std::chrono::sys_days {2026y / 11 / 1} + hours(5) + minutes(30)}, // twice: the first
+        // Beyond what a time point of nanoseconds holds, the zone's closing rule still applies.
+        {{2262, 4, 12, 6, 0, 0}, std::chrono::sys_days {2262y / 4 / 12} + hours(4)},
+        {{1, 1, 1, 1, 0, 0}, std::chrono::sys_days {1y / 1 / 1} + hours(4) + minutes(56) + std::chrono::seconds(2)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.Reading.Month << "/" << c.Reading.Day << " " << c.Reading.Hour << ":"
