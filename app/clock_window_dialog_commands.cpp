@@ -27,14 +27,11 @@ void TClockWindow::OnConfiguration(TMessage&)
     // In exact mode the system's zone stands in for the local zone and its flags: the locked
     // controls show the computer's, and the stored ones stay for when the mode is off again.
     const bool locked = FlagOn(Settings.ExactZones);
-    const LocalZoneFields stored {Settings.LocalZone, Settings.LocalHalf, Settings.LocalDST};
+    const LocalZoneFields stored = LocalZoneOf(Settings);
     SettingsRecord shown = Settings;
     if (locked) {
         dialog->LocalZone = LocalZoneChoice::Locked;
-        const LocalZoneFields computers = ComputersLocalZone();
-        shown.LocalZone = computers.LocalZone;
-        shown.LocalHalf = computers.LocalHalf;
-        shown.LocalDST = computers.LocalDST;
+        SetLocalZone(shown, ComputersLocalZone());
     }
     ConfigurationRecord record = ConfigurationRecordFrom(shown);
     dialog->TransferBuffer = record;
@@ -42,11 +39,8 @@ void TClockWindow::OnConfiguration(TMessage&)
     if (ExecDialog(std::move(dialog)) != IDOK)
         return;
     ApplyConfigurationRecord(record, ZoneSelection, Settings);
-    if (locked) {
-        Settings.LocalZone = stored.LocalZone;
-        Settings.LocalHalf = stored.LocalHalf;
-        Settings.LocalDST = stored.LocalDST;
-    }
+    if (locked)
+        SetLocalZone(Settings, stored);
 
     SetWindowPos(HWindow, KeptTopmost(Settings.TopMost) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE);

@@ -23,9 +23,7 @@ SettingsRecord DefaultSettings(const LocalZoneFields& localZone)
         else
             IntegerField(settings, key) = key.WriterDefault;
     }
-    settings.LocalZone = localZone.LocalZone;
-    settings.LocalHalf = localZone.LocalHalf;
-    settings.LocalDST = localZone.LocalDST;
+    SetLocalZone(settings, localZone);
     return settings;
 }
 

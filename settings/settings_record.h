@@ -42,3 +42,15 @@ struct SettingsRecord {
 
     bool operator==(const SettingsRecord&) const = default;
 };
+
+inline LocalZoneFields LocalZoneOf(const SettingsRecord& settings)
+{
+    return {settings.LocalZone, settings.LocalHalf, settings.LocalDST};
+}
+
+inline void SetLocalZone(SettingsRecord& settings, const LocalZoneFields& localZone)
+{
+    settings.LocalZone = localZone.LocalZone;
+    settings.LocalHalf = localZone.LocalHalf;
+    settings.LocalDST = localZone.LocalDST;
+}

@@ -124,9 +124,7 @@ TEST_F(ClockWindowTest, AFirstStartTakesTheLocalZoneFromTheComputer)
         Start();
         EXPECT_EQ(reader.Notices.size(), 1u) << "the first-start notice";
         SettingsRecord expected = DefaultSettings();
-        expected.LocalZone = c.Expected.LocalZone;
-        expected.LocalHalf = c.Expected.LocalHalf;
-        expected.LocalDST = c.Expected.LocalDST;
+        SetLocalZone(expected, c.Expected);
         EXPECT_EQ(ReadSettings(IniPath()), expected);
         EXPECT_EQ(Settings, expected) << "the window runs on what it wrote";
         if (c.Expected == LocalZoneFields {}) {
