@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "doubles/time_zone_guard.h"
+#include "doubles/utc_moment.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
 #include "exact/place_zones.h"
@@ -77,6 +81,27 @@ TEST(PlaceZones, TheEmptyRowAndIndexesOutsideTheListHaveOffsetZero)
         EXPECT_EQ(PlaceUtcOffset(location, Summer2026), seconds(0)) << location;
         EXPECT_FALSE(PlaceOnSummerTime(location, Summer2026)) << location;
         EXPECT_FALSE(PlaceNextChange(location, Summer2026).has_value()) << location;
+    }
+}
+
+// The C library reads the same zone files and applies their closing rule too: every place
+// agrees with it in the winters and summers of later years, where a reader of the listed
+// changes alone is an hour off at many places.
+TEST(PlaceZones, EveryPlaceAgreesWithTheCLibraryInLaterYears)
+{
+    std::vector<std::chrono::sys_seconds> moments;
+    for (int year : {2038, 2050, 2099, 2100, 2262, 9999})
+        for (int month : {1, 7})
+            moments.push_back(UtcInstant(year, month, 15, 12, 0));
+    for (int location = 1; location < LocationCount; ++location) {
+        TimeZoneGuard zone(std::string(ZoneIdentifier(location)).c_str());
+        for (std::chrono::sys_seconds moment : moments) {
+            const std::time_t utc = moment.time_since_epoch().count();
+            std::tm local {};
+            ASSERT_NE(localtime_r(&utc, &local), nullptr);
+            EXPECT_EQ(PlaceUtcOffset(location, moment), std::chrono::seconds(local.tm_gmtoff))
+                << LocationName(location) << " at " << UtcText(moment);
+        }
     }
 }
 
