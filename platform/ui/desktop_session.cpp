@@ -76,6 +76,9 @@ DesktopSession::DesktopSession(int& argc, char** argv)
         previous(message.Type, context, message.Text);
     }
     QApplication::setApplicationName(QStringLiteral("Meridex"));
+    // The desktop entry's name: a Wayland compositor takes it as the window's application id,
+    // which ties the window to the entry's name and icon in docks and task switchers.
+    QGuiApplication::setDesktopFileName(QStringLiteral("meridex"));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 
