@@ -26,7 +26,13 @@ configure: setup
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+# Only what running needs: the program, its help file and meridex-texts. The build's own lines
+# go to a log, shown when the build fails.
+RUN_TARGETS = meridex meridex_help_file meridex-texts
+run: configure
+	@echo "make run: building $(RUN_TARGETS) (log: $(BUILD_DIR)/run-build.log)"
+	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS) \
+		> $(BUILD_DIR)/run-build.log 2>&1 || { tail -n 40 $(BUILD_DIR)/run-build.log; exit 1; }
 	@bash scripts/run.sh $(BUILD_DIR)
 
 texts: build
@@ -69,8 +75,10 @@ install: build
 uninstall:
 	@cmake --build $(BUILD_DIR) --target uninstall
 
+# The package and its debug package, then lintian: an error or a warning fails the target.
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
+	@lintian --fail-on error,warning $(BUILD_DIR)/meridex_*.deb $(BUILD_DIR)/meridex-dbgsym_*.ddeb
 
 # Benchmarks, not part of test: prints one table of medians and ratios (see bench/run_bench.sh).
 .PHONY: bench

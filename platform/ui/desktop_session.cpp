@@ -2,12 +2,83 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int NoDisplayStatus = 1;
+
+// What the toolkit says while it connects to the display. When the connection fails it ends
+// the program with a fatal message and a page of advice about plugins; the program says
+// instead in one line what failed, with the toolkit's own reason, and exits with a status.
+// When the connection works, the messages go on to the handler that was there before.
+struct HeldMessage {
+    QtMsgType Type;
+    std::string Category;
+    QString Text;
+};
+
+struct ConnectionMessages {
+    const char* ProgramName = "meridex";
+    std::vector<HeldMessage> Held;
+};
+
+ConnectionMessages* Connecting = nullptr; // set only while the application object is made
+
+void HoldConnectionMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg) {
+        Connecting->Held.push_back({type, context.category ? context.category : "", text});
+        return;
+    }
+    // The first warning names the display and what went wrong ("could not connect to display :5").
+    QString reason = text;
+    for (const HeldMessage& message : Connecting->Held)
+        if (message.Type == QtWarningMsg || message.Type == QtCriticalMsg) {
+            reason = message.Text;
+            break;
+        }
+    std::fprintf(stderr, "%s: cannot open the display: %s\n", Connecting->ProgramName,
+        reason.simplified().toLocal8Bit().constData());
+    std::_Exit(NoDisplayStatus);
+}
+
+const char* BaseName(const char* path)
+{
+    const char* name = path;
+    for (const char* c = path; *c; ++c)
+        if (*c == '/')
+            name = c + 1;
+    return name;
+}
+
+}
+
 DesktopSession::DesktopSession(int& argc, char** argv)
 {
+    ConnectionMessages messages;
+    if (argc > 0 && argv[0] && *argv[0])
+        messages.ProgramName = BaseName(argv[0]);
+    Connecting = &messages;
+    QtMessageHandler previous = qInstallMessageHandler(HoldConnectionMessage);
     // Pictures are drawn pixel for pixel, so a whole device pixel ratio keeps them sharp;
     // Qt 6 scales by the desktop's factor on its own.
     Application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    Connecting = nullptr;
+    for (const HeldMessage& message : messages.Held) {
+        if (!previous)
+            break;
+        QMessageLogContext context(nullptr, 0, nullptr, message.Category.c_str());
+        previous(message.Type, context, message.Text);
+    }
     QApplication::setApplicationName(QStringLiteral("Meridex"));
+    // The desktop entry's name: a Wayland compositor takes it as the window's application id,
+    // which ties the window to the entry's name and icon in docks and task switchers.
+    QGuiApplication::setDesktopFileName(QStringLiteral("meridex"));
     QApplication::setQuitOnLastWindowClosed(false);
 }
 

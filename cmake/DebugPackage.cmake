@@ -1,0 +1,30 @@
+# Runs after CPack has made the packages (CPACK_POST_BUILD_SCRIPTS). CPack 3.25 writes the
+# debug package's md5sums with the paths of its staging directory instead of the package's
+# own, and gives it no documentation directory. This rebuilds it as Debian's own debug packages
+# are: md5sums of the package's paths, debug files not executable, and usr/share/doc/<package> a link to the documentation
+# of the package it belongs to (which it depends on at the same version).
+foreach(package IN LISTS CPACK_PACKAGE_FILES)
+  if(NOT package MATCHES "\\.ddeb$")
+    continue()
+  endif()
+  get_filename_component(directory ${package} DIRECTORY)
+  set(tree ${directory}/debug-package-tree)
+  file(REMOVE_RECURSE ${tree})
+  execute_process(COMMAND dpkg-deb --raw-extract ${package} ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  execute_process(COMMAND dpkg-deb --field ${package} Package
+    OUTPUT_VARIABLE name OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  string(REGEX REPLACE "-dbgsym$" "" owner ${name})
+  file(MAKE_DIRECTORY ${tree}/usr/share/doc)
+  file(CREATE_LINK ${owner} ${tree}/usr/share/doc/${name} SYMBOLIC)
+  file(GLOB_RECURSE debug_files ${tree}/usr/lib/debug/*.debug)
+  if(debug_files)
+    file(CHMOD ${debug_files} PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+  endif()
+  execute_process(
+    COMMAND sh -c "find usr -type f | LC_ALL=C sort | xargs md5sum > DEBIAN/md5sums"
+    WORKING_DIRECTORY ${tree} COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE ${package})
+  execute_process(COMMAND dpkg-deb --root-owner-group --build ${tree} ${package}
+    OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+  file(REMOVE_RECURSE ${tree})
+endforeach()

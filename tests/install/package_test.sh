@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Builds the Debian packages into a temporary directory, as `make package` does, and checks
+# what a distribution checks: lintian reports no error and no warning, the programs are
+# stripped with their debug information in the debug package, the control fields are those of a
+# real package, and the manual pages and the AppStream metainfo in the package validate.
+set -euo pipefail
+build_dir=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+cpack -G DEB -B "$work/out" --config "$build_dir/CPackConfig.cmake" > "$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/meridex_*.deb)
+ddeb=$(ls "$work"/out/meridex-dbgsym_*.ddeb)
+
+if ! lintian --fail-on error,warning "$deb" "$ddeb" > "$work/lintian.log" 2>&1; then
+  fail "lintian: $(grep -E '^[EW]:' "$work/lintian.log" || cat "$work/lintian.log")"
+fi
+
+field() { dpkg-deb --field "$deb" "$1"; }
+[ "$(field Maintainer)" = "Meridex developers <dev@meridex.invalid>" ] || fail "Maintainer is '$(field Maintainer)'"
+field Depends | tr ',' '\n' | grep -qx ' *qt6-wayland' || fail "Depends lacks qt6-wayland: $(field Depends)"
+[ "$(field Description | wc -l)" -ge 3 ] || fail "no extended description: $(field Description)"
+
+root=$work/root
+dpkg-deb --extract "$deb" "$root"
+dpkg-deb --extract "$ddeb" "$work/debug"
+for program in usr/lib/meridex/meridex usr/bin/meridex-texts; do
+  [ -f "$root/$program" ] || { fail "$program is not in the package"; continue; }
+  file -b "$root/$program" | grep -q ', stripped' || fail "$program is not stripped: $(file -b "$root/$program")"
+  id=$(readelf -n "$root/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+  debug=$work/debug/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
+  [ -n "$id" ] && [ -f "$debug" ] || { fail "no debug file for $program (build id '$id')"; continue; }
+  readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "the debug file of $program holds no .debug_info"
+done
+[ -f "$root/usr/share/doc/meridex/copyright" ] || fail "no copyright file"
+head -n 1 "$root/usr/share/doc/meridex/copyright" | grep -q '^Format: .*copyright-format/1.0/' \
+  || fail "the copyright file is not in the machine-readable format"
+
+for page in meridex meridex-texts; do
+  manual=$root/usr/share/man/man1/$page.1.gz
+  [ -f "$manual" ] || { fail "no manual page for $page"; continue; }
+  MANWIDTH=80 man --warnings -l "$manual" > "$work/page.txt" 2> "$work/page.log" || fail "man cannot show $page.1"
+  [ ! -s "$work/page.log" ] || fail "$page.1 renders with warnings: $(cat "$work/page.log")"
+  for section in NAME SYNOPSIS OPTIONS FILES ENVIRONMENT 'EXIT STATUS' EXAMPLES; do
+    grep -qx "$section" "$work/page.txt" || fail "$page.1 has no $section section"
+  done
+done
+MANWIDTH=80 man -l "$root/usr/share/man/man1/meridex.1.gz" 2>/dev/null | grep -q '/P, /p' \
+  || fail "meridex.1 does not describe /P"
+
+metainfo=$root/usr/share/metainfo/invalid.meridex.Meridex.metainfo.xml
+if [ -f "$metainfo" ]; then
+  appstreamcli validate --no-net "$metainfo" > "$work/appstream.log" 2>&1 || fail "metainfo: $(cat "$work/appstream.log")"
+  grep -q '<launchable type="desktop-id">meridex.desktop</launchable>' "$metainfo" \
+    || fail "the metainfo names no launchable meridex.desktop"
+  [ -f "$root/usr/share/applications/meridex.desktop" ] || fail "the metainfo's desktop entry is not in the package"
+else
+  fail "no AppStream metainfo in usr/share/metainfo"
+fi
+
+# Every size of the icon is the same picture: scaled down to 16 pixels, each is close to the
+# 48-pixel art scaled alike (the same picture mirrored is about 0.14 away, these about 0.05); and
+# the sizes above 48 are drawn at their size (many shades at the edges), not pixels blown up. The
+# 16-pixel art is drawn for its size, with thicker lines, so it is left out of the likeness.
+icons=$root/usr/share/icons/hicolor
+art=$icons/48x48/apps/meridex.png
+[ -f "$icons/scalable/apps/meridex.svg" ] || fail "no scalable icon"
+for size in 16 22 24 32 48 64 128 256; do
+  icon=$icons/${size}x${size}/apps/meridex.png
+  [ -f "$icon" ] || { fail "no ${size}x${size} icon"; continue; }
+  [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] || fail "the ${size}x${size} icon measures $(identify -format '%wx%h' "$icon")"
+  [ -f "$art" ] || continue
+  if [ "$size" -ne 16 ]; then
+    convert "$art" -background white -flatten -resize 16x16! "$work/art.png"
+    convert "$icon" -background white -flatten -resize 16x16! "$work/scaled.png"
+    # compare prints the normalised distance in brackets, and exits 1 when the images differ at all.
+    distance=$(compare -metric RMSE "$work/scaled.png" "$work/art.png" null: 2>&1 | sed -n 's/.*(\([0-9.e-]*\)).*/\1/p' || true)
+    awk -v d="$distance" 'BEGIN { exit !(d != "" && d + 0 < 0.08) }' \
+      || fail "the ${size}x${size} icon is not the 48-pixel picture (distance '$distance')"
+  fi
+  if [ "$size" -gt 48 ]; then
+    colours=$(identify -format '%k' "$icon")
+    [ "$colours" -gt 64 ] || fail "the ${size}x${size} icon has $colours colours: enlarged pixel art?"
+  fi
+done
+
+if [ "$failures" -eq 0 ]; then echo "package: all checks passed"; fi
+exit "$failures"
