@@ -3,7 +3,19 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "platform/ui/font_metrics.h"
+
+namespace {
+
+bool HasUprightStyle(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::ranges::any_of(styles, [&](const QString& style) { return !QFontDatabase::italic(family, style); });
+}
+
+}
 
 std::string InstalledFace(std::string_view face)
 {
@@ -14,13 +26,13 @@ std::string InstalledFace(std::string_view face)
     for (const QString& family : families)
         if (family.compare(wanted, Qt::CaseInsensitive) == 0)
             return family.toStdString();
-    // Of the foundries' versions, one with Windows metrics (OpenType rather than Type 1), so
-    // that it is sized as the others are.
+    // Of the foundries' versions, an upright one with Windows metrics (OpenType rather than
+    // Type 1), so that it is sized as the others are.
     QString first;
     for (const QString& family : families) {
         if (!family.startsWith(wanted + QStringLiteral(" ["), Qt::CaseInsensitive))
             continue;
-        if (WindowsMetricsOfFace(family, QFont::Normal))
+        if (HasUprightStyle(family) && WindowsMetricsOfFace(family, QFont::Normal))
             return family.toStdString();
         if (first.isEmpty())
             first = family;

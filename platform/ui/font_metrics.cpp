@@ -14,6 +14,10 @@ constexpr qsizetype HeadUnitsPerEm = 18;
 constexpr qsizetype Os2WinAscent = 74;
 constexpr qsizetype Os2WinDescent = 76;
 
+// The tables are the same at every size; they are read at the em a 16-pixel cell usually gets,
+// so that the engine loaded here is the one that then draws the main window's texts.
+constexpr int ReadingPixelSize = 14;
+
 // Width in ems that a face may exceed Arial's by and still count as Arial's (rounding of the
 // advances in font units).
 constexpr double WidthTolerance = 1.002;
@@ -44,7 +48,7 @@ std::optional<WindowsFontMetrics> ReadMetrics(const QString& family, QFont::Weig
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(weight);
-    font.setPixelSize(64);
+    font.setPixelSize(ReadingPixelSize);
     QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid())
         return std::nullopt;
