@@ -58,6 +58,8 @@ std::optional<WindowsFontMetrics> ReadMetrics(const QString& family, QFont::Weig
     const std::optional<int> descent = UnsignedField(os2, Os2WinDescent);
     if (!unitsPerEm || !ascent || !descent || *unitsPerEm <= 0 || *ascent + *descent <= 0)
         return std::nullopt;
+    // Widths at one pixel a font unit: exact, where a small size rounds each advance.
+    raw.setPixelSize(*unitsPerEm);
     return WindowsFontMetrics{*unitsPerEm, *ascent, *descent, AverageWidth(raw, Letters), AverageWidth(raw, Digits)};
 }
 
