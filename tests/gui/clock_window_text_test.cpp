@@ -15,6 +15,7 @@
 #include "engine/zone_tables.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/font_faces.h"
+#include "platform/ui/instrumentation.h"
 #include "platform/ui/painting.h"
 
 namespace {
@@ -36,12 +37,14 @@ struct Ink {
     int Columns() const { return Right - Left + 1; }
 };
 
-Ink InkIn(HWND window, const RECT& box)
+// The ink inside a box of the window's image, in the image's device pixels.
+Ink InkIn(const QImage& image, const RECT& box)
 {
+    const int ratio = qRound(image.devicePixelRatio());
     Ink ink;
-    for (int y = box.top + 1; y < box.bottom - 1; ++y)
-        for (int x = box.left + 1; x < box.right - 1; ++x)
-            if (WindowPixel(window, x, y).lightness() < 128) {
+    for (int y = (box.top + 1) * ratio; y < (box.bottom - 1) * ratio; ++y)
+        for (int x = (box.left + 1) * ratio; x < (box.right - 1) * ratio; ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
                 ink.Top = std::min(ink.Top, y);
                 ink.Bottom = std::max(ink.Bottom, y);
                 ink.Left = std::min(ink.Left, x);
@@ -57,17 +60,26 @@ TEST_F(ClockWindowTest, RowTextHasAnEmOf14PixelsWithLiberationSans)
     settings.EnableCustom[1] = 1;
     settings.Custom[1] = "HHHHHHHHHH";
     LayDownFiles(settings);
-    TClockWindow& window = Start();
-    const Ink ink = InkIn(window.HWindow, window.NameRect[1]);
 
     // Liberation Sans's H (in font units of a 2048 em): advance 1479, ink from x 168 to 1312,
     // cap height 1409. Ten of them span nine advances and one H's ink.
     constexpr double SpanInEms = (9 * 1479 + 1312 - 168) / 2048.0;
     constexpr double CapHeightInEms = 1409 / 2048.0;
-    EXPECT_NEAR(ink.Columns() / SpanInEms, 14.0, 0.5) << ink.Columns() << " pixels wide";
-    EXPECT_NEAR(ink.Rows(), 14 * CapHeightInEms, 1.0) << "hinting moves a capital's top by a pixel at most";
-    EXPECT_EQ(ink.Left, window.NameRect[1].left + 6 + 1) << "the H's left bearing, one pixel at 14 pixels";
-    EXPECT_EQ(ink.Bottom, window.NameRect[1].top + 2 + 13 - 1) << "the baseline: the text's top, 2, plus its ascent";
+    for (int ratio : {1, 2}) {
+        SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
+        OverrideDevicePixelRatio(ratio);
+        TClockWindow& window = Start();
+        const Ink ink = InkIn(WindowImage(window.HWindow), window.NameRect[1]);
+        OverrideDevicePixelRatio(0);
+        EXPECT_NEAR(ink.Columns() / SpanInEms, 14.0 * ratio, 0.5) << ink.Columns() << " device pixels wide";
+        EXPECT_NEAR(ink.Rows(), 14 * ratio * CapHeightInEms, 1.0) << "hinting moves a capital's top by a pixel at most";
+        if (ratio == 1) {
+            EXPECT_EQ(ink.Left, window.NameRect[1].left + 6 + 1) << "the H's left bearing, one pixel at 14 pixels";
+            EXPECT_EQ(ink.Bottom, window.NameRect[1].top + 2 + 13 - 1) << "the baseline: the text's top, 2, plus its ascent";
+        }
+        DestroyWindow(window.HWindow);
+        Window.reset();
+    }
 }
 
 // The widest of the texts by the window's own font.
