@@ -141,8 +141,10 @@ HGDIOBJ GetStockObject(int16_t which)
     const HGDIOBJ handle = StockObjectHandle(which);
     GdiTable& table = Table();
     if (!table.Objects.contains(handle)) {
+        // The system font is fontconfig's own sans-serif at its own widths: it stands in for
+        // no face of Arial's.
         GdiObject object = which == SYSTEM_FONT
-            ? GdiObject{GdiKind::Font, true, false, {}, FontOfHeight({QStringLiteral("Sans Serif"), true}, SystemFontHeight, FW_BOLD), {}}
+            ? GdiObject{GdiKind::Font, true, false, {}, FontOfHeight({QStringLiteral("Sans Serif"), false}, SystemFontHeight, FW_BOLD), {}}
             : StockObject(which);
         table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
     }
