@@ -2,25 +2,37 @@
 
 #include "engine/row_names.h"
 
+std::string PrintableField(std::string_view text)
+{
+    std::string printable(text);
+    for (char& c : printable) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7F)
+            c = ' ';
+    }
+    return printable;
+}
+
 std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& settings)
 {
     std::string report;
-    for (int field = 1; field <= DisplayFieldCount; ++field) {
-        report += "Row" + std::to_string(field);
+    auto field = [&report](std::string_view text) {
         report += '\t';
-        report += texts.RowWeekday[field].View();
-        report += '\t';
-        report += texts.RowClock[field].View();
-        report += '\t';
-        report += RowName(settings, field).View();
+        report += PrintableField(text);
+    };
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        report += "Row" + std::to_string(row);
+        field(texts.RowWeekday[row].View());
+        field(texts.RowClock[row].View());
+        field(RowName(settings, row).View());
         report += '\n';
     }
-    report += "LocalLine\t";
-    report += texts.LocalLine.View();
-    report += "\nLocalDate\t";
-    report += texts.LocalDate.View();
-    report += "\nCaptionText\t";
-    report += texts.CaptionText.View();
+    report += "LocalLine";
+    field(texts.LocalLine.View());
+    report += "\nLocalDate";
+    field(texts.LocalDate.View());
+    report += "\nCaptionText";
+    field(texts.CaptionText.View());
     report += '\n';
     return report;
 }

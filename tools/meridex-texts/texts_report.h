@@ -6,9 +6,16 @@
 //   LocalLine<TAB>Local: 12:05 a.m.
 //   LocalDate<TAB>Fri / Jan 1, 1993
 //   CaptionText<TAB>12:05 a.m.
+//
+// A control character in a text (a TAB or other in a hand-edited custom name) is printed as
+// a blank, so that every line keeps its fields.
 
 #include <string>
+#include <string_view>
 
 #include "engine/display_texts.h"
 
 std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& settings);
+
+// The text with every control character (0x00-0x1F, 0x7F) as a blank.
+std::string PrintableField(std::string_view text);
