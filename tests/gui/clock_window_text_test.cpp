@@ -133,9 +133,12 @@ std::vector<std::string> DateTexts()
     return texts;
 }
 
+// The checks that run again with DejaVu's faces alone.
+class TextFit : public ClockWindowTest {};
+
 // Texts start 6 pixels inside their box (right-aligned ones end 6 inside) and must end before
 // the box's one-pixel frame; two texts of one box keep a pixel between them.
-TEST_F(ClockWindowTest, TextFitEveryTextTheWindowCanShowFitsItsBoxWithoutTouchingItsNeighbour)
+TEST_F(TextFit, EveryTextTheWindowCanShowFitsItsBoxWithoutTouchingItsNeighbour)
 {
     if (const char* expected = std::getenv("MERIDEX_EXPECTED_FACE")) {
         ASSERT_EQ(DrawingFamily(), expected) << "the font configuration of this run";
