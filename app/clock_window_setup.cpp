@@ -31,7 +31,8 @@ constexpr uint8_t VariableSwissPitch = 0x22;
 
 // No machine has "MX2Font": the layer's font matching stands in a sans-serif of Arial's
 // widths, so that the local time and the date share the bottom box without running into each
-// other (wider faces, the desktop's usual sans-serif, overlap there).
+// other (where the machine has only wider faces, the layer draws them smaller for the same
+// reason).
 constexpr const char* DisplayFontFace = "MX2Font";
 
 constexpr std::array<std::string_view, 5> SupportFileWarning = {

@@ -105,10 +105,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(MERIDEX_PACKAGE_DEPENDS
   qt6-wayland   # Qt's Wayland platform: without it a Wayland-only session cannot show the window
+  fonts-liberation2   # Liberation Sans: the window and dialog texts are laid out for Arial's metrics
 )
 list(JOIN MERIDEX_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
-# The window and dialog texts are laid out for a sans-serif of Arial's widths.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-urw-base35 | fonts-liberation2")
 # The programs go stripped, their debug information into meridex-dbgsym (found by build id).
 # CPack strips only what it finds unstripped, so CPACK_STRIP_FILES must stay off for this.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev
   libcctz-dev tzdata
   clang
-  fontconfig fonts-dejavu-core fonts-urw-base35
+  fontconfig fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils
   openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
   qt6-wayland weston

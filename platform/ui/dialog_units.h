@@ -58,9 +58,14 @@ static_assert(MulDiv(165, 6, 4) == 248);
 static_assert(MulDiv(-165, 6, 4) == -248);
 static_assert(DialogUnitsToPixels({10, 14, 165, 23}, {6, 13}) == RECT{15, 23, 263, 60});
 
+// The em in pixels of a dialog font of that point size at the screen's logical resolution,
+// rounded as MulDiv rounds: 8 points at 96 dots an inch give 11 (10.67). 0 points mean 8.
+int DialogFontEm(int16_t pointSize);
+
 // The base units of a dialog font: the face ("Helv" and faces the machine lacks become a
 // sans-serif of Arial's widths, see StandInFace) at the point size, measured on this screen.
-// The width is about 6 at 8 points and 96 dots an inch; the height is the face's own line
-// height (ascent + descent: 13 for DejaVu Sans, 16 for Nimbus Sans), so a template's rows grow
-// with a taller face and its texts keep their room.
+// The width is the average width of the 52 letters, (their width / 26 + 1) / 2; the height is
+// the cell height by the face's Windows metrics (font_metrics.h), or its line height where it
+// has none. With Liberation Sans at 8 points and 96 dots an inch they are 6 x 12; a wider face
+// gives wider units, so a template's texts keep their room.
 DialogBaseUnits DialogFontBaseUnits(std::string_view face, int16_t pointSize);

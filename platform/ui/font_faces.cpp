@@ -3,6 +3,20 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <algorithm>
+
+#include "platform/ui/font_metrics.h"
+
+namespace {
+
+bool HasUprightStyle(const QString& family)
+{
+    const QStringList styles = QFontDatabase::styles(family);
+    return std::ranges::any_of(styles, [&](const QString& style) { return !QFontDatabase::italic(family, style); });
+}
+
+}
+
 std::string InstalledFace(std::string_view face)
 {
     const QString wanted = QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size()));
@@ -12,10 +26,18 @@ std::string InstalledFace(std::string_view face)
     for (const QString& family : families)
         if (family.compare(wanted, Qt::CaseInsensitive) == 0)
             return family.toStdString();
-    for (const QString& family : families)
-        if (family.startsWith(wanted + QStringLiteral(" ["), Qt::CaseInsensitive))
+    // Of the foundries' versions, an upright one with Windows metrics (OpenType rather than
+    // Type 1), so that it is sized as the others are.
+    QString first;
+    for (const QString& family : families) {
+        if (!family.startsWith(wanted + QStringLiteral(" ["), Qt::CaseInsensitive))
+            continue;
+        if (HasUprightStyle(family) && WindowsMetricsOfFace(family, QFont::Normal))
             return family.toStdString();
-    return {};
+        if (first.isEmpty())
+            first = family;
+    }
+    return first.toStdString();
 }
 
 std::string FirstAvailableFace(std::initializer_list<std::string_view> faces, std::string_view fallback)

@@ -2,7 +2,7 @@
 // Which font faces the machine has, for a program that prefers some faces over others.
 //
 //   FirstAvailableFace({"Liberation Sans", "Nimbus Sans"}, "MX2Font")
-//       // "Nimbus Sans [urw]" on a machine that has only the second, named as fontconfig names it
+//       // "Nimbus Sans [UKWN]" on a machine that has only the second, named as fontconfig names it
 //   StandInFace("Helv", "Sans Serif")
 //       // "Helv" where the machine has it, else the first of ArialWidthFaces it has, else "Sans Serif"
 
@@ -19,7 +19,8 @@ inline constexpr std::array<std::string_view, 5> ArialWidthFaces = {"Liberation 
                                                                     "Helvetica"};
 
 // The family the machine has under that name (case-insensitive), also where fontconfig adds
-// the foundry ("Nimbus Sans [urw]"); empty when it has none.
+// the foundry ("Nimbus Sans [UKWN]"), then preferring a version with Windows metrics (OpenType
+// over Type 1); empty when it has none.
 std::string InstalledFace(std::string_view face);
 
 // The first face of the list the machine has, by its installed name; `fallback` when it has none.

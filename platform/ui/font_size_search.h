@@ -1,5 +1,6 @@
 #pragma once
-// The pixel size of a font whose line height (ascent + descent) fits a cell height.
+// The pixel size of a font whose line height (ascent + descent) fits a cell height: how a face
+// without Windows metrics (a Type 1 font, see font_metrics.h) is sized.
 //
 //   PixelSizeOfCellHeight("Liberation Sans", 16, QFont::Bold)
 //       // 13 where 14 pixels give a line height of 17 and 13 give 16

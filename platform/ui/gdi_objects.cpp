@@ -2,16 +2,20 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
 #include "platform/ui/font_faces.h"
+#include "platform/ui/font_metrics.h"
 #include "platform/ui/font_size_search.h"
 #include "platform/ui/gdi_registry.h"
 
 namespace {
 
 constexpr HGDIOBJ FirstCreatedHandle = 100;
+// The cell height of the system font, and of a CreateFont of height 0.
+constexpr int SystemFontHeight = 16;
 
 struct GdiTable {
     std::map<HGDIOBJ, std::unique_ptr<GdiObject>> Objects;
@@ -59,17 +63,42 @@ GdiObject StockObject(int16_t which)
 
 bool IsStockNumber(int16_t which) { return (which >= WHITE_BRUSH && which <= NULL_PEN) || which == SYSTEM_FONT; }
 
-// A face the machine lacks gets the same stand-in as a dialog's font.
-QString FaceOrFallback(std::string_view face) { return QString::fromStdString(StandInFace(face, "Sans Serif")); }
+// The family that draws a face: the face itself where the machine has it, else the same
+// stand-in as a dialog's font.
+struct DrawingFace {
+    QString Family;
+    bool StandIn = false; // the machine lacks the face asked for
+};
 
-// The largest pixel size whose line height (ascent + descent) fits the cell height.
-QFont FontOfCellHeight(const QString& family, int cellHeight, int weight)
+DrawingFace FaceOrFallback(std::string_view face)
+{
+    if (std::string installed = InstalledFace(face); !installed.empty())
+        return {QString::fromStdString(installed), false};
+    return {QString::fromStdString(StandInFace(face, "Sans Serif")), true};
+}
+
+// The em in pixels of a CreateFont height by the face's Windows metrics: a positive height is
+// the cell height, a negative one the em. A face without those metrics (Type 1) is sized by
+// its line height instead. A stand-in wider than Arial gets a smaller em, so that the texts
+// laid out for Arial's widths still fit their boxes.
+int EmOfFontHeight(const DrawingFace& face, int height, QFont::Weight weight)
+{
+    const std::optional<WindowsFontMetrics>& metrics = WindowsMetricsOfFace(face.Family, weight);
+    int em = -height;
+    if (height > 0)
+        em = metrics ? EmOfCellHeight(height, *metrics) : PixelSizeOfCellHeight(face.Family, height, weight);
+    if (metrics && face.StandIn)
+        em = NoWiderThanArial(em, *metrics, weight);
+    return std::max(em, 1);
+}
+
+QFont FontOfHeight(const DrawingFace& face, int height, int weight)
 {
     const auto fontWeight = weight >= FW_BOLD ? QFont::Bold : QFont::Normal;
-    QFont font(family);
+    QFont font(face.Family);
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(fontWeight);
-    font.setPixelSize(PixelSizeOfCellHeight(family, cellHeight, fontWeight));
+    font.setPixelSize(EmOfFontHeight(face, height, fontWeight));
     return font;
 }
 
@@ -112,8 +141,10 @@ HGDIOBJ GetStockObject(int16_t which)
     const HGDIOBJ handle = StockObjectHandle(which);
     GdiTable& table = Table();
     if (!table.Objects.contains(handle)) {
+        // The system font is fontconfig's own sans-serif at its own widths: it stands in for
+        // no face of Arial's.
         GdiObject object = which == SYSTEM_FONT
-            ? GdiObject{GdiKind::Font, true, false, {}, FontOfCellHeight("Sans Serif", 16, FW_BOLD), {}}
+            ? GdiObject{GdiKind::Font, true, false, {}, FontOfHeight({QStringLiteral("Sans Serif"), false}, SystemFontHeight, FW_BOLD), {}}
             : StockObject(which);
         table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
     }
@@ -128,8 +159,7 @@ HBRUSH CreateSolidBrush(COLORREF color)
 HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint8_t italic, uint8_t underline,
                  uint8_t strikeOut, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, std::string_view face)
 {
-    const int cellHeight = height == 0 ? 16 : (height < 0 ? -height : height);
-    QFont font = FontOfCellHeight(FaceOrFallback(face), cellHeight, weight);
+    QFont font = FontOfHeight(FaceOrFallback(face), height == 0 ? SystemFontHeight : height, weight);
     font.setItalic(italic != 0);
     font.setUnderline(underline != 0);
     font.setStrikeOut(strikeOut != 0);

@@ -48,10 +48,12 @@ constexpr int16_t FW_BOLD = 700;
 constexpr uint8_t ANSI_CHARSET = 0;
 constexpr uint8_t PROOF_QUALITY = 2;
 
-// A font of the given cell height in pixels (ascent plus descent; a negative height is the
-// character height without internal leading, matched the same way here). Faces the machine does
-// not have fall back to fontconfig's sans-serif. Width, escapement, orientation, character set,
-// precisions, quality and pitch are accepted and not used.
+// A font of the given height in pixels, by the face's Windows metrics (font_metrics.h): a
+// positive height is the cell height (usWinAscent + usWinDescent, internal leading included),
+// so 16 gives Arial an em of 14; a negative height is the em; 0 is 16. Faces the machine does
+// not have become a sans-serif of Arial's widths (StandInFace); a wider stand-in is drawn
+// smaller, no wider than Arial. Width, escapement, orientation, character set, precisions,
+// quality and pitch are accepted and not used.
 HFONT CreateFont(int16_t height, int16_t width, int16_t escapement, int16_t orientation, int16_t weight,
                  uint8_t italic, uint8_t underline, uint8_t strikeOut, uint8_t charSet, uint8_t outputPrecision,
                  uint8_t clipPrecision, uint8_t quality, uint8_t pitchAndFamily, std::string_view face);

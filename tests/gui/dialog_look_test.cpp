@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QStyle>
@@ -72,6 +73,10 @@ TEST(DialogLook, EveryTextOfTheFiveTemplatesFitsItsControlInTheDialogFont)
     const std::array<const DialogTemplate*, 5> templates = {&MessageDialogTemplate, &AboutDialogTemplate,
                                                             &ConfigurationDialogTemplate, &InternationalDialogTemplate,
                                                             &SetTimeDialogTemplate};
+    if (const char* expected = std::getenv("MERIDEX_EXPECTED_FACE")) {
+        const QFontInfo drawing(DialogFont(MessageDialogTemplate.FontFace, MessageDialogTemplate.FontPointSize));
+        ASSERT_EQ(drawing.family().toStdString(), expected) << "the font configuration of this run";
+    }
     int measured = 0;
     for (const DialogTemplate* dialog : templates) {
         const DialogBaseUnits base = DialogFontBaseUnits(dialog->FontFace, dialog->FontPointSize);
@@ -143,8 +148,9 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
             QWidget* control = WidgetOf(GetDlgItem(dialog, spot.Id));
             const int right = control->width() - 2;
             const int bottom = control->height() - 2;
-            // The corners are off the box (centred vertically) and off the text.
-            for (QPoint point : {QPoint(1, 1), QPoint(right, 1), QPoint(right, bottom)})
+            // The corners are off the text and off the box, which is centred vertically: an
+            // 11-unit check box is 17 pixels high, so the top row is the one above the box.
+            for (QPoint point : {QPoint(1, 0), QPoint(right, 1), QPoint(right, bottom)})
                 seen.push_back(RenderedPixel(image, surface, control, point));
             // Left of the controls a group holds, inside its frame.
             for (QGroupBox* group : surface->findChildren<QGroupBox*>())

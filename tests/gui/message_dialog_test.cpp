@@ -180,8 +180,10 @@ TEST(MessageDialog, TheAboutBoxShowsItsLinesTheFixedLabelAndTheIcon)
     std::vector<std::string> lines;
     QSize iconSize;
     bool labelShown = false;
+    RECT client{};
     WhenModalLoopRuns([&] {
         const HWND dialog = RunningDialog();
+        GetClientRect(dialog, client);
         for (int16_t id = 1001; id <= 1005; ++id)
             lines.push_back(GetDlgItemText(dialog, id));
         for (HWND child : FindWindowRecord(dialog)->Children) {
@@ -196,6 +198,7 @@ TEST(MessageDialog, TheAboutBoxShowsItsLinesTheFixedLabelAndTheIcon)
     EXPECT_EQ(lines, (std::vector<std::string>(std::begin(about), std::end(about))));
     EXPECT_TRUE(labelShown);
     EXPECT_EQ(iconSize, QSize(32, 32));
+    EXPECT_EQ(client, DialogUnitsToPixels({0, 0, 167, 131}, DialogFontBaseUnits("Helv", 8))) << "167 x 131 units";
 }
 
 }

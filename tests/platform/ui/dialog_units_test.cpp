@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialog_fixture.h"
+#include "platform/ui/dialog_font.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/font_faces.h"
 #include "platform/ui/window_operations.h"
@@ -37,11 +38,15 @@ TEST(DialogUnits, HelvBecomesASansSerifOfArialWidthsWithTheWindowsDialogFontsAve
     ASSERT_FALSE(standIn.empty()) << "no sans-serif of Arial's widths installed (scripts/setup.sh installs one)";
     EXPECT_TRUE(std::ranges::any_of(ArialWidthFaces, [&](std::string_view face) { return standIn.starts_with(face); }))
         << standIn;
+    EXPECT_EQ(standIn, "Liberation Sans") << "preferred to the other faces of Arial's widths";
+    EXPECT_EQ(DialogFontEm(8), 11) << "8 points at 96 dots an inch: 10.67 pixels";
+    EXPECT_EQ(DialogFont("Helv", 8).pixelSize(), 11);
     const DialogBaseUnits helv = DialogFontBaseUnits("Helv", 8);
     EXPECT_EQ(helv, DialogFontBaseUnits(standIn, 8)) << "measured from the face the dialogs really use";
-    EXPECT_EQ(helv.X, 6) << "the templates' texts were laid out for 6-pixel characters";
-    EXPECT_GE(helv.Y, 13);
-    EXPECT_EQ(DialogFontBaseUnits("DejaVu Sans", 8), (DialogBaseUnits{6, 13})) << "a face the machine has is kept";
+    // Within a pixel of the 6 x 13 of the 8-point dialog font the templates were drawn for.
+    EXPECT_EQ(helv, (DialogBaseUnits{6, 12})) << "the letters average 6.4 pixels; the cell is 9.96 + 2.33 high";
+    EXPECT_EQ(DialogFontBaseUnits("DejaVu Sans", 8), (DialogBaseUnits{7, 13}))
+        << "a face the machine has is kept, and its wider letters widen the units";
     EXPECT_EQ(StandInFace("DejaVu Sans", "x"), "DejaVu Sans");
 }
 

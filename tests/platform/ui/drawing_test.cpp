@@ -133,6 +133,43 @@ TEST_F(CanvasFixture, TextIsAlignedAtItsTopLeftOrEndsAtItsRightX)
     DeleteObject(font);
 }
 
+// A positive height is the cell by the face's Windows metrics, a negative one the em; a face
+// the machine lacks stands in with Liberation Sans, at its size, while a face the machine has
+// keeps its own widths. Each pair of fonts must measure the same text alike.
+TEST_F(CanvasFixture, AFontsHeightIsItsCellOrWhenNegativeItsEm)
+{
+    struct Font {
+        int16_t Height;
+        const char* Face;
+    };
+    const struct {
+        Font First;
+        Font Second;
+        const char* Why;
+    } cases[] = {
+        {{16, "Liberation Sans"}, {-14, "Liberation Sans"}, "a 16-pixel cell is an em of 14 (14.32)"},
+        {{16, "MX2Font"}, {16, "Liberation Sans"}, "a face the machine lacks becomes Liberation Sans"},
+        {{16, "DejaVu Sans"}, {-14, "DejaVu Sans"}, "a wider face the machine has keeps its em (13.74)"},
+        {{0, "Liberation Sans"}, {16, "Liberation Sans"}, "height 0 is the default of 16"},
+    };
+    HDC dc = GetDC(canvas.HWindow);
+    auto measure = [&](const Font& font) {
+        HFONT handle = CreateFont(font.Height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, font.Face);
+        POINT extent{};
+        {
+            SelectionGuard guard(dc, handle);
+            extent = GetTextExtent(dc, "Local: 12:00 p.m. Wed / Sep 30, 2026");
+        }
+        DeleteObject(handle);
+        return extent;
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(measure(c.First), measure(c.Second)) << c.Why;
+    EXPECT_LT(measure({-13, "Liberation Sans"}).x, measure({16, "Liberation Sans"}).x);
+    EXPECT_LT(measure({16, "Liberation Sans"}).x, measure({-15, "Liberation Sans"}).x);
+    ReleaseDC(canvas.HWindow, dc);
+}
+
 TEST_F(CanvasFixture, InvalidationPaintsOnlyTheRegionAndErasesOnlyWhenAsked)
 {
     PaintWith([](HDC dc) { FillRect(dc, RECT{0, 0, 60, 40}, GetStockObject(WHITE_BRUSH)); });
