@@ -23,6 +23,10 @@ TEST(SettingsPaths, TheModeChoosesTheSettingsFileAndHelpIsBesideTheProgram)
         {1, "/opt/meridex/meridex", "/home/ann/.config", "/opt/meridex/MERDX21.INI", "/opt/meridex/MERDX21.HLP"},
         {0, "/meridex", "/", "/MERDX21.INI", "/MERDX21.HLP"},
         {1, "/meridex", "/", "/MERDX21.INI", "/MERDX21.HLP"},
+        // A folder nobody can tell gives no path, never a bare name in the working directory.
+        {0, "/opt/meridex/meridex", "", "", "/opt/meridex/MERDX21.HLP"},
+        {1, "", "/home/ann/.config", "", ""},
+        {0, "", "/home/ann/.config", "/home/ann/.config/MERDX21.INI", ""},
     };
     for (const Case& c : cases) {
         FakePaths paths;
