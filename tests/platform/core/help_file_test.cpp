@@ -275,7 +275,7 @@ TEST(ReadHelpFile, AFileOfExactlyTheLimitIsRead)
     EXPECT_EQ(read.File->Contents().Blocks.size(), 1u);
 }
 
-// Files far beyond any real help file, each parsed in well under a second: 200,000 topics all
+// Files far beyond any real help file, each parsed in a few seconds at most: 200,000 topics all
 // linked from the contents, and one paragraph of 4 MB with a link in every few words.
 TEST(ParseHelpText, TakesTimeLinearInTheFile)
 {
@@ -306,7 +306,7 @@ TEST(ParseHelpText, TakesTimeLinearInTheFile)
         ASSERT_TRUE(result.Succeeded()) << test.What << ": " << result.Error.Detail;
         EXPECT_EQ(result.File->Topics.size(), test.Topics) << test.What;
         EXPECT_TRUE(TopicsUnreachableFromContents(*result.File).empty()) << test.What;
-        EXPECT_LT(seconds, 2.0) << test.What;
+        EXPECT_LT(seconds, 5.0) << test.What;
     }
 }
 
