@@ -47,7 +47,10 @@ std::string_view UnreadableReason(ProfileProblem problem)
 
 std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, ProfileProblem problem)
 {
-    const std::array<std::string, 2> where = SplitPathForNotice(path);
+    // A path of one line gets a lead-in above it, so that no blank line splits the sentence.
+    std::array<std::string, 2> where = SplitPathForNotice(path);
+    if (where[1].empty())
+        where = {"The settings file", where[0]};
     return {"Meridex Settings Not Read", where[0], where[1], std::string(UnreadableReason(problem)),
             "At-start values used, file left alone."};
 }

@@ -33,8 +33,9 @@ std::array<std::string, 5> UnsavedSettingsLines(std::string_view path);
 // The five lines of the start notice for a settings file that exists but cannot be read:
 // which file, why, and that the program runs on the at-start values and leaves it alone.
 //   UnreadableSettingsLines("/home/ann/.config/MERDX21.INI", ProfileProblem::Directory)
-//   -> {"Meridex Settings Not Read", "/home/ann/.config/MERDX21.INI", "",
+//   -> {"Meridex Settings Not Read", "The settings file", "/home/ann/.config/MERDX21.INI",
 //       "is a directory, not a file.", "At-start values used, file left alone."}
+// A path too long for one line takes the second and third lines instead.
 std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, ProfileProblem problem);
 
 // The five lines of the start notice when no folder for the settings file is known (normal

@@ -251,7 +251,7 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
         const std::vector<std::string>& lines = reader.Notices.front().Lines;
         EXPECT_EQ(lines[3], c.Why);
         if (c.Where != Place::NoFolderKnown) {
-            EXPECT_EQ(lines[1] + lines[2], IniPath()) << "the notice does not name the file";
+            EXPECT_NE((lines[1] + lines[2]).find(IniPath()), std::string::npos) << "the notice does not name the file";
         }
     }
     EXPECT_EQ(window.RowName[1].View(), c.RowOne);
