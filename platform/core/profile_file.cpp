@@ -1,14 +1,13 @@
 #include "platform/core/profile_file.h"
 
 #include <algorithm>
-#include <new>
-
 #include <cerrno>
 #include <climits>
-#include <stdexcept>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <new>
+#include <stdexcept>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
