@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "doubles/fake_paths.h"
 
@@ -70,6 +71,12 @@ TEST(SettingsPaths, OnlyARegularFileExistsAndOnlyTheHelpFileIsChecked)
     EXPECT_FALSE(SupportFilesPresent(files));
     std::filesystem::remove(files.HelpPath);
 
+    // Nor does a pipe, and looking at it does not wait for a writer.
+    ASSERT_EQ(::mkfifo(files.HelpPath.c_str(), 0600), 0);
+    EXPECT_FALSE(SupportFilesPresent(files));
+    std::filesystem::remove(files.HelpPath);
+
+    // The file is only looked at, not read: text that is no help file still counts as there.
     std::ofstream(files.HelpPath) << "help";
     EXPECT_TRUE(FileExists(files.HelpPath));
     EXPECT_TRUE(SupportFilesPresent(files));
