@@ -120,6 +120,26 @@ TEST(ProfileRead, AValueEndsAtItsFirstNulAndGarbageNeverFails)
     EXPECT_EQ(document.Text(), text);  // nothing is lost by parsing
 }
 
+TEST(ProfileRead, ManyKeysInOnePassReadAsEachKeyAloneAlsoAfterWrites)
+{
+    const std::string_view keys[] = {"Long", "timeformat", "Missing", "Duplicate", "Empty", "OnlyHere", "Signed", "Stray"};
+    ProfileDocument document = ProfileDocument::Parse(ReadFixture);
+    for (bool written : {false, true}) {
+        if (written) {
+            document.WriteString("Meridex 2.1x", "Missing", "now here");
+            document.WriteString("Meridex 2.1x", "Signed", "-9");
+        }
+        const ProfileValues values = document.ReadValues("MERIDEX 2.1x", keys);
+        for (std::size_t index = 0; index < std::size(keys); ++index) {
+            SCOPED_TRACE(std::string(keys[index]) + (written ? " after writes" : ""));
+            EXPECT_EQ(values.ReadInt(index, 77), document.ReadInt("Meridex 2.1x", keys[index], 77));
+            EXPECT_EQ(values.ReadString(index, "fallback", 40), document.ReadString("Meridex 2.1x", keys[index], "fallback", 40));
+        }
+        EXPECT_EQ(values.ReadString(2, "fallback", 40), written ? "now here" : "fallback");
+        EXPECT_EQ(values.ReadInt(6, 77), written ? -9 : -7);
+    }
+}
+
 TEST(ProfileWrite, ReplacesInPlaceOrAppendsAndKeepsEverythingElse)
 {
     struct Case {
@@ -164,6 +184,15 @@ TEST(ProfileWrite, ReplacesInPlaceOrAppendsAndKeepsEverythingElse)
         {"an empty value is written as empty",
             "[A]\nx=1\n", "A", "x", "",
             "[A]\nx=\n"},
+        {"a key that would read back as another key changes nothing",
+            "[A]\nx=1\n", "A", "x=y", "2",
+            "[A]\nx=1\n"},
+        {"a key that would read back as a comment changes nothing",
+            "[A]\nx=1\n", "A", ";x", "2",
+            "[A]\nx=1\n"},
+        {"a section that would read back as another changes nothing",
+            "[A]\nx=1\n", "A]B", "x", "2",
+            "[A]\nx=1\n"},
     };
     for (const Case& c : cases) {
         ProfileDocument document = ProfileDocument::Parse(c.Before);
