@@ -358,10 +358,16 @@ HelpFileResult ReadHelpFile(const std::string& path)
     if (static_cast<std::size_t>(status.st_size) > MaxHelpFileBytes)
         return Problem(HelpFileProblem::TooLarge, tooLarge);
 
-    // One byte more than the limit tells a file that grew since fstat.
-    std::string contents(MaxHelpFileBytes + 1, '\0');
+    // Room for one byte more than fstat said tells a file that grew since; it may grow up to
+    // one byte past the limit, which tells a file too large.
+    std::string contents(static_cast<std::size_t>(status.st_size) + 1, '\0');
     std::size_t filled = 0;
-    while (filled < contents.size()) {
+    for (;;) {
+        if (filled == contents.size()) {
+            if (contents.size() > MaxHelpFileBytes)
+                break;
+            contents.resize(MaxHelpFileBytes + 1);
+        }
         const ssize_t count = ::read(descriptor, contents.data() + filled, contents.size() - filled);
         if (count < 0 && errno == EINTR)
             continue;
