@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "app/program_state.h"
 #include "controls/bit_button.h"
@@ -147,18 +148,33 @@ void TClockWindow::SetUp()
 
 void TClockWindow::ShowStartNotices()
 {
-    bool defaultsUnsaved = false;
-    LocalZoneFields localZone;
-    if (!FileExists(FilePaths.IniPath)) {
-        const std::array<std::string_view, 5> notice = SettingsFileNotice(PrivateMode);
-        ShowMessageDialog(this, "DIALOG_MESSAGE_EX", notice);
-        // The new file starts on the computer's own zone; a file that exists keeps its own.
-        localZone = ComputersLocalZone();
-        defaultsUnsaved = !Saver.SaveDefaults(this, FilePaths.IniPath, localZone);
+    auto tell = [this](const auto& lines) {
+        const std::vector<std::string_view> views(lines.begin(), lines.end());
+        ShowMessageDialog(this, "DIALOG_MESSAGE_EX", views);
+    };
+    // The settings file is read once here; what it is decides what the user is told. Whenever
+    // the program runs on its first-start defaults, they start on the computer's own zone.
+    const SettingsReading reading = ReadSettingsFile(FilePaths.IniPath);
+    if (FilePaths.IniPath.empty()) {
+        // Nowhere to keep the settings: never the working directory instead.
+        tell(NoSettingsFolderLines(PrivateMode));
+        Saver.ToldAtStart();
+        Settings = DefaultSettings(ComputersLocalZone());
+    } else if (reading.Status == ProfileLoadStatus::Unreadable) {
+        // The file stays as it is: a save would lose whatever it holds.
+        tell(UnreadableSettingsLines(FilePaths.IniPath, reading.Problem));
+        Saver.ToldAtStart();
+        Settings = DefaultSettings(ComputersLocalZone());
+    } else if (reading.Status == ProfileLoadStatus::Missing) {
+        tell(SettingsFileNotice(PrivateMode));
+        // Defaults that could not be written are still the values a first start shows; reading
+        // the missing file instead would leave every row empty. A file that exists keeps its zone.
+        const LocalZoneFields localZone = ComputersLocalZone();
+        Settings = Saver.SaveDefaults(this, FilePaths.IniPath, localZone) ? ReadSettings(FilePaths.IniPath)
+                                                                            : DefaultSettings(localZone);
+    } else {
+        Settings = reading.Settings;
     }
-    // Defaults that could not be written are still the values a first start shows; reading the
-    // missing file instead would leave every row empty.
-    Settings = defaultsUnsaved ? DefaultSettings(localZone) : ReadSettings(FilePaths.IniPath);
     if (!SupportFilesPresent(FilePaths))
         ShowMessageDialog(this, "DIALOG_MESSAGE_EX", SupportFileWarning);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/profile_file.h"
 #include "settings/settings_record.h"
 
 class TWindow;
@@ -29,6 +30,18 @@ std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t
 // The five lines of the notice for the file at `path`.
 std::array<std::string, 5> UnsavedSettingsLines(std::string_view path);
 
+// The five lines of the start notice for a settings file that exists but cannot be read:
+// which file, why, and that the program runs on the at-start values and leaves it alone.
+//   UnreadableSettingsLines("/home/ann/.config/MERDX21.INI", ProfileProblem::Directory)
+//   -> {"Meridex Settings Not Read", "The settings file", "/home/ann/.config/MERDX21.INI",
+//       "is a directory, not a file.", "At-start values used, file left alone."}
+// A path too long for one line takes the second and third lines instead.
+std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, ProfileProblem problem);
+
+// The five lines of the start notice when no folder for the settings file is known (normal
+// mode: no XDG_CONFIG_HOME, no HOME, no password entry; private mode: no program path).
+std::array<std::string, 5> NoSettingsFolderLines(int16_t privateMode);
+
 class SettingsSaver {
 public:
     // WriteSettings; false, with the notice when it is the run's first failure, when it failed.
@@ -39,6 +52,10 @@ public:
 
     // WriteExactZonesSetting, told the same way.
     bool SaveExactZones(TWindow* owner, int16_t exactZones, const std::string& iniPath);
+
+    // The user has been told at start that nothing can be saved this run: later failures
+    // of the run stay quiet.
+    void ToldAtStart() { Told = true; }
 
     bool FailureTold() const { return Told; }
 

@@ -125,6 +125,7 @@ save=$(median_of "$work/engine.csv" WriteSettingsAtomicSave)
 read=$(median_of "$work/engine.csv" ReadSettingsWholeFile)
 row "WriteSettings, atomic save of 37 keys" "$(time_text "$save")" "" "" "" ""
 row "ReadSettings, 37 keys" "$(time_text "$read")" "" "" "" ""
+row "ReadSettings and WriteSettings in 10 MB and 100 MB files of short lines" "10 MB: read $(time_text "$(median_of "$work/engine.csv" ReadSettingsLargeFile/10/iterations:2)"), save $(time_text "$(median_of "$work/engine.csv" WriteSettingsLargeFile/10/iterations:2)"); 100 MB: read $(time_text "$(median_of "$work/engine.csv" ReadSettingsLargeFile/100/iterations:2)"), save $(time_text "$(median_of "$work/engine.csv" WriteSettingsLargeFile/100/iterations:2)")" "" "" "" ""
 
 # --- 2: timer ticks on the offscreen platform --------------------------------------------
 

@@ -1,5 +1,6 @@
 // What a save and a read of MERDX21.INI cost: one atomic save of the 37 keys (temporary file,
-// flush to disk, rename, directory flush) and one read of them.
+// flush to disk, rename, directory flush) and one read of them, in a file of the program's own
+// and in files of 10 MB and 100 MB of short lines of another section before ours.
 //
 // The file lives in a fresh directory under MERIDEX_BENCH_DIRECTORY (default: the current
 // directory), so the figures are those of a real file system: a RAM-backed /tmp would hide
@@ -9,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <system_error>
 
@@ -98,5 +100,61 @@ void ReadSettingsWholeFile(benchmark::State& state)
     }
 }
 BENCHMARK(ReadSettingsWholeFile)->Unit(benchmark::kMicrosecond);
+
+// A settings file of `megabytes` MB: short lines of another section, then ours.
+bool WriteLargeFile(const std::string& path, int64_t megabytes)
+{
+    std::string text = "[Filler]\n";
+    const std::size_t size = static_cast<std::size_t>(megabytes) << 20;
+    text.reserve(size + 64);
+    for (int line = 0; text.size() < size; ++line)
+        text += "F" + std::to_string(line) + "=1\n";
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    file.close();
+    return static_cast<bool>(file) && WriteSettings(AlternateSettings(), path);
+}
+
+void ReadSettingsLargeFile(benchmark::State& state)
+{
+    ScratchDirectory scratch;
+    const std::string iniPath = scratch.Path + "/MERDX21.INI";
+    if (scratch.Path.empty() || !WriteLargeFile(iniPath, state.range(0))) {
+        state.SkipWithError("the large settings file could not be written");
+        return;
+    }
+    SettingsRecord read;
+    for (auto _ : state) {
+        read = ReadSettings(iniPath);
+        benchmark::DoNotOptimize(read);
+    }
+    if (read != AlternateSettings()) {
+        state.SkipWithError("ReadSettings did not give back the record written");
+    }
+}
+BENCHMARK(ReadSettingsLargeFile)->Arg(10)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void WriteSettingsLargeFile(benchmark::State& state)
+{
+    ScratchDirectory scratch;
+    const std::string iniPath = scratch.Path + "/MERDX21.INI";
+    if (scratch.Path.empty() || !WriteLargeFile(iniPath, state.range(0))) {
+        state.SkipWithError("the large settings file could not be written");
+        return;
+    }
+    const SettingsRecord records[2] = {DefaultSettings(), AlternateSettings()};
+    int next = 0;
+    for (auto _ : state) {
+        if (!WriteSettings(records[next], iniPath)) {
+            state.SkipWithError("WriteSettings failed");
+            return;
+        }
+        next = 1 - next;
+    }
+    if (ReadSettings(iniPath) != records[1 - next]) {
+        state.SkipWithError("the saved file does not read back as the record written");
+    }
+}
+BENCHMARK(WriteSettingsLargeFile)->Arg(10)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "settings/settings_file.h"
 
+#include <array>
+
 #include "platform/core/path_source.h"
 #include "platform/core/profile_file.h"
 #include "settings/settings_keys.h"
@@ -32,27 +34,41 @@ bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& loc
     return WriteSettings(DefaultSettings(localZone), iniPath);
 }
 
-SettingsRecord ReadSettings(const std::string& iniPath)
+SettingsReading ReadSettingsFile(const std::string& iniPath)
 {
     // Whatever cannot be read (no file, no permission, not text) reads as the defaults.
-    ProfileDocument document = ProfileDocument::Load(iniPath).Document;
-    SettingsRecord settings;
-    for (const SettingsKey& key : SettingsKeys) {
+    ProfileLoadResult loaded = iniPath.empty() ? ProfileLoadResult {} : ProfileDocument::Load(iniPath);
+
+    // The 37 keys and ExactZones last, all found in one pass.
+    std::array<std::string_view, SettingsKeys.size() + 1> names;
+    for (std::size_t index = 0; index < SettingsKeys.size(); ++index)
+        names[index] = SettingsKeys[index].Name;
+    const std::size_t exactZonesIndex = SettingsKeys.size();
+    names[exactZonesIndex] = ExactZonesKey;
+    const ProfileValues values = loaded.Document.ReadValues(SettingsSection, names);
+
+    SettingsReading reading {SettingsRecord {}, loaded.Status, loaded.Problem};
+    SettingsRecord& settings = reading.Settings;
+    for (std::size_t index = 0; index < SettingsKeys.size(); ++index) {
+        const SettingsKey& key = SettingsKeys[index];
         if (IsTextKey(key)) {
-            settings.Custom[key.Row] = CustomName(
-                document.ReadString(SettingsSection, key.Name, DefaultCustomText, CustomReadBufferSize));
+            settings.Custom[key.Row] = CustomName(values.ReadString(index, DefaultCustomText, CustomReadBufferSize));
         } else {
             // The record keeps 16 bits, as the stored integers always had.
-            IntegerField(settings, key) = static_cast<int16_t>(document.ReadInt(SettingsSection, key.Name, key.ReaderDefault));
+            IntegerField(settings, key) = static_cast<int16_t>(values.ReadInt(index, key.ReaderDefault));
         }
     }
     constexpr int32_t exactZonesOff = 0;
-    settings.ExactZones = static_cast<int16_t>(document.ReadInt(SettingsSection, ExactZonesKey, exactZonesOff));
-    return settings;
+    settings.ExactZones = static_cast<int16_t>(values.ReadInt(exactZonesIndex, exactZonesOff));
+    return reading;
 }
+
+SettingsRecord ReadSettings(const std::string& iniPath) { return ReadSettingsFile(iniPath).Settings; }
 
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
 {
+    if (iniPath.empty())
+        return false;
     ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
     // A file that exists but cannot be read must not be replaced by one without its other lines.
     if (loaded.Status == ProfileLoadStatus::Unreadable)
@@ -72,6 +88,8 @@ bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
 
 bool WriteExactZonesSetting(int16_t exactZones, const std::string& iniPath)
 {
+    if (iniPath.empty())
+        return false;
     ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
     if (loaded.Status != ProfileLoadStatus::Loaded)
         return false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/profile_file.h"
 #include "settings/settings_record.h"
 
 class PathSource;
@@ -17,6 +18,8 @@ struct SettingsPaths {
 
 // Normal mode (0): ConfigDirectory() + "/MERDX21.INI"; private mode (1): beside the
 // executable. The help file is beside the executable in both modes. Paths are never cut.
+// A folder the path service does not know (no configuration directory, no executable path)
+// leaves its path empty, never a bare name that would land in the working directory.
 SettingsPaths BuildFilePaths(int16_t privateMode, const PathSource& paths);
 
 // True when a regular file exists at the path (a directory does not count).
@@ -32,12 +35,23 @@ SettingsRecord DefaultSettings(const LocalZoneFields& localZone = {});
 // Writes the 37 keys with the first-start values; returns false when the file could not be written.
 bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone = {});
 
-// Reads the 37 keys and ExactZones; keys that are missing take the reader's defaults
-// (Zone1..Zone6 then 0, ExactZones 0).
+// Reads the 37 keys and ExactZones in one pass over the file; keys that are missing take the
+// reader's defaults (Zone1..Zone6 then 0, ExactZones 0).
 SettingsRecord ReadSettings(const std::string& iniPath);
 
+// ReadSettings, telling also whether the file was there and why it could not be read.
+// An empty path is Missing.
+//   ReadSettingsFile("/home/ann/.config/MERDX21.INI").Status   // Loaded, Missing or Unreadable
+struct SettingsReading {
+    SettingsRecord Settings;
+    ProfileLoadStatus Status = ProfileLoadStatus::Missing;
+    ProfileProblem Problem = ProfileProblem::None; // why, when Unreadable
+};
+SettingsReading ReadSettingsFile(const std::string& iniPath);
+
 // Writes the 37 keys from the record in one atomic save, keeping every other section,
-// key and line of the file; returns false when the file could not be written.
+// key and line of the file; returns false when the file could not be written, and also when
+// it exists but could not be read (it is never replaced then) or the path is empty.
 // ExactZones is not among them: the file keeps the value it has.
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath);
 

@@ -14,10 +14,13 @@ std::string DirectoryPart(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-// A directory given without its trailing slash; an empty one leaves the name alone.
+// A directory given without its trailing slash; an unknown (empty) one gives no path at all,
+// so that nothing is ever read or written in the working directory by accident.
 std::string InDirectory(const std::string& directory, const char* name)
 {
-    if (directory.empty() || directory.back() == '/')
+    if (directory.empty())
+        return {};
+    if (directory.back() == '/')
         return directory + name;
     return directory + "/" + name;
 }

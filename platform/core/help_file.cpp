@@ -1,12 +1,15 @@
 #include "platform/core/help_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstring>
+#include <fcntl.h>
 #include <set>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -32,21 +35,33 @@ std::string_view Trim(std::string_view text)
 
 bool IsBlank(std::string_view text) { return Trim(text).empty(); }
 
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
+// The lines of a text one by one, without their endings, numbered from 1.
+class LineReader {
+public:
+    explicit LineReader(std::string_view text) : Rest(text) {}
+
+    bool Next(std::string_view& line)
+    {
+        if (Done)
+            return false;
+        const std::size_t end = Rest.find('\n');
+        line = Rest.substr(0, end);
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        lines.push_back(line);
-        if (end == std::string_view::npos)
-            break;
-        text.remove_prefix(end + 1);
+        if (end == std::string_view::npos || end + 1 == Rest.size())
+            Done = true;
+        else
+            Rest.remove_prefix(end + 1);
+        ++Number;
+        return true;
     }
-    return lines;
-}
+    int LineNumber() const { return Number; }
+
+private:
+    std::string_view Rest;
+    bool Done = Rest.empty();
+    int Number = 0;
+};
 
 bool IsValidId(std::string_view id)
 {
@@ -76,30 +91,32 @@ struct PendingLink {
 class Parser {
 public:
     explicit Parser(std::string_view text)
-        : Lines(SplitLines(text))
+        : Text(text)
     {
     }
 
     HelpFileResult Run()
     {
-        if (std::all_of(Lines.begin(), Lines.end(), IsBlank))
+        if (IsEmpty())
             return Fail(HelpFileProblem::Empty, 0, "the file is empty");
-        if (Lines[0] != Magic)
+        LineReader lines(Text);
+        std::string_view line;
+        if (!lines.Next(line) || line != Magic)
             return Fail(1, "the first line is not \"" + std::string(Magic) + "\"");
-        if (Lines.size() < 2 || !Lines[1].starts_with(TitleDirective) || IsBlank(Lines[1].substr(TitleDirective.size())))
+        if (!lines.Next(line) || !line.starts_with(TitleDirective) || IsBlank(line.substr(TitleDirective.size())))
             return Fail(2, "the second line is not \"@title\" with the help's title");
-        File.Title = std::string(Trim(Lines[1].substr(TitleDirective.size())));
+        File.Title = std::string(Trim(line.substr(TitleDirective.size())));
 
-        for (std::size_t index = 2; index < Lines.size() && !Failed; ++index)
-            TakeLine(static_cast<int>(index) + 1, Lines[index]);
+        while (!Failed && lines.Next(line))
+            TakeLine(lines.LineNumber(), line);
         if (!Failed)
             EndBlock();
         if (Failed)
             return Result();
         if (File.Topics.empty())
-            return Fail(static_cast<int>(Lines.size()), "the file has no topics");
+            return Fail(lines.LineNumber(), "the file has no topics");
         for (const PendingLink& link : Links) {
-            if (!File.FindTopic(link.Target))
+            if (!TopicIndex.contains(link.Target))
                 return Fail(link.Line, "link to unknown topic \"" + link.Target + "\"");
         }
         return Result();
@@ -165,11 +182,11 @@ private:
             Fail(number, "topic \"" + std::string(id) + "\" has no title");
             return;
         }
-        if (File.FindContext(*context)) {
+        if (!Contexts.insert(*context).second) {
             Fail(number, "duplicate context number " + std::to_string(*context));
             return;
         }
-        if (File.FindTopic(id)) {
+        if (!TopicIndex.emplace(std::string(id), File.Topics.size()).second) {
             Fail(number, "duplicate topic id \"" + std::string(id) + "\"");
             return;
         }
@@ -258,12 +275,25 @@ private:
             for (HelpBlock& block : topic.Blocks)
                 for (HelpSpan& span : block.Spans)
                     if (span.Kind == HelpSpanKind::Link && span.Text.empty())
-                        span.Text = File.FindTopic(span.Target)->Title;
+                        span.Text = File.Topics[TopicIndex.at(span.Target)].Title;
         return HelpFileResult { std::move(File), {} };
     }
 
-    std::vector<std::string_view> Lines;
+    // True when every line is blank.
+    bool IsEmpty() const
+    {
+        LineReader lines(Text);
+        std::string_view line;
+        while (lines.Next(line))
+            if (!IsBlank(line))
+                return false;
+        return true;
+    }
+
+    std::string_view Text;
     HelpFile File;
+    std::unordered_set<uint32_t> Contexts;
+    std::unordered_map<std::string, std::size_t> TopicIndex; // id -> index into File.Topics
     std::vector<PendingLink> Links;
     std::optional<HelpBlock> Open;
     std::string OpenText;
@@ -282,9 +312,10 @@ HelpFileResult Problem(HelpFileProblem problem, std::string detail)
 std::vector<std::string> HelpTopic::LinkTargets() const
 {
     std::vector<std::string> targets;
+    std::unordered_set<std::string_view> seen;
     for (const HelpBlock& block : Blocks)
         for (const HelpSpan& span : block.Spans)
-            if (span.Kind == HelpSpanKind::Link && std::find(targets.begin(), targets.end(), span.Target) == targets.end())
+            if (span.Kind == HelpSpanKind::Link && seen.insert(span.Target).second)
                 targets.push_back(span.Target);
     return targets;
 }
@@ -305,26 +336,58 @@ HelpFileResult ParseHelpText(std::string_view text) { return Parser(text).Run();
 
 HelpFileResult ReadHelpFile(const std::string& path)
 {
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (status.type() == std::filesystem::file_type::not_found)
-        return Problem(HelpFileProblem::Missing, "no file at " + path);
-    if (error)
-        return Problem(HelpFileProblem::Unreadable, path + ": " + error.message());
-    if (status.type() == std::filesystem::file_type::directory)
+    // Opened without waiting: a pipe in the file's place would block until someone writes to it.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0) {
+        if (errno == ENOENT)
+            return Problem(HelpFileProblem::Missing, "no file at " + path);
+        return Problem(HelpFileProblem::Unreadable, path + ": " + std::strerror(errno));
+    }
+    struct Closer {
+        int Descriptor;
+        ~Closer() { ::close(Descriptor); }
+    } closer { descriptor };
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return Problem(HelpFileProblem::Unreadable, path + ": " + std::strerror(errno));
+    if (S_ISDIR(status.st_mode))
         return Problem(HelpFileProblem::Unreadable, path + " is a directory");
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream)
-        return Problem(HelpFileProblem::Unreadable, path + " cannot be opened");
-    std::ostringstream contents;
-    contents << stream.rdbuf();
-    if (stream.bad())
-        return Problem(HelpFileProblem::Unreadable, path + " cannot be read");
-    return ParseHelpText(contents.str());
+    if (!S_ISREG(status.st_mode))
+        return Problem(HelpFileProblem::Unreadable, path + " is a device or a pipe, not a file");
+    const std::string tooLarge = path + " is larger than " + std::to_string(MaxHelpFileBytes >> 20) + " MB";
+    if (static_cast<std::size_t>(status.st_size) > MaxHelpFileBytes)
+        return Problem(HelpFileProblem::TooLarge, tooLarge);
+
+    // Room for one byte more than fstat said tells a file that grew since; it may grow up to
+    // one byte past the limit, which tells a file too large.
+    std::string contents(static_cast<std::size_t>(status.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == contents.size()) {
+            if (contents.size() > MaxHelpFileBytes)
+                break;
+            contents.resize(MaxHelpFileBytes + 1);
+        }
+        const ssize_t count = ::read(descriptor, contents.data() + filled, contents.size() - filled);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return Problem(HelpFileProblem::Unreadable, path + " cannot be read: " + std::strerror(errno));
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    if (filled > MaxHelpFileBytes)
+        return Problem(HelpFileProblem::TooLarge, tooLarge);
+    contents.resize(filled);
+    return ParseHelpText(contents);
 }
 
 std::vector<std::string> TopicsUnreachableFromContents(const HelpFile& file)
 {
+    std::unordered_map<std::string_view, const HelpTopic*> byId;
+    for (const HelpTopic& topic : file.Topics)
+        byId.emplace(topic.Id, &topic);
     std::set<std::string> reached { file.Contents().Id };
     std::vector<const HelpTopic*> waiting { &file.Contents() };
     while (!waiting.empty()) {
@@ -332,7 +395,7 @@ std::vector<std::string> TopicsUnreachableFromContents(const HelpFile& file)
         waiting.pop_back();
         for (const std::string& target : topic->LinkTargets()) {
             if (reached.insert(target).second)
-                waiting.push_back(file.FindTopic(target));
+                waiting.push_back(byId.at(target));
         }
     }
     std::vector<std::string> unreachable;

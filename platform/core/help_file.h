@@ -30,6 +30,7 @@
 //
 //   FindContext(101)->Blocks[0].Spans[1] == {Link, "the Options menu", "main-window"}
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -71,7 +72,11 @@ struct HelpFile {
     const HelpTopic* FindTopic(std::string_view id) const;
 };
 
-enum class HelpFileProblem { Missing, Unreadable, Empty, Malformed };
+// The largest help file read, far above any real one: a larger file (or a device that never
+// ends) is refused before it is read.
+inline constexpr std::size_t MaxHelpFileBytes = 4u << 20;
+
+enum class HelpFileProblem { Missing, Unreadable, TooLarge, Empty, Malformed };
 
 struct HelpFileError {
     HelpFileProblem Problem = HelpFileProblem::Malformed;
@@ -86,11 +91,13 @@ struct HelpFileResult {
     bool Succeeded() const { return File.has_value(); }
 };
 
-// Parses the text of a help file as the grammar above describes.
+// Parses the text of a help file as the grammar above describes, in time linear in its size.
 HelpFileResult ParseHelpText(std::string_view text);
 
 // Reads and parses the file at path. A path that does not exist is Missing; a directory, a
-// file that cannot be opened or read is Unreadable; a file of nothing but white space is Empty.
+// pipe, a device or a file that cannot be opened or read is Unreadable (a pipe or a device is
+// never waited for); a file above MaxHelpFileBytes is TooLarge; a file of nothing but white
+// space is Empty.
 HelpFileResult ReadHelpFile(const std::string& path);
 
 // Ids of the topics that no chain of links from the contents reaches, in file order.

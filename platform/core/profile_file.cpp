@@ -1,10 +1,13 @@
 #include "platform/core/profile_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <new>
+#include <stdexcept>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -92,14 +95,65 @@ int32_t LeadingNumber(std::string_view value)
     return static_cast<int32_t>(magnitude);
 }
 
-// ---- Atomic save ---------------------------------------------------------------------
+// Names a write may use: each reads back as itself (see the header).
+bool IsWritableSection(std::string_view section)
+{
+    return section.find(']') == std::string_view::npos && Trim(section).size() == section.size();
+}
+
+bool IsWritableKey(std::string_view key)
+{
+    return !key.empty() && Trim(key).size() == key.size() && key.find('=') == std::string_view::npos
+        && key.front() != ';' && key.front() != '[';
+}
+
+// One line of a text: [Begin, ContentEnd) is its content, [ContentEnd, End) its ending.
+struct LineSpan {
+    std::size_t Begin = 0;
+    std::size_t ContentEnd = 0;
+    std::size_t End = 0;
+};
+
+// Calls visit(line, content) for each line of text[from..], in order, until it returns false.
+template <class Visit>
+void ForEachLine(std::string_view text, std::size_t from, Visit visit)
+{
+    for (std::size_t position = from; position < text.size();) {
+        const std::size_t newline = text.find('\n', position);
+        LineSpan line;
+        line.Begin = position;
+        if (newline == std::string_view::npos) {
+            line.ContentEnd = line.End = text.size();
+        } else {
+            line.ContentEnd = newline > position && text[newline - 1] == '\r' ? newline - 1 : newline;
+            line.End = newline + 1;
+        }
+        if (!visit(line, text.substr(line.Begin, line.ContentEnd - line.Begin)))
+            return;
+        position = line.End;
+    }
+}
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// ---- Finding the file ------------------------------------------------------------------
 
 class FileDescriptor {
 public:
-    explicit FileDescriptor(int descriptor) : Descriptor(descriptor) {}
+    explicit FileDescriptor(int descriptor = -1) : Descriptor(descriptor) {}
     ~FileDescriptor() { Close(); }
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : Descriptor(other.Descriptor) { other.Descriptor = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept
+    {
+        if (this != &other) {
+            Close();
+            Descriptor = other.Descriptor;
+            other.Descriptor = -1;
+        }
+        return *this;
+    }
 
     int Get() const { return Descriptor; }
     bool Valid() const { return Descriptor >= 0; }
@@ -116,6 +170,153 @@ private:
     int Descriptor;
 };
 
+std::string DirectoryOf(std::string_view path)
+{
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos)
+        return ".";
+    if (slash == 0)
+        return "/";
+    return std::string(path.substr(0, slash));
+}
+
+std::string NameOf(std::string_view path)
+{
+    std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+ProfileProblem ProblemOf(int error)
+{
+    return error == EACCES || error == EPERM ? ProfileProblem::NoPermission : ProfileProblem::ReadError;
+}
+
+std::optional<std::string> LinkTarget(int folder, const std::string& name)
+{
+    std::string target(PATH_MAX, '\0');
+    ssize_t length = ::readlinkat(folder, name.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
+        return std::nullopt;
+    target.resize(static_cast<std::size_t>(length));
+    return target;
+}
+
+}
+
+// The folder a profile file lies in, opened, and the file's name in it.
+struct ProfilePlace {
+    FileDescriptor Folder;
+    std::string Name;
+};
+
+namespace {
+
+struct Resolution {
+    ProfileLoadStatus Status = ProfileLoadStatus::Missing;
+    ProfileProblem Problem = ProfileProblem::None;
+    std::shared_ptr<ProfilePlace> Place; // null when the path's folder does not exist
+};
+
+Resolution Unreadable(ProfileProblem problem) { return {ProfileLoadStatus::Unreadable, problem, nullptr}; }
+
+// Finds the file a path names: its folder is opened as the path says, and links in the file's
+// place are followed while the running user owns them. Ends at a file (Loaded: some entry that
+// is no link), at nothing (Missing), or at a reason not to go on (Unreadable).
+Resolution Resolve(const std::string& path)
+{
+    auto place = std::make_shared<ProfilePlace>();
+    place->Folder = FileDescriptor(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    place->Name = NameOf(path);
+    if (!place->Folder.Valid()) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {ProfileLoadStatus::Missing, ProfileProblem::None, nullptr};
+        return Unreadable(ProblemOf(errno));
+    }
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::fstatat(place->Folder.Get(), place->Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+            if (errno == ENOENT)
+                return links == 0 ? Resolution {ProfileLoadStatus::Missing, ProfileProblem::None, place}
+                                  : Unreadable(ProfileProblem::DanglingLink);
+            return Unreadable(ProblemOf(errno));
+        }
+        if (!S_ISLNK(status.st_mode))
+            return {ProfileLoadStatus::Loaded, ProfileProblem::None, place};
+        // Another user's link could point anywhere this user may write.
+        if (status.st_uid != ::geteuid())
+            return Unreadable(ProfileProblem::ForeignLink);
+        if (links == MaxProfileLinks)
+            return Unreadable(ProfileProblem::TooManyLinks);
+        const std::optional<std::string> target = LinkTarget(place->Folder.Get(), place->Name);
+        if (!target)
+            return Unreadable(ProfileProblem::DanglingLink);
+        // A relative target is relative to the link's folder.
+        const std::string folder = target->find('/') == std::string::npos ? "." : DirectoryOf(*target);
+        auto next = std::make_shared<ProfilePlace>();
+        next->Folder = FileDescriptor(::openat(place->Folder.Get(), folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        next->Name = NameOf(*target);
+        if (!next->Folder.Valid()) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                return Unreadable(ProfileProblem::DanglingLink);
+            if (errno == ELOOP)
+                return Unreadable(ProfileProblem::TooManyLinks);
+            return Unreadable(ProblemOf(errno));
+        }
+        place = std::move(next);
+    }
+}
+
+// Reads the regular file at the place. Only a regular file is read: a pipe or a device in the
+// file's place must not block or stream forever. A file too large to hold is refused, never
+// an exception.
+ProfileProblem ReadRegularFile(const ProfilePlace& place, std::string& bytes)
+{
+    FileDescriptor descriptor(::openat(place.Folder.Get(), place.Name.c_str(),
+                                       O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY));
+    if (!descriptor.Valid()) {
+        if (errno == ENXIO) // a socket
+            return ProfileProblem::NotRegularFile;
+        if (errno == ELOOP) // a link came into the file's place since it was found
+            return ProfileProblem::ForeignLink;
+        return ProblemOf(errno);
+    }
+    struct stat status {};
+    if (::fstat(descriptor.Get(), &status) != 0)
+        return ProfileProblem::ReadError;
+    if (S_ISDIR(status.st_mode))
+        return ProfileProblem::Directory;
+    if (!S_ISREG(status.st_mode))
+        return ProfileProblem::NotRegularFile;
+    try {
+        bytes.resize(static_cast<std::size_t>(status.st_size));
+        std::size_t filled = 0;
+        for (;;) {
+            if (filled == bytes.size())
+                bytes.resize(filled + 65536); // the file grew since fstat
+            ssize_t count = ::read(descriptor.Get(), bytes.data() + filled, bytes.size() - filled);
+            if (count < 0) {
+                if (errno == EINTR)
+                    continue;
+                bytes.clear();
+                return ProfileProblem::ReadError;
+            }
+            if (count == 0)
+                break;
+            filled += static_cast<std::size_t>(count);
+        }
+        bytes.resize(filled);
+    } catch (const std::bad_alloc&) {
+        bytes = std::string();
+        return ProfileProblem::TooLarge;
+    } catch (const std::length_error&) {
+        bytes = std::string();
+        return ProfileProblem::TooLarge;
+    }
+    return ProfileProblem::None;
+}
+
+// ---- Atomic save ---------------------------------------------------------------------
+
 bool WriteAll(int descriptor, std::string_view bytes)
 {
     while (!bytes.empty()) {
@@ -128,30 +329,6 @@ bool WriteAll(int descriptor, std::string_view bytes)
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-// The file a save replaces: a symbolic link is followed, so the link itself survives.
-std::string SaveTarget(const std::string& path)
-{
-    struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
-        if (char* resolved = ::realpath(path.c_str(), nullptr)) {
-            std::string target(resolved);
-            std::free(resolved);
-            return target;
-        }
-    }
-    return path;
-}
-
-std::string DirectoryOf(const std::string& path)
-{
-    std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0)
-        return "/";
-    return path.substr(0, slash);
 }
 
 // The name of a save's temporary file for `name`: ".MERDX21.INI.<pid>.<attempt>.tmp".
@@ -185,218 +362,215 @@ constexpr time_t StaleTemporarySeconds = 10 * 60;
 // temporary files of this target whose process is gone, or that nobody has touched for ten
 // minutes. Another running copy's save in progress is left alone. Best effort: what cannot be
 // removed stays.
-void RemoveStaleTemporaries(const std::string& target)
+void RemoveStaleTemporaries(const ProfilePlace& place)
 {
-    std::size_t slash = target.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : target.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    DIR* listing = ::opendir(directory.c_str());
-    if (!listing)
+    int listingDescriptor = ::dup(place.Folder.Get());
+    if (listingDescriptor < 0)
         return;
+    DIR* listing = ::fdopendir(listingDescriptor);
+    if (!listing) {
+        ::close(listingDescriptor);
+        return;
+    }
+    // The copy shares the folder's read position with earlier listings.
+    ::rewinddir(listing);
     const pid_t self = ::getpid();
     const time_t now = ::time(nullptr);
     while (const dirent* entry = ::readdir(listing)) {
-        const pid_t owner = TemporaryOwner(entry->d_name, name);
+        const pid_t owner = TemporaryOwner(entry->d_name, place.Name);
         if (owner <= 0 || owner == self)
             continue;
-        const std::string path = (slash == std::string::npos ? std::string() : directory) + entry->d_name;
         struct stat status {};
-        if (::lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        if (::fstatat(place.Folder.Get(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode))
             continue;
         // EPERM means the process exists under another user: still running.
         const bool ownerGone = ::kill(owner, 0) != 0 && errno == ESRCH;
         const bool untouched = now - status.st_mtime > StaleTemporarySeconds;
         if (ownerGone || untouched)
-            ::unlink(path.c_str());
+            ::unlinkat(place.Folder.Get(), entry->d_name, 0);
     }
     ::closedir(listing);
 }
 
 // Creates a new, empty temporary file beside the target. Created with 0666 so the
 // user's umask applies, as it would to any new file.
-int CreateTemporary(const std::string& target, std::string& temporaryPath)
+int CreateTemporary(const ProfilePlace& place, std::string& temporaryName)
 {
-    std::size_t slash = target.rfind('/');
-    std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temporaryPath = directory + TemporaryName(name, ::getpid(), attempt);
-        int descriptor = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporaryName = TemporaryName(place.Name, ::getpid(), attempt);
+        int descriptor = ::openat(place.Folder.Get(), temporaryName.c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (descriptor >= 0 || errno != EEXIST)
             return descriptor;
     }
     return -1;
 }
 
-bool WriteTemporary(int descriptor, const std::string& target, std::string_view bytes)
+// The temporary takes the replaced file's owner and group where the system lets it (as root;
+// an ordinary user can at most give it a group of their own), then its mode.
+bool TakeOwnerAndMode(int descriptor, const struct stat& existing)
 {
+    struct stat created {};
+    if (::fstat(descriptor, &created) != 0)
+        return false;
+    if ((created.st_uid != existing.st_uid || created.st_gid != existing.st_gid)
+        && ::fchown(descriptor, existing.st_uid, existing.st_gid) != 0 && created.st_gid != existing.st_gid) {
+        [[maybe_unused]] int groupOnly = ::fchown(descriptor, static_cast<uid_t>(-1), existing.st_gid);
+    }
+    return ::fchmod(descriptor, existing.st_mode & 07777) == 0;
+}
+
+// Writes what `write` puts into the temporary and renames it over the place's file.
+template <class Write>
+bool ReplaceAtomically(const ProfilePlace& place, Write write)
+{
+    const int folder = place.Folder.Get();
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) == 0 && ::fchmod(descriptor, existing.st_mode & 07777) != 0)
+    const bool exists = ::fstatat(folder, place.Name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    // A link put in the file's place since it was found is not replaced: whoever put it there
+    // may mean it to be followed.
+    if (exists && S_ISLNK(existing.st_mode))
         return false;
-    return WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-}
-
-// Makes the rename itself durable; a failure here no longer risks the file's content.
-void SyncDirectory(const std::string& directory)
-{
-    FileDescriptor descriptor(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (descriptor.Valid())
-        ::fsync(descriptor.Get());
-}
-
-// A file the user has marked read-only stays as it is, as a write in place would: the
-// rename would otherwise replace it, since that needs only the directory to be writable.
-bool ExistsReadOnly(const std::string& target)
-{
-    return ::faccessat(AT_FDCWD, target.c_str(), F_OK, AT_EACCESS) == 0
-        && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0;
-}
-
-bool ReplaceAtomically(const std::string& path, std::string_view bytes)
-{
-    std::string target = SaveTarget(path);
-    if (ExistsReadOnly(target))
+    // A file the user has marked read-only stays as it is, as a write in place would: the
+    // rename would otherwise replace it, since that needs only the folder to be writable.
+    if (exists && ::faccessat(folder, place.Name.c_str(), W_OK, AT_EACCESS) != 0)
         return false;
-    RemoveStaleTemporaries(target);
-    std::string temporaryPath;
-    FileDescriptor descriptor(CreateTemporary(target, temporaryPath));
+    RemoveStaleTemporaries(place);
+    std::string temporaryName;
+    FileDescriptor descriptor(CreateTemporary(place, temporaryName));
     if (!descriptor.Valid())
         return false;
-    bool written = WriteTemporary(descriptor.Get(), target, bytes);
+    bool written = (!exists || TakeOwnerAndMode(descriptor.Get(), existing)) && write(descriptor.Get())
+        && ::fsync(descriptor.Get()) == 0;
     bool closed = descriptor.Close();
-    if (!written || !closed || ::rename(temporaryPath.c_str(), target.c_str()) != 0) {
-        ::unlink(temporaryPath.c_str());
+    if (!written || !closed || ::renameat(folder, temporaryName.c_str(), folder, place.Name.c_str()) != 0) {
+        ::unlinkat(folder, temporaryName.c_str(), 0);
         return false;
     }
-    SyncDirectory(DirectoryOf(target));
+    // Makes the rename itself durable; a failure here no longer risks the file's content.
+    ::fsync(folder);
     return true;
 }
 
-// Only a regular file is read: a pipe or a device in the file's place must not block or
-// stream forever.
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    FileDescriptor descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    struct stat status {};
-    if (!descriptor.Valid() || ::fstat(descriptor.Get(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
-    char buffer[8192];
-    for (;;) {
-        ssize_t count = ::read(descriptor.Get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        if (count == 0)
-            return true;
-        bytes.append(buffer, static_cast<std::size_t>(count));
-    }
 }
 
-}
+// ---- The document ----------------------------------------------------------------------
+
+// Replaces Bytes[Begin, End) with Insert; a document's edits never overlap.
+struct ProfileDocument::Edit {
+    std::size_t Begin = 0;
+    std::size_t End = 0;
+    std::string Insert;
+};
+
+ProfileDocument::ProfileDocument() = default;
+ProfileDocument::~ProfileDocument() = default;
+ProfileDocument::ProfileDocument(const ProfileDocument&) = default;
+ProfileDocument::ProfileDocument(ProfileDocument&&) noexcept = default;
+ProfileDocument& ProfileDocument::operator=(const ProfileDocument&) = default;
+ProfileDocument& ProfileDocument::operator=(ProfileDocument&&) noexcept = default;
 
 ProfileDocument ProfileDocument::Parse(std::string_view text)
 {
     ProfileDocument document;
-    // Some editors put a byte order mark before the first line; it is kept but not read.
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
-        document.Prefix = ByteOrderMark;
-        text.remove_prefix(ByteOrderMark.size());
-    }
-    while (!text.empty()) {
-        std::size_t newline = text.find('\n');
-        Line line;
-        if (newline == std::string_view::npos) {
-            line.Content = std::string(text);
-            text = {};
-        } else {
-            bool crBefore = newline > 0 && text[newline - 1] == '\r';
-            line.Content = std::string(text.substr(0, crBefore ? newline - 1 : newline));
-            line.Ending = crBefore ? "\r\n" : "\n";
-            text.remove_prefix(newline + 1);
-        }
-        document.Lines.push_back(std::move(line));
-    }
-    if (!document.Lines.empty() && !document.Lines.front().Ending.empty())
-        document.NewLineEnding = document.Lines.front().Ending;
+    document.Bytes = std::string(text);
     return document;
 }
 
 ProfileLoadResult ProfileDocument::Load(const std::string& path)
 {
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0 && errno == ENOENT)
-        return {ProfileLoadStatus::Missing, {}};
-    std::string bytes;
-    if (!ReadWholeFile(path, bytes))
-        return {ProfileLoadStatus::Unreadable, {}};
-    return {ProfileLoadStatus::Loaded, Parse(bytes)};
-}
-
-std::size_t ProfileDocument::FindSection(std::string_view section) const
-{
-    for (std::size_t i = 0; i < Lines.size(); ++i) {
-        ParsedLine parsed = ParseLine(Lines[i].Content);
-        if (parsed.Kind == LineKind::Header && EqualIgnoringCase(parsed.Name, section))
-            return i;
+    ProfileLoadResult result;
+    Resolution resolution = Resolve(path);
+    result.Status = resolution.Status;
+    result.Problem = resolution.Problem;
+    if (resolution.Status == ProfileLoadStatus::Loaded) {
+        result.Problem = ReadRegularFile(*resolution.Place, result.Document.Bytes);
+        if (result.Problem != ProfileProblem::None)
+            result.Status = ProfileLoadStatus::Unreadable;
     }
-    return NotFound;
-}
-
-std::size_t ProfileDocument::FindKey(std::size_t sectionLine, std::string_view key) const
-{
-    for (std::size_t i = sectionLine + 1; i < Lines.size(); ++i) {
-        ParsedLine parsed = ParseLine(Lines[i].Content);
-        if (parsed.Kind == LineKind::Header)
-            break;
-        if (parsed.Kind == LineKind::Entry && EqualIgnoringCase(parsed.Name, key))
-            return i;
+    if (result.Status == ProfileLoadStatus::Unreadable) {
+        result.Document.Refused = true;
+    } else {
+        result.Document.LoadedPath = path;
+        result.Document.Place = std::move(resolution.Place);
     }
-    return NotFound;
+    return result;
 }
 
-std::size_t ProfileDocument::SectionEnd(std::size_t sectionLine) const
+std::string_view ProfileDocument::Body() const
 {
-    std::size_t end = sectionLine + 1;
-    for (std::size_t i = sectionLine + 1; i < Lines.size(); ++i) {
-        if (ParseLine(Lines[i].Content).Kind == LineKind::Header)
-            break;
-        if (!Trim(Lines[i].Content).empty())
-            end = i + 1;
+    // Some editors put a byte order mark before the first line; it is kept but not read.
+    std::string_view text = Bytes;
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
+    return text;
+}
+
+std::string_view ProfileDocument::LineEnding() const
+{
+    const std::string_view body = Body();
+    const std::size_t newline = body.find('\n');
+    if (newline == std::string_view::npos)
+        return "\n";
+    return newline > 0 && body[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+ProfileValues ProfileDocument::ReadValues(std::string_view section, std::span<const std::string_view> keys) const
+{
+    ProfileValues values;
+    values.Values.resize(keys.size());
+    std::string_view text = Bytes;
+    if (!Changes.empty()) {
+        values.Storage = std::make_shared<const std::string>(Text());
+        text = *values.Storage;
     }
-    return end;
+    const std::size_t start = text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0;
+    bool inSection = false;
+    std::size_t left = keys.size();
+    ForEachLine(text, start, [&](const LineSpan&, std::string_view content) {
+        const ParsedLine parsed = ParseLine(content);
+        if (parsed.Kind == LineKind::Header) {
+            // Only the first copy of a section is read.
+            if (inSection)
+                return false;
+            inSection = EqualIgnoringCase(parsed.Name, section);
+            return true;
+        }
+        if (!inSection || parsed.Kind != LineKind::Entry)
+            return true;
+        for (std::size_t index = 0; index < keys.size(); ++index) {
+            if (!values.Values[index] && EqualIgnoringCase(parsed.Name, keys[index])) {
+                values.Values[index] = parsed.Value;
+                --left;
+                break;
+            }
+        }
+        return left > 0;
+    });
+    return values;
 }
 
-void ProfileDocument::InsertLine(std::size_t position, std::string content)
+int32_t ProfileValues::ReadInt(std::size_t index, int32_t defaultValue) const
 {
-    if (position > 0 && Lines[position - 1].Ending.empty())
-        Lines[position - 1].Ending = NewLineEnding;
-    Lines.insert(Lines.begin() + static_cast<std::ptrdiff_t>(position), Line {std::move(content), NewLineEnding});
+    return Values[index] ? LeadingNumber(*Values[index]) : defaultValue;
+}
+
+std::string ProfileValues::ReadString(std::size_t index, std::string_view defaultValue, std::size_t bufferSize) const
+{
+    const std::string_view value = Values[index] ? *Values[index] : defaultValue;
+    std::size_t room = bufferSize == 0 ? 0 : bufferSize - 1;
+    return std::string(value.substr(0, room));
 }
 
 int32_t ProfileDocument::ReadInt(std::string_view section, std::string_view key, int32_t defaultValue) const
 {
-    std::size_t sectionLine = FindSection(section);
-    if (sectionLine == NotFound)
-        return defaultValue;
-    std::size_t keyLine = FindKey(sectionLine, key);
-    if (keyLine == NotFound)
-        return defaultValue;
-    return LeadingNumber(ParseLine(Lines[keyLine].Content).Value);
+    return ReadValues(section, std::span(&key, 1)).ReadInt(0, defaultValue);
 }
 
 std::string ProfileDocument::ReadString(std::string_view section, std::string_view key,
     std::string_view defaultValue, std::size_t bufferSize) const
 {
-    std::string_view value = defaultValue;
-    std::size_t sectionLine = FindSection(section);
-    std::size_t keyLine = sectionLine == NotFound ? NotFound : FindKey(sectionLine, key);
-    if (keyLine != NotFound)
-        value = ParseLine(Lines[keyLine].Content).Value;
-    std::size_t room = bufferSize == 0 ? 0 : bufferSize - 1;
-    return std::string(value.substr(0, room));
+    return ReadValues(section, std::span(&key, 1)).ReadString(0, defaultValue, bufferSize);
 }
 
 void ProfileDocument::WriteString(std::string_view section, std::string_view key, std::string_view value)
@@ -404,30 +578,150 @@ void ProfileDocument::WriteString(std::string_view section, std::string_view key
     section = SingleLine(section);
     key = SingleLine(key);
     value = SingleLine(value);
+    if (!IsWritableSection(section) || !IsWritableKey(key))
+        return;
+    for (Change& change : Changes) {
+        if (EqualIgnoringCase(change.Section, section) && EqualIgnoringCase(change.Key, key)) {
+            change.Value = std::string(value);
+            return;
+        }
+    }
+    Changes.push_back(Change {std::string(section), std::string(key), std::string(value)});
+}
 
-    std::size_t sectionLine = FindSection(section);
-    if (sectionLine == NotFound) {
-        InsertLine(Lines.size(), std::string("[").append(section).append("]"));
-        InsertLine(Lines.size(), std::string(key) + "=" + std::string(value));
-        return;
+// One pass over the bytes finds, for the sections written, the first copy of each and where
+// its last non-blank line ends, and in it the line of each key written. A key found gets its
+// value replaced; the keys not found follow the section's last non-blank line; sections not
+// found follow at the end, in the order they were first written.
+std::vector<ProfileDocument::Edit> ProfileDocument::PlanEdits() const
+{
+    struct SectionPlan {
+        std::string_view Name;
+        std::vector<std::size_t> Changes; // indexes into Changes
+        bool Found = false;
+        std::size_t InsertAt = 0;
+    };
+    struct KeyPlan {
+        bool Found = false;
+        std::size_t ValueBegin = 0;
+        std::size_t ValueEnd = 0;
+    };
+    std::vector<SectionPlan> sections;
+    for (std::size_t index = 0; index < Changes.size(); ++index) {
+        auto same = [&](const SectionPlan& plan) { return EqualIgnoringCase(plan.Name, Changes[index].Section); };
+        auto found = std::find_if(sections.begin(), sections.end(), same);
+        if (found == sections.end())
+            found = sections.insert(sections.end(), SectionPlan {Changes[index].Section, {}, false, 0});
+        found->Changes.push_back(index);
     }
-    std::size_t keyLine = FindKey(sectionLine, key);
-    if (keyLine == NotFound) {
-        InsertLine(SectionEnd(sectionLine), std::string(key) + "=" + std::string(value));
-        return;
+    std::vector<KeyPlan> keys(Changes.size());
+
+    const std::string_view text = Bytes;
+    SectionPlan* open = nullptr;
+    ForEachLine(text, text.size() - Body().size(), [&](const LineSpan& line, std::string_view content) {
+        const ParsedLine parsed = ParseLine(content);
+        if (parsed.Kind == LineKind::Header) {
+            open = nullptr;
+            for (SectionPlan& plan : sections) {
+                if (!plan.Found && EqualIgnoringCase(parsed.Name, plan.Name)) {
+                    plan.Found = true;
+                    plan.InsertAt = line.End;
+                    open = &plan;
+                    break;
+                }
+            }
+            return true;
+        }
+        if (!open)
+            return true;
+        if (!Trim(content).empty())
+            open->InsertAt = line.End;
+        if (parsed.Kind == LineKind::Entry) {
+            for (std::size_t index : open->Changes) {
+                if (!keys[index].Found && EqualIgnoringCase(parsed.Name, Changes[index].Key)) {
+                    keys[index] = KeyPlan {true, line.Begin + content.find('=') + 1, line.ContentEnd};
+                    break;
+                }
+            }
+        }
+        return true;
+    });
+
+    const std::string_view ending = LineEnding();
+    // The last line may have no ending; the first line added after it gives it one.
+    bool endingOwed = !Body().empty() && text.back() != '\n';
+    auto lineOf = [&](const Change& change) { return change.Key + "=" + change.Value + std::string(ending); };
+    auto startAt = [&](std::size_t position) {
+        std::string start;
+        if (endingOwed && position == text.size()) {
+            start = ending;
+            endingOwed = false;
+        }
+        return start;
+    };
+
+    std::vector<Edit> edits;
+    for (std::size_t index = 0; index < Changes.size(); ++index) {
+        if (keys[index].Found)
+            edits.push_back(Edit {keys[index].ValueBegin, keys[index].ValueEnd, Changes[index].Value});
     }
-    std::string& content = Lines[keyLine].Content;
-    content = content.substr(0, content.find('=') + 1) + std::string(value);
+    for (const SectionPlan& plan : sections) {
+        if (!plan.Found)
+            continue;
+        std::string added;
+        for (std::size_t index : plan.Changes)
+            if (!keys[index].Found)
+                added += lineOf(Changes[index]);
+        if (!added.empty())
+            edits.push_back(Edit {plan.InsertAt, plan.InsertAt, startAt(plan.InsertAt) + added});
+    }
+    for (const SectionPlan& plan : sections) {
+        if (plan.Found)
+            continue;
+        std::string added = startAt(text.size()) + "[" + std::string(plan.Name) + "]" + std::string(ending);
+        for (std::size_t index : plan.Changes)
+            added += lineOf(Changes[index]);
+        edits.push_back(Edit {text.size(), text.size(), std::move(added)});
+    }
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.Begin < b.Begin; });
+    return edits;
 }
 
 std::string ProfileDocument::Text() const
 {
-    std::string text = Prefix;
-    for (const Line& line : Lines) {
-        text += line.Content;
-        text += line.Ending;
+    if (Changes.empty())
+        return Bytes;
+    std::string text;
+    std::size_t position = 0;
+    for (const Edit& edit : PlanEdits()) {
+        text.append(Bytes, position, edit.Begin - position);
+        text += edit.Insert;
+        position = edit.End;
     }
+    text.append(Bytes, position);
     return text;
 }
 
-bool ProfileDocument::Save(const std::string& path) const { return ReplaceAtomically(path, Text()); }
+bool ProfileDocument::Save(const std::string& path) const
+{
+    if (Refused)
+        return false;
+    std::shared_ptr<const ProfilePlace> place = path == LoadedPath ? Place : nullptr;
+    if (!place) {
+        Resolution resolution = Resolve(path);
+        if (resolution.Status == ProfileLoadStatus::Unreadable || !resolution.Place)
+            return false;
+        place = std::move(resolution.Place);
+    }
+    const std::vector<Edit> edits = PlanEdits();
+    return ReplaceAtomically(*place, [&](int descriptor) {
+        std::size_t position = 0;
+        for (const Edit& edit : edits) {
+            if (!WriteAll(descriptor, std::string_view(Bytes).substr(position, edit.Begin - position))
+                || !WriteAll(descriptor, edit.Insert))
+                return false;
+            position = edit.End;
+        }
+        return WriteAll(descriptor, std::string_view(Bytes).substr(position));
+    });
+}

@@ -31,14 +31,35 @@
 //
 // Line endings: a loaded file keeps the ending of each of its lines; lines the program
 // adds take the ending of the file's first line (LF for a new file or a file without any
-// line ending). Save writes the whole file at once, atomically: a temporary file in the
-// same directory is written, flushed to disk and renamed over the target, which keeps
-// the target's permissions when it exists. A target that exists but may not be written
-// (marked read-only) is not replaced: the save fails. A failed save leaves the old file
-// untouched and no temporary file behind. The temporary file is hidden beside the target,
-// ".MERDX21.INI.<pid>.<n>.tmp"; a process killed during its save leaves its own behind, and
-// the next save of that file removes it once that process is gone (or the file has not been
-// touched for ten minutes). A save of another running copy is never disturbed.
+// line ending).
+//
+// Names a write can use: a section without "]" and a key that is not empty, holds no "=" and
+// starts with neither ";" nor "[", neither with blanks around it (after the cut at the first
+// CR, LF or NUL). A write with any other name changes nothing: its line would read back as
+// another key, another section or none.
+//
+// Memory and time: the document is the file's bytes and the writes made since it was
+// loaded, nothing per line. A read of any number of keys of one section (ReadValues) is one
+// pass over the file; a save or Text() applies every write in one more pass, so a file of
+// many megabytes costs about its own size in memory and time linear in it.
+//
+// Where the file is: Load and Save find the file through the path's folder, opened once; a
+// symbolic link in the file's place is followed only when the user running the program owns
+// it (as the kernel does in sticky folders), up to MaxProfileLinks links, and the file at
+// its end is opened without following links, so the file that is read is the file a save of
+// that document replaces. A link that belongs to another user, a link to nothing, and a
+// chain of too many links make the file Unreadable: never read, never replaced (a save
+// would put a regular file in the link's place and lose where the user pointed it).
+//
+// Save writes the whole file at once, atomically: a temporary file in the folder of the file
+// is written, flushed to disk and renamed over it, taking the file's permissions and, where
+// the system allows it (a save as root), its owner and group, so a save never changes who
+// owns the file. A file that exists but may not be written (marked read-only) is not
+// replaced: the save fails. A failed save leaves the old file untouched and no temporary file
+// behind. The temporary file is hidden beside the target, ".MERDX21.INI.<pid>.<n>.tmp"; a
+// process killed during its save leaves its own behind, and the next save of that file
+// removes it once that process is gone (or the file has not been touched for ten minutes).
+// A save of another running copy is never disturbed.
 //
 //   ProfileDocument document = ProfileDocument::Load("/tmp/a.ini").Document;
 //   document.WriteString("Meridex 2.1x", "TimeFormat", "24");
@@ -47,30 +68,63 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
+
+// How many symbolic links in a row a load or save follows to the file.
+inline constexpr int MaxProfileLinks = 8;
 
 enum class ProfileLoadStatus {
     Loaded,     // the file was read
     Missing,    // no file at the path: an empty document
     Unreadable, // the path exists but is no readable regular file (a directory, a pipe,
-                // no permission): an empty document, which must not be saved over the file
+                // no permission, a link that is not followed): an empty document, which
+                // refuses to be saved over the file
+};
+
+// Why a file is Unreadable.
+enum class ProfileProblem {
+    None,
+    NoPermission,   // the user may not read the file or search its folder
+    Directory,      // a directory in the file's place
+    NotRegularFile, // a device, a pipe or a socket in the file's place
+    TooLarge,       // more bytes than the program can hold in memory
+    ForeignLink,    // a symbolic link that belongs to another user
+    DanglingLink,   // a symbolic link to a file that does not exist
+    TooManyLinks,   // more than MaxProfileLinks links in a row, or a loop of links
+    ReadError,      // the system failed to read it
 };
 
 struct ProfileLoadResult;
+class ProfileValues;
+struct ProfilePlace;
 
 class ProfileDocument {
 public:
-    ProfileDocument() = default;
+    ProfileDocument();
+    ~ProfileDocument();
+    ProfileDocument(const ProfileDocument&);
+    ProfileDocument(ProfileDocument&&) noexcept;
+    ProfileDocument& operator=(const ProfileDocument&);
+    ProfileDocument& operator=(ProfileDocument&&) noexcept;
 
-    // Parses profile text; never fails (any bytes make some document).
+    // Takes profile text; never fails (any bytes make some document).
     static ProfileDocument Parse(std::string_view text);
+    // Never throws: a file too large to hold is Unreadable (TooLarge).
     static ProfileLoadResult Load(const std::string& path);
 
     int32_t ReadInt(std::string_view section, std::string_view key, int32_t defaultValue) const;
     std::string ReadString(std::string_view section, std::string_view key, std::string_view defaultValue,
         std::size_t bufferSize) const;
+
+    // The values of several keys of one section, found in one pass over the document. The
+    // result refers to the document's bytes: it is valid while the document lives unchanged.
+    //   ReadValues("Meridex 2.1x", keys).ReadInt(3, 12)   // keys[3]'s value, as ReadInt reads it
+    ProfileValues ReadValues(std::string_view section, std::span<const std::string_view> keys) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
@@ -78,28 +132,43 @@ public:
     std::string Text() const;
 
     // Writes Text() to the path atomically; false when the file could not be written
-    // (the old file, if any, is then unchanged).
+    // (the old file, if any, is then unchanged). A document loaded from this path is saved
+    // into the folder and over the file it was read from.
     bool Save(const std::string& path) const;
 
 private:
-    struct Line {
-        std::string Content; // without its line ending
-        std::string Ending;  // "\n", "\r\n" or "" (only the last line)
+    struct Change {
+        std::string Section;
+        std::string Key;
+        std::string Value;
     };
+    struct Edit;
 
-    static constexpr std::size_t NotFound = static_cast<std::size_t>(-1);
+    std::vector<Edit> PlanEdits() const;
+    std::string_view Body() const;     // the bytes after a byte order mark
+    std::string_view LineEnding() const; // the ending of lines the program adds
 
-    std::size_t FindSection(std::string_view section) const;
-    std::size_t FindKey(std::size_t sectionLine, std::string_view key) const;
-    std::size_t SectionEnd(std::size_t sectionLine) const;
-    void InsertLine(std::size_t position, std::string content);
-
-    std::string Prefix; // a UTF-8 byte order mark before the first line, kept as it was
-    std::vector<Line> Lines;
-    std::string NewLineEnding = "\n";
+    std::string Bytes;           // the file's bytes as read or parsed
+    std::vector<Change> Changes; // writes since, one per section and key, in order of first write
+    std::string LoadedPath;      // the path Load read, with Place found for it
+    std::shared_ptr<const ProfilePlace> Place;
+    bool Refused = false;        // loaded Unreadable: never saved
 };
 
 struct ProfileLoadResult {
     ProfileLoadStatus Status = ProfileLoadStatus::Missing;
+    ProfileProblem Problem = ProfileProblem::None; // set when Unreadable
     ProfileDocument Document;
+};
+
+class ProfileValues {
+public:
+    // As ProfileDocument::ReadInt and ReadString read the key at `index` of the keys asked for.
+    int32_t ReadInt(std::size_t index, int32_t defaultValue) const;
+    std::string ReadString(std::size_t index, std::string_view defaultValue, std::size_t bufferSize) const;
+
+private:
+    friend class ProfileDocument;
+    std::shared_ptr<const std::string> Storage; // the text the values lie in, when not the document's own
+    std::vector<std::optional<std::string_view>> Values; // one per key; empty for a missing key
 };

@@ -29,6 +29,9 @@ QString ProblemExplanation(const std::string& path, const HelpFileError& error)
     case HelpFileProblem::Unreadable:
         what = QStringLiteral("The help file %1 in %2 could not be read (%3).").arg(name, where, detail);
         break;
+    case HelpFileProblem::TooLarge:
+        what = QStringLiteral("The help file %1 in %2 is far larger than any help file and was not read (%3).").arg(name, where, detail);
+        break;
     case HelpFileProblem::Empty:
         what = QStringLiteral("The help file %1 in %2 is empty.").arg(name, where);
         break;

@@ -4,6 +4,7 @@
 #include "clock_window_fixture.h"
 
 #include <cstdlib>
+#include <set>
 
 #include "doubles/time_zone_guard.h"
 #include "engine/zone_tables.h"
@@ -169,6 +170,32 @@ TEST(SettingsNotice, APathIsSplitAfterASlashAndItsEndKept)
         EXPECT_LE(lines[0].size(), NoticeLineWidth);
         EXPECT_LE(lines[1].size(), NoticeLineWidth);
     }
+}
+
+TEST(SettingsNotice, AnUnreadableFileIsNamedAndEveryReasonFitsItsLine)
+{
+    const std::array<std::string, 5> shortPath = UnreadableSettingsLines("/home/ann/.config/MERDX21.INI", ProfileProblem::Directory);
+    EXPECT_EQ(shortPath, (std::array<std::string, 5> {"Meridex Settings Not Read", "The settings file", "/home/ann/.config/MERDX21.INI",
+                                                      "is a directory, not a file.", "At-start values used, file left alone."}));
+    const std::array<std::string, 5> longPath =
+        UnreadableSettingsLines("/home/ann/some/rather/long/folder/names/MERDX21.INI", ProfileProblem::TooLarge);
+    EXPECT_EQ(longPath[1], "/home/ann/some/rather/long/folder/");
+    EXPECT_EQ(longPath[2], "names/MERDX21.INI");
+    EXPECT_EQ(longPath[3], "is too large to read.");
+
+    std::set<std::string> reasons;
+    for (ProfileProblem problem : {ProfileProblem::NoPermission, ProfileProblem::Directory, ProfileProblem::NotRegularFile,
+                                   ProfileProblem::TooLarge, ProfileProblem::ForeignLink, ProfileProblem::DanglingLink,
+                                   ProfileProblem::TooManyLinks, ProfileProblem::ReadError}) {
+        const std::array<std::string, 5> lines = UnreadableSettingsLines("/MERDX21.INI", problem);
+        reasons.insert(lines[3]);
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), NoticeLineWidth) << line;
+    }
+    EXPECT_EQ(reasons.size(), 8u) << "two problems are told alike";
+    for (int16_t mode : {int16_t {0}, int16_t {1}})
+        for (const std::string& line : NoSettingsFolderLines(mode))
+            EXPECT_LE(line.size(), NoticeLineWidth) << line;
 }
 
 TEST_F(ClockWindowTest, TheAboutBoxNamesTheMode)

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* FirstStartNotice = "Meridex .INI File Notice (Normal Mode)";
 constexpr const char* NotSavedNotice = "Meridex Settings Not Saved";
+constexpr const char* NotReadNotice = "Meridex Settings Not Read";
+constexpr const char* NoFolderNotice = "Meridex Settings Folder Not Found";
 
 // What is in the settings file's place when the program starts.
 enum class Place {
@@ -29,6 +31,12 @@ enum class Place {
     ReadOnlyFile,        // Text, marked read-only, in a writable directory
     ReadOnlyDirectory,   // Text, writable, in a directory that may not be written
     FullDisk,            // Text, and no room for anything the program writes
+    PipeInItsPlace,      // a named pipe as MERDX21.INI
+    DeviceInItsPlace,    // the user's own link to /dev/zero as MERDX21.INI
+    NoReadPermission,    // Text, which the user may not read, in a writable directory
+    ForeignLink,         // another user's link to a file of Text
+    DanglingLink,        // the user's own link to a file that does not exist
+    NoFolderKnown,       // neither a configuration directory nor a home is known
 };
 
 struct HostileCase {
@@ -40,6 +48,7 @@ struct HostileCase {
     bool SaveRefused;
     std::vector<std::string> Kept;         // still in the file after a save
     bool (*AfterSave)(const std::string& text) = nullptr;
+    std::string Why = {};                  // the fourth line of a start notice that says why
 };
 
 std::string Garbage()
@@ -87,8 +96,20 @@ std::vector<HostileCase> Cases()
          false, {"[Meridex 2.1x]\n", "Zone6=6\n"}},
         {"ReadOnlyFile", Place::ReadOnlyFile, DefaultsText, {}, std::string(LocationName(12)), true, {}},
         {"ReadOnlyDirectory", Place::ReadOnlyDirectory, DefaultsText, {}, std::string(LocationName(12)), true, {}},
-        {"DirectoryInTheFilesPlace", Place::DirectoryInItsPlace, "", {FirstStartNotice, NotSavedNotice},
-         std::string(LocationName(1)), true, {}},
+        {"DirectoryInTheFilesPlace", Place::DirectoryInItsPlace, "", {NotReadNotice}, std::string(LocationName(1)), true,
+         {}, nullptr, "is a directory, not a file."},
+        {"PipeInTheFilesPlace", Place::PipeInItsPlace, "", {NotReadNotice}, std::string(LocationName(1)), true, {}, nullptr,
+         "is a device or pipe, not a file."},
+        {"LinkToADevice", Place::DeviceInItsPlace, "", {NotReadNotice}, std::string(LocationName(1)), true, {}, nullptr,
+         "is a device or pipe, not a file."},
+        {"NoReadPermission", Place::NoReadPermission, DefaultsText, {NotReadNotice}, std::string(LocationName(1)), true,
+         {}, nullptr, "cannot be read: no permission."},
+        {"AnotherUsersLink", Place::ForeignLink, DefaultsText, {NotReadNotice}, std::string(LocationName(1)), true, {},
+         nullptr, "is a link of another user."},
+        {"LinkToNothing", Place::DanglingLink, "", {NotReadNotice}, std::string(LocationName(1)), true, {}, nullptr,
+         "is a link to a missing file."},
+        {"NoConfigurationFolderKnown", Place::NoFolderKnown, "", {NoFolderNotice}, std::string(LocationName(1)), true, {},
+         nullptr, "Meridex runs on at-start values;"},
         {"FullDisk", Place::FullDisk, DefaultsText, {}, std::string(LocationName(12)), true, {}},
         {"BinaryGarbage", Place::File, Garbage(), {}, "", false, {Garbage()}},
         {"CrLfLineEnds", Place::File, "[Meridex 2.1x]\r\nZone1=12\r\nButtonBar=1\r\n[Other]\r\nKeep=1\r\n", {},
@@ -106,6 +127,28 @@ std::vector<HostileCase> Cases()
 }
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.Name; }
+
+constexpr uid_t OtherUser = 65534;
+
+// Runs the test in another working directory and goes back at the end.
+class WorkingDirectoryGuard {
+public:
+    explicit WorkingDirectoryGuard(const std::string& directory)
+        : Previous(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(directory);
+    }
+    ~WorkingDirectoryGuard()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(Previous, ignored);
+    }
+    WorkingDirectoryGuard(const WorkingDirectoryGuard&) = delete;
+    WorkingDirectoryGuard& operator=(const WorkingDirectoryGuard&) = delete;
+
+private:
+    std::filesystem::path Previous;
+};
 
 // The bytes of the regular file at `path`; empty for anything else (a directory, nothing).
 std::string ContentOf(const std::string& path)
@@ -150,6 +193,28 @@ protected:
             ::chmod(IniPath().c_str(), 0666);
             ::chmod(Paths.ConfigDirectory().c_str(), 0555);
             return;
+        case Place::PipeInItsPlace:
+            ASSERT_EQ(::mkfifo(IniPath().c_str(), 0666), 0);
+            return;
+        case Place::DeviceInItsPlace:
+            std::filesystem::create_symlink("/dev/zero", IniPath());
+            return;
+        case Place::NoReadPermission:
+            WriteText(IniPath(), c.Text);
+            ::chmod(Paths.ConfigDirectory().c_str(), 0777);
+            ::chmod(IniPath().c_str(), 0222);
+            return;
+        case Place::ForeignLink:
+            WriteText(Paths.Root / "victim", c.Text);
+            std::filesystem::create_symlink(Paths.Root / "victim", IniPath());
+            ASSERT_EQ(::lchown(IniPath().c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
+            return;
+        case Place::DanglingLink:
+            std::filesystem::create_symlink(Paths.Root / "gone", IniPath());
+            return;
+        case Place::NoFolderKnown:
+            Paths.SetConfigDirectory("");
+            return;
         }
     }
 };
@@ -160,8 +225,14 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
     LayDown(c);
     const std::string before = ContentOf(IniPath());
 
+    if (c.Where == Place::ForeignLink && ::geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can only be made as root";
+    // Whatever happens, nothing lands in the working directory.
+    const TemporaryDirectory workingDirectory;
+    WorkingDirectoryGuard inWorkingDirectory(workingDirectory.Path());
+
     std::optional<UnprivilegedProcess> ordinaryUser;
-    if (c.Where == Place::ReadOnlyFile || c.Where == Place::ReadOnlyDirectory) {
+    if (c.Where == Place::ReadOnlyFile || c.Where == Place::ReadOnlyDirectory || c.Where == Place::NoReadPermission) {
         ordinaryUser.emplace();
         if (!ordinaryUser->Acting())
             GTEST_SKIP() << "this process cannot give up its write permission";
@@ -176,6 +247,13 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
     TClockWindow& window = Start();
     ASSERT_TRUE(IsWindowVisible(window.HWindow));
     EXPECT_EQ(Headings(reader.Notices), c.StartNotices);
+    if (!c.Why.empty() && !reader.Notices.empty()) {
+        const std::vector<std::string>& lines = reader.Notices.front().Lines;
+        EXPECT_EQ(lines[3], c.Why);
+        if (c.Where != Place::NoFolderKnown) {
+            EXPECT_NE((lines[1] + lines[2]).find(IniPath()), std::string::npos) << "the notice does not name the file";
+        }
+    }
     EXPECT_EQ(window.RowName[1].View(), c.RowOne);
     EXPECT_FALSE(window.Texts.CaptionText.Empty());
 
@@ -191,14 +269,24 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
     ordinaryUser.reset();
 
     std::vector<std::string> expected = c.StartNotices;
-    const bool toldAtStart = std::ranges::count(expected, NotSavedNotice) > 0;
+    // A start notice that says why nothing can be saved is the one word about it.
+    const bool toldAtStart = std::ranges::count_if(expected, [](const std::string& heading) {
+        return heading == NotSavedNotice || heading == NotReadNotice || heading == NoFolderNotice;
+    }) > 0;
     if (c.SaveRefused && !toldAtStart)
         expected.push_back(NotSavedNotice);
     EXPECT_EQ(Headings(reader.Notices), expected);
     EXPECT_EQ(window.Saver.FailureTold(), c.SaveRefused);
 
+    EXPECT_TRUE(std::filesystem::is_empty(workingDirectory.Path())) << "a file was written in the working directory";
     if (c.SaveRefused) {
         EXPECT_EQ(ContentOf(IniPath()), before) << "a refused save changed the file";
+        if (c.Where == Place::ForeignLink || c.Where == Place::DanglingLink || c.Where == Place::DeviceInItsPlace) {
+            EXPECT_TRUE(std::filesystem::is_symlink(IniPath())) << "the link was replaced";
+        }
+        if (c.Where == Place::ForeignLink) {
+            EXPECT_EQ(FileText(Paths.Root / "victim"), c.Text);
+        }
         return;
     }
     EXPECT_EQ(ReadSettings(IniPath()).ButtonBar, shown) << "the second save did not reach the file";

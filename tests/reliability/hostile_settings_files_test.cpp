@@ -14,6 +14,7 @@
 
 #include "doubles/fake_paths.h"
 #include "doubles/file_size_limit.h"
+#include "doubles/limited_child.h"
 #include "doubles/unprivileged_process.h"
 #include "settings/settings_file.h"
 
@@ -122,6 +123,76 @@ TEST(HostileSettingsFiles, ADiskThatFillsDuringASaveKeepsTheOldFile)
     // With room again the same save goes through.
     EXPECT_TRUE(WriteSettings(Changed(), path));
     EXPECT_EQ(ReadSettings(path), Changed());
+}
+
+// Files far larger than any settings file, in a child that may grow by at most a little more
+// than the file: a 10 MB file of short lines is read and saved quickly in about its own size;
+// a 1 GB file (sparse, so it costs no disk) is too large to hold there and is refused, told as
+// unreadable and never replaced, without an abort.
+TEST(HostileSettingsFiles, LargeFilesCostAboutTheirSizeAndAFileTooLargeToHoldIsRefused)
+{
+    constexpr std::size_t MiB = 1 << 20;
+    struct Case {
+        const char* What;
+        std::size_t Megabytes;
+        bool Sparse;           // ftruncate to the size: NUL bytes, no disk
+        std::size_t AllowedMiB; // address space the child may add
+        double Seconds;        // read, save and read again within
+        ProfileLoadStatus Status;
+    };
+    const Case cases[] = {
+        {"10 MB of short lines", 10, false, 64, 3.0, ProfileLoadStatus::Loaded},
+        {"1 GB of NUL bytes", 1024, true, 256, 3.0, ProfileLoadStatus::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        if (c.Sparse && SanitizerBuild())
+            continue; // no address space limit under the sanitizer: nothing would be refused
+        TemporaryDirectory directory;
+        const std::string path = directory / "MERDX21.INI";
+        std::string filler;
+        if (c.Sparse) {
+            PutFile(path, "");
+            ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.Megabytes * MiB)), 0);
+        } else {
+            filler = "[Filler]\n";
+            filler.reserve(c.Megabytes * MiB + 64);
+            for (int line = 0; filler.size() < c.Megabytes * MiB; ++line)
+                filler += "F" + std::to_string(line) + "=1\n";
+            PutFile(path, filler + "[Meridex 2.1x]\nZone2=139\n");
+            filler = std::string(); // the child must not count the test's own copy
+        }
+        struct stat before {};
+        ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+        const ChildOutcome outcome = RunLimitedChild(c.AllowedMiB * MiB, [&] {
+            const SettingsReading reading = ReadSettingsFile(path);
+            if (reading.Status != c.Status)
+                return 1;
+            if (c.Status == ProfileLoadStatus::Unreadable)
+                return reading.Problem == ProfileProblem::TooLarge && reading.Settings == ReadSettings("")
+                        && !WriteSettings(Changed(), path) ? 0 : 2;
+            if (reading.Settings.Zone[2] != 139 || !WriteSettings(Changed(), path))
+                return 3;
+            return ReadSettings(path) == Changed() ? 0 : 4;
+        });
+        EXPECT_TRUE(outcome.ExitedWith(0)) << (outcome.Exited ? "exit status " : "signal ") << outcome.Status;
+        EXPECT_LT(outcome.Seconds, c.Seconds);
+        if (!SanitizerBuild()) {
+            EXPECT_LT(outcome.ResidentGrowthKiB, static_cast<long>((3 * c.Megabytes + 16) * 1024)) << "resident memory";
+        }
+
+        struct stat after {};
+        ASSERT_EQ(::stat(path.c_str(), &after), 0);
+        if (c.Status == ProfileLoadStatus::Unreadable) {
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced";
+            EXPECT_EQ(after.st_size, before.st_size);
+            EXPECT_EQ(after.st_blocks, before.st_blocks);
+        } else {
+            EXPECT_TRUE(FileText(path).starts_with("[Filler]\nF0=1\nF1=1\n"));
+        }
+        EXPECT_EQ(EntryCount(directory.Path()), 1u);
+    }
 }
 
 }

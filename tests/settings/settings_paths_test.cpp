@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "doubles/fake_paths.h"
 
@@ -23,6 +24,10 @@ TEST(SettingsPaths, TheModeChoosesTheSettingsFileAndHelpIsBesideTheProgram)
         {1, "/opt/meridex/meridex", "/home/ann/.config", "/opt/meridex/MERDX21.INI", "/opt/meridex/MERDX21.HLP"},
         {0, "/meridex", "/", "/MERDX21.INI", "/MERDX21.HLP"},
         {1, "/meridex", "/", "/MERDX21.INI", "/MERDX21.HLP"},
+        // A folder nobody can tell gives no path, never a bare name in the working directory.
+        {0, "/opt/meridex/meridex", "", "", "/opt/meridex/MERDX21.HLP"},
+        {1, "", "/home/ann/.config", "", ""},
+        {0, "", "/home/ann/.config", "/home/ann/.config/MERDX21.INI", ""},
     };
     for (const Case& c : cases) {
         FakePaths paths;
@@ -66,6 +71,12 @@ TEST(SettingsPaths, OnlyARegularFileExistsAndOnlyTheHelpFileIsChecked)
     EXPECT_FALSE(SupportFilesPresent(files));
     std::filesystem::remove(files.HelpPath);
 
+    // Nor does a pipe, and looking at it does not wait for a writer.
+    ASSERT_EQ(::mkfifo(files.HelpPath.c_str(), 0600), 0);
+    EXPECT_FALSE(SupportFilesPresent(files));
+    std::filesystem::remove(files.HelpPath);
+
+    // The file is only looked at, not read: text that is no help file still counts as there.
     std::ofstream(files.HelpPath) << "help";
     EXPECT_TRUE(FileExists(files.HelpPath));
     EXPECT_TRUE(SupportFilesPresent(files));

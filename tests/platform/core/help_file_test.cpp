@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -232,9 +236,19 @@ TEST(ReadHelpFile, TellsAMissingUnreadableOrEmptyFileApart)
         std::string Path;
         HelpFileProblem Problem;
     };
+    // A pipe would block a reader until someone writes to it; /dev/zero never ends.
+    const std::string pipe = (directory.Path / "PIPE.HLP").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string zero = (directory.Path / "ZERO.HLP").string();
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string oversized = directory.Write("LARGE.HLP", std::string(Header));
+    ASSERT_EQ(::truncate(oversized.c_str(), static_cast<off_t>(MaxHelpFileBytes + 1)), 0);
     const Case cases[] = {
         { (directory.Path / "MERDX21.HLP").string(), HelpFileProblem::Missing },
         { directory.Path.string(), HelpFileProblem::Unreadable },
+        { pipe, HelpFileProblem::Unreadable },
+        { zero, HelpFileProblem::Unreadable },
+        { oversized, HelpFileProblem::TooLarge },
         { empty, HelpFileProblem::Empty },
         { garbage, HelpFileProblem::Malformed },
     };
@@ -243,6 +257,56 @@ TEST(ReadHelpFile, TellsAMissingUnreadableOrEmptyFileApart)
         EXPECT_FALSE(result.Succeeded()) << test.Path;
         EXPECT_EQ(result.Error.Problem, test.Problem) << test.Path << ": " << result.Error.Detail;
         EXPECT_FALSE(result.Error.Detail.empty()) << test.Path;
+    }
+}
+
+TEST(ReadHelpFile, AFileOfExactlyTheLimitIsRead)
+{
+    const TemporaryDirectory directory;
+    std::string text = std::string(Header) + "@topic 1 contents Contents\n";
+    const std::string word = "word ";
+    while (text.size() + word.size() + 1 <= MaxHelpFileBytes)
+        text += word;
+    text.resize(MaxHelpFileBytes - 1, ' ');
+    text += '\n';
+    ASSERT_EQ(text.size(), MaxHelpFileBytes);
+    const HelpFileResult read = ReadHelpFile(directory.Write("FULL.HLP", text));
+    ASSERT_TRUE(read.Succeeded()) << read.Error.Detail;
+    EXPECT_EQ(read.File->Contents().Blocks.size(), 1u);
+}
+
+// Files far beyond any real help file, each parsed in a few seconds at most: 200,000 topics all
+// linked from the contents, and one paragraph of 4 MB with a link in every few words.
+TEST(ParseHelpText, TakesTimeLinearInTheFile)
+{
+    struct Case {
+        const char* What;
+        std::string Text;
+        std::size_t Topics;
+    };
+    std::string manyTopics = std::string(Header) + "@topic 1 contents Contents\n";
+    std::string topics;
+    for (int topic = 2; topic <= 200'000; ++topic) {
+        const std::string id = "t" + std::to_string(topic);
+        manyTopics += "[[" + id + "]]\n";
+        topics += "@topic " + std::to_string(topic) + " " + id + " Topic " + id + "\n[[contents]]\n";
+    }
+    manyTopics += topics;
+    std::string longParagraph = std::string(Header) + "@topic 1 contents Contents\n";
+    while (longParagraph.size() < MaxHelpFileBytes)
+        longParagraph += "some words and [[contents|a link]]\n";
+    const Case cases[] = {
+        { "200,000 topics", manyTopics, 200'000 },
+        { "a 4 MB paragraph", longParagraph, 1 },
+    };
+    for (const Case& test : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const HelpFileResult result = ParseHelpText(test.Text);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ASSERT_TRUE(result.Succeeded()) << test.What << ": " << result.Error.Detail;
+        EXPECT_EQ(result.File->Topics.size(), test.Topics) << test.What;
+        EXPECT_TRUE(TopicsUnreachableFromContents(*result.File).empty()) << test.What;
+        EXPECT_LT(seconds, 5.0) << test.What;
     }
 }
 

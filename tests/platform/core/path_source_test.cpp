@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "doubles/fake_paths.h"
+#include "doubles/limited_child.h"
 
 namespace {
 
@@ -83,6 +84,23 @@ TEST(SystemPathSource, WithoutHomeThePasswordEntryIsUsed)
     EnvironmentGuard configHome("XDG_CONFIG_HOME", std::nullopt);
     EnvironmentGuard unsetHome("HOME", std::nullopt);
     EXPECT_EQ(SystemPathSource().ConfigDirectory(), (home == "/" ? "" : home) + "/.config");
+}
+
+TEST(SystemPathSource, WithoutHomeAndWithoutAPasswordEntryThereIsNoConfigDirectory)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can take a user id without a password entry";
+    uid_t stranger = 54321;
+    while (::getpwuid(stranger))
+        ++stranger;
+    EnvironmentGuard configHome("XDG_CONFIG_HOME", std::nullopt);
+    EnvironmentGuard unsetHome("HOME", std::nullopt);
+    const ChildOutcome outcome = RunLimitedChild(256u << 20, [stranger] {
+        if (::setuid(stranger) != 0)
+            return 2;
+        return SystemPathSource().ConfigDirectory().empty() ? 0 : 1;
+    });
+    EXPECT_TRUE(outcome.ExitedWith(0)) << "status " << outcome.Status;
 }
 
 TEST(CreateDirectories, CreatesEveryMissingParentPrivately)

@@ -6,8 +6,13 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "doubles/fake_paths.h"
+#include "doubles/unprivileged_process.h"
 
 namespace {
 
@@ -115,6 +120,26 @@ TEST(ProfileRead, AValueEndsAtItsFirstNulAndGarbageNeverFails)
     EXPECT_EQ(document.Text(), text);  // nothing is lost by parsing
 }
 
+TEST(ProfileRead, ManyKeysInOnePassReadAsEachKeyAloneAlsoAfterWrites)
+{
+    const std::string_view keys[] = {"Long", "timeformat", "Missing", "Duplicate", "Empty", "OnlyHere", "Signed", "Stray"};
+    ProfileDocument document = ProfileDocument::Parse(ReadFixture);
+    for (bool written : {false, true}) {
+        if (written) {
+            document.WriteString("Meridex 2.1x", "Missing", "now here");
+            document.WriteString("Meridex 2.1x", "Signed", "-9");
+        }
+        const ProfileValues values = document.ReadValues("MERIDEX 2.1x", keys);
+        for (std::size_t index = 0; index < std::size(keys); ++index) {
+            SCOPED_TRACE(std::string(keys[index]) + (written ? " after writes" : ""));
+            EXPECT_EQ(values.ReadInt(index, 77), document.ReadInt("Meridex 2.1x", keys[index], 77));
+            EXPECT_EQ(values.ReadString(index, "fallback", 40), document.ReadString("Meridex 2.1x", keys[index], "fallback", 40));
+        }
+        EXPECT_EQ(values.ReadString(2, "fallback", 40), written ? "now here" : "fallback");
+        EXPECT_EQ(values.ReadInt(6, 77), written ? -9 : -7);
+    }
+}
+
 TEST(ProfileWrite, ReplacesInPlaceOrAppendsAndKeepsEverythingElse)
 {
     struct Case {
@@ -159,6 +184,15 @@ TEST(ProfileWrite, ReplacesInPlaceOrAppendsAndKeepsEverythingElse)
         {"an empty value is written as empty",
             "[A]\nx=1\n", "A", "x", "",
             "[A]\nx=\n"},
+        {"a key that would read back as another key changes nothing",
+            "[A]\nx=1\n", "A", "x=y", "2",
+            "[A]\nx=1\n"},
+        {"a key that would read back as a comment changes nothing",
+            "[A]\nx=1\n", "A", ";x", "2",
+            "[A]\nx=1\n"},
+        {"a section that would read back as another changes nothing",
+            "[A]\nx=1\n", "A]B", "x", "2",
+            "[A]\nx=1\n"},
     };
     for (const Case& c : cases) {
         ProfileDocument document = ProfileDocument::Parse(c.Before);
@@ -232,6 +266,201 @@ TEST(ProfileFile, AFailedSaveReportsFalseAndLeavesNothingBehind)
     EXPECT_FALSE(document.Save(directory / "taken.ini"));
     EXPECT_EQ(EntryCount(directory.Path()), 1u);
     EXPECT_TRUE(std::filesystem::is_empty(directory / "taken.ini"));
+}
+
+// Another user of the machine, for links and files that are not the running user's own.
+constexpr uid_t OtherUser = 65534;
+
+// What lies in the file's place, "a.ini" in the folder, when the program reads and saves it.
+enum class Laid {
+    OwnLinkToFile,          // a.ini -> real.ini, the user's own link
+    OwnRelativeLinkInSub,   // a.ini -> sub/real.ini
+    OwnChainOfLinks,        // a.ini -> b.ini -> real.ini, both the user's
+    ForeignLinkToFile,      // a.ini -> victim.ini, a link of another user
+    OwnLinkToForeignLink,   // a.ini -> b.ini (another user's) -> victim.ini
+    OwnDanglingLink,        // a.ini -> gone.ini, which does not exist
+    LoopOfLinks,            // a.ini -> b.ini -> a.ini
+};
+
+TEST(ProfileFile, ALinkIsFollowedOnlyWhenTheUserOwnsItAndADanglingLinkIsNeverReplaced)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "links of another user can only be made as root";
+    struct Case {
+        const char* What;
+        Laid Layout;
+        ProfileLoadStatus Status;
+        ProfileProblem Problem;
+        const char* Saved; // the file a save changes, relative to the folder; null when refused
+    };
+    const Case cases[] = {
+        {"own link", Laid::OwnLinkToFile, ProfileLoadStatus::Loaded, ProfileProblem::None, "real.ini"},
+        {"own relative link into a subfolder", Laid::OwnRelativeLinkInSub, ProfileLoadStatus::Loaded, ProfileProblem::None, "sub/real.ini"},
+        {"own chain of links", Laid::OwnChainOfLinks, ProfileLoadStatus::Loaded, ProfileProblem::None, "real.ini"},
+        {"another user's link", Laid::ForeignLinkToFile, ProfileLoadStatus::Unreadable, ProfileProblem::ForeignLink, nullptr},
+        {"own link to another user's link", Laid::OwnLinkToForeignLink, ProfileLoadStatus::Unreadable, ProfileProblem::ForeignLink, nullptr},
+        {"own link to nothing", Laid::OwnDanglingLink, ProfileLoadStatus::Unreadable, ProfileProblem::DanglingLink, nullptr},
+        {"loop of links", Laid::LoopOfLinks, ProfileLoadStatus::Unreadable, ProfileProblem::TooManyLinks, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        TemporaryDirectory directory;
+        const std::string path = directory / "a.ini";
+        std::filesystem::create_directory(directory / "sub");
+        for (const char* name : {"real.ini", "sub/real.ini", "victim.ini"})
+            PutFile(directory / name, "[S]\nk=1\n");
+        auto link = [&](const char* target, const char* name, uid_t owner) {
+            ASSERT_EQ(::symlink(target, (directory / name).c_str()), 0);
+            ASSERT_EQ(::lchown((directory / name).c_str(), owner, static_cast<gid_t>(-1)), 0);
+        };
+        switch (c.Layout) {
+        case Laid::OwnLinkToFile: link("real.ini", "a.ini", 0); break;
+        case Laid::OwnRelativeLinkInSub: link("sub/real.ini", "a.ini", 0); break;
+        case Laid::OwnChainOfLinks: link("real.ini", "b.ini", 0); link((directory / "b.ini").c_str(), "a.ini", 0); break;
+        case Laid::ForeignLinkToFile: link((directory / "victim.ini").c_str(), "a.ini", OtherUser); break;
+        case Laid::OwnLinkToForeignLink: link("victim.ini", "b.ini", OtherUser); link("b.ini", "a.ini", 0); break;
+        case Laid::OwnDanglingLink: link("gone.ini", "a.ini", 0); break;
+        case Laid::LoopOfLinks: link("a.ini", "b.ini", 0); link("b.ini", "a.ini", 0); break;
+        }
+        const std::size_t entriesBefore = EntryCount(directory.Path());
+
+        ProfileLoadResult loaded = ProfileDocument::Load(path);
+        EXPECT_EQ(loaded.Status, c.Status);
+        EXPECT_EQ(loaded.Problem, c.Problem);
+        EXPECT_EQ(loaded.Document.ReadInt("S", "k", 0), c.Saved ? 1 : 0);
+
+        // A fresh document may not be saved there either: the same rules find the file.
+        for (bool fromLoad : {true, false}) {
+            ProfileDocument document = fromLoad ? loaded.Document : ProfileDocument::Parse("[S]\nk=1\n");
+            document.WriteString("S", "k", fromLoad ? "2" : "3");
+            EXPECT_EQ(document.Save(path), c.Saved != nullptr) << (fromLoad ? "loaded" : "fresh");
+        }
+        EXPECT_TRUE(std::filesystem::is_symlink(path)) << "the link was replaced";
+        EXPECT_EQ(EntryCount(directory.Path()), entriesBefore) << "a file was added or left behind";
+        EXPECT_EQ(FileText(directory / "victim.ini"), "[S]\nk=1\n");
+        EXPECT_FALSE(std::filesystem::exists(directory / "gone.ini"));
+        if (c.Saved) {
+            EXPECT_EQ(FileText(directory / c.Saved), "[S]\nk=3\n");
+        }
+    }
+}
+
+// One user's folder is writable by another, who swaps a regular file and a link to a file of
+// the first user in the settings file's place as fast as it can while the first user saves.
+// Whatever the timing, no save reaches the linked file.
+TEST(ProfileFile, AnotherUserSwappingALinkAndAFileNeverGetsASaveOutsideTheFolder)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user needs root to become it";
+    TemporaryDirectory directory;
+    const std::string shared = directory / "shared";
+    const std::string victim = directory / "victim.profile";
+    std::filesystem::create_directory(shared);
+    ::chmod(directory.Path().c_str(), 0755);
+    ::chmod(shared.c_str(), 0777); // writable by everyone, without the sticky bit
+    const std::string victimText = "export PATH=/usr/bin\n";
+    PutFile(victim, victimText);
+    const std::string path = shared + "/MERDX21.INI";
+
+    const pid_t attacker = ::fork();
+    if (attacker == 0) {
+        if (::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
+            ::_exit(2);
+        const std::string link = shared + "/link.tmp";
+        const std::string file = shared + "/file.tmp";
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
+        while (std::chrono::steady_clock::now() < end) {
+            ::unlink(link.c_str());
+            if (::symlink(victim.c_str(), link.c_str()) == 0)
+                ::rename(link.c_str(), path.c_str());
+            std::ofstream(file, std::ios::binary) << "[Meridex 2.1x]\nk=attacker\n";
+            ::rename(file.c_str(), path.c_str());
+        }
+        ::_exit(0);
+    }
+    ASSERT_GT(attacker, 0);
+
+    int foreignLinksSeen = 0;
+    int saves = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1200);
+    while (std::chrono::steady_clock::now() < end) {
+        ProfileLoadResult loaded = ProfileDocument::Load(path);
+        foreignLinksSeen += loaded.Problem == ProfileProblem::ForeignLink;
+        loaded.Document.WriteString("Meridex 2.1x", "TimeFormat", "24");
+        saves += loaded.Document.Save(path);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(attacker, &status, 0), attacker);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second user could not act";
+    EXPECT_EQ(FileText(victim), victimText) << "a save reached the linked file";
+    EXPECT_GT(foreignLinksSeen, 0) << "the swap never showed the link";
+    EXPECT_GT(saves, 0) << "no save went through between the swaps";
+}
+
+TEST(ProfileFile, ASaveAsRootKeepsTheFilesOwnerGroupAndMode)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root may give a file to another user";
+    TemporaryDirectory directory;
+    const std::string path = directory / "a.ini";
+    PutFile(path, "[S]\nk=1\n");
+    ASSERT_EQ(::chown(directory.Path().c_str(), OtherUser, OtherUser), 0); // the user's own folder
+    ASSERT_EQ(::chown(path.c_str(), OtherUser, OtherUser), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+
+    ProfileDocument document = ProfileDocument::Load(path).Document;
+    document.WriteString("S", "k", "2");
+    ASSERT_TRUE(document.Save(path));
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, OtherUser);
+    EXPECT_EQ(status.st_gid, OtherUser);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(FileText(path), "[S]\nk=2\n");
+
+    // The file's user can go on saving it.
+    UnprivilegedProcess owner;
+    ASSERT_TRUE(owner.Acting());
+    ProfileDocument again = ProfileDocument::Load(path).Document;
+    again.WriteString("S", "k", "3");
+    EXPECT_TRUE(again.Save(path));
+}
+
+TEST(ProfileFile, WhatIsNoReadableFileIsToldApartAndNeverReplaced)
+{
+    TemporaryDirectory directory;
+    ASSERT_EQ(::mkfifo((directory / "pipe.ini").c_str(), 0600), 0);
+    ::chmod((directory / "pipe.ini").c_str(), 0666);
+    std::filesystem::create_directory(directory / "folder.ini");
+    std::filesystem::create_symlink("/dev/null", directory / "device.ini");
+    // The link is the acting user's own, so it is followed to the device.
+    [[maybe_unused]] int given = ::lchown((directory / "device.ini").c_str(), OtherUser, static_cast<gid_t>(-1));
+    PutFile(directory / "secret.ini", "[S]\nk=1\n");
+    ::chmod(directory.Path().c_str(), 0777);
+    ::chmod((directory / "secret.ini").c_str(), 0200); // the user may write it, not read it
+    struct Case {
+        const char* Name;
+        ProfileProblem Problem;
+    };
+    const Case cases[] = {
+        {"pipe.ini", ProfileProblem::NotRegularFile},
+        {"folder.ini", ProfileProblem::Directory},
+        {"device.ini", ProfileProblem::NotRegularFile},
+        {"secret.ini", ProfileProblem::NoPermission},
+    };
+    UnprivilegedProcess process;
+    if (!process.Acting())
+        GTEST_SKIP() << "this process cannot give up its read permission";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ProfileLoadResult loaded = ProfileDocument::Load(directory / c.Name);
+        EXPECT_EQ(loaded.Status, ProfileLoadStatus::Unreadable);
+        EXPECT_EQ(loaded.Problem, c.Problem);
+        loaded.Document.WriteString("S", "k", "2");
+        EXPECT_FALSE(loaded.Document.Save(directory / c.Name)) << "an unreadable file was replaced";
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(directory / "pipe.ini"));
+    EXPECT_TRUE(std::filesystem::is_symlink(directory / "device.ini"));
 }
 
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -182,19 +184,36 @@ protected:
 
 TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
 {
+    // What is in the help file's place besides a file with Contents.
+    enum class Other { Nothing, Pipe, EndlessDevice, HugeFile };
     struct Case {
-        std::optional<std::string_view> Contents; // none: no file at all
+        std::optional<std::string_view> Contents; // none: Instead
         QString Message;
+        Other Instead = Other::Nothing;
     };
     const Case cases[] = {
         { std::nullopt, "The help file MERDX21.HLP was not found in " + QString::fromStdString(Directory.Path.string()) + "." },
         { "", "is empty" },
         { "MERIDEX HELP 1\n@title Meridex Help\n@topic 1 contents C\nsee [[gone]]\n", "is damaged and cannot be shown (line 4: link to unknown topic" },
+        // Neither may hold the window: a pipe nobody writes to, a device that never ends.
+        { std::nullopt, "could not be read (" + QString::fromStdString((Directory.Path / HelpFileName).string()) + " is a device or a pipe, not a file)", Other::Pipe },
+        { std::nullopt, "is a device or a pipe, not a file", Other::EndlessDevice },
+        { std::nullopt, "is far larger than any help file and was not read (", Other::HugeFile },
     };
     for (const Case& test : cases) {
-        std::filesystem::remove(Directory.Path / HelpFileName);
+        const std::filesystem::path file = Directory.Path / HelpFileName;
+        std::filesystem::remove(file);
         if (test.Contents)
             Directory.Write(HelpFileName, *test.Contents);
+        if (test.Instead == Other::Pipe) {
+            ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);
+        }
+        if (test.Instead == Other::EndlessDevice)
+            std::filesystem::create_symlink("/dev/zero", file);
+        if (test.Instead == Other::HugeFile) {
+            Directory.Write(HelpFileName, "MERIDEX HELP 1\n");
+            std::filesystem::resize_file(file, 64u << 20);
+        }
         EXPECT_FALSE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101)) << test.Message.toStdString();
         EXPECT_TRUE(Viewer().isVisible());
         EXPECT_TRUE(Viewer().PageText().startsWith("Help is not available")) << Viewer().PageText().toStdString();
