@@ -52,7 +52,11 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const AccessibleItem* item = Item();
-        if (!item || (kind != QAccessible::Name && kind != QAccessible::Value))
+        if (!item)
+            return {};
+        if (kind == QAccessible::Description)
+            return Latin1(item->Description);
+        if (kind != QAccessible::Name && kind != QAccessible::Value)
             return {};
         return Latin1(item->Text);
     }
@@ -174,10 +178,15 @@ void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
         return;
     }
     for (std::size_t i = 0; i < exposed.Items.size(); ++i) {
-        if (exposed.Items[i].Text == previous[i].Text)
-            continue;
-        QAccessibleEvent changed(QAccessible::accessibleInterface(exposed.Interfaces[i]), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        if (exposed.Items[i].Text != previous[i].Text) {
+            QAccessibleEvent changed(QAccessible::accessibleInterface(exposed.Interfaces[i]), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+        if (exposed.Items[i].Description != previous[i].Description) {
+            QAccessibleEvent changed(QAccessible::accessibleInterface(exposed.Interfaces[i]),
+                QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
 }
 

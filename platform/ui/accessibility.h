@@ -16,6 +16,7 @@
 struct AccessibleItem {
     std::string Text; // Windows ANSI (Latin-1), as the window draws it
     RECT Area;        // client coordinates
+    std::string Description; // more about the item, read after its name; Latin-1, "" for none
     bool operator==(const AccessibleItem&) const = default;
 };
 

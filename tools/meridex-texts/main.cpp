@@ -77,6 +77,11 @@ int main(int argumentCount, char** arguments)
         ComputeDisplayTexts(options.At.value_or(ReadLocalClock()), settings, texts);
     }
     std::string report = TextsReport(texts, settings);
+    if (options.Details) {
+        SettingsRecord shownMode = settings;
+        shownMode.ExactZones = options.Exact || FlagOn(settings.ExactZones) ? 1 : 0;
+        report += DetailsReport(options.At, shownMode, texts);
+    }
     if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0)
         return OutputFailed;
     return 0;

@@ -7,6 +7,7 @@ namespace {
 constexpr std::string_view SettingsOption = "--settings";
 constexpr std::string_view AtOption = "--at";
 constexpr std::string_view ExactOption = "--exact";
+constexpr std::string_view DetailsOption = "--details";
 constexpr std::string_view DateTimePattern = "YYYY-MM-DDTHH:MM";
 
 // The number written by digits text[first .. first + count), or -1 if any is not a digit.
@@ -62,9 +63,15 @@ ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* argume
             parsed.Exact = true;
             continue;
         }
+        if (option == DetailsOption) {
+            if (parsed.Details)
+                return Bad("--details is given more than once");
+            parsed.Details = true;
+            continue;
+        }
         if (option != SettingsOption && option != AtOption)
             return Bad("unknown argument '" + std::string(option) + "' (usage: meridex-texts [--settings FILE] [--at "
-                + std::string(DateTimePattern) + "] [--exact])");
+                + std::string(DateTimePattern) + "] [--exact] [--details])");
         bool given = option == SettingsOption ? parsed.SettingsFile.has_value() : parsed.At.has_value();
         if (given)
             return Bad(std::string(option) + " is given more than once");
