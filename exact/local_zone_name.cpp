@@ -17,17 +17,21 @@ std::string AfterZoneFiles(std::string_view path)
     return std::string(mark == std::string_view::npos ? path : path.substr(mark + ZoneFilesMark.size()));
 }
 
-// A zone name is a path of letters, digits and "_+-/": a POSIX rule has a digit after its
-// first letters and a comma or an angle bracket, and never a slash ("EST5EDT" is a zone file
-// name as well as a rule, and counts as a name).
+// A zone name is a relative path ("Europe/Berlin", "Etc/GMT-5", "UTC"). A POSIX rule
+// ("UTC0", "EST5EDT,M3.2.0,M11.1.0", "<+0330>-3:30") has no slash and an offset in digits,
+// so a text without a slash counts only when it has no digit; "EST5EDT", a zone file as
+// well as a rule, is left unnamed too.
 bool LooksLikeZoneName(std::string_view text)
 {
     if (text.empty() || text.front() == '/')
         return false;
-    for (char c : text)
+    bool digit = false;
+    for (char c : text) {
         if (c == ',' || c == '<' || c == '>' || c == ' ')
             return false;
-    return true;
+        digit = digit || (c >= '0' && c <= '9');
+    }
+    return !digit || text.find('/') != std::string_view::npos;
 }
 
 }

@@ -180,6 +180,9 @@ TEST(ExactRowDetails, LocalZoneNameFromTheTzVariable)
         {"Europe/Berlin", "Europe/Berlin"},
         {":America/New_York", "America/New_York"},
         {"/usr/share/zoneinfo/Asia/Tokyo", "Asia/Tokyo"},
+        {"UTC", "UTC"},
+        {"Etc/GMT-5", "Etc/GMT-5"},
+        {"UTC0", ""},
         {"EST5EDT,M3.2.0,M11.1.0", ""},
         {"<+0330>-3:30", ""},
     };
