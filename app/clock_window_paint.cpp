@@ -188,8 +188,12 @@ void TClockWindow::UpdateAccessibleItems()
     std::vector<AccessibleItem> items;
     for (int row = 1; row <= DisplayFieldCount; ++row)
         items.push_back({JoinShown({RowName[row].View(), Texts.RowWeekday[row].View(), Texts.RowClock[row].View()}),
-                         {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom},
-                         DetailsLine(DetailsOf(row))});
-    items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect, IndicatorDetails()});
+                         {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom}});
+    items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect});
     SetAccessibleItems(HWindow, items);
+    // The rows' details (and the bottom line's summer time) are worked out when a reader asks.
+    SetAccessibleDescriber(HWindow, [this](std::size_t index) {
+        const int row = static_cast<int>(index) + 1;
+        return row <= DisplayFieldCount ? DetailsLine(DetailsOf(row)) : IndicatorDetails();
+    });
 }

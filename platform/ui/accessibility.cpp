@@ -14,6 +14,7 @@ namespace {
 struct ExposedItems {
     std::vector<AccessibleItem> Items;
     std::vector<QAccessible::Id> Interfaces; // one per item, owned by Qt's accessibility cache
+    AccessibleDescriber Describe;            // the items' descriptions, asked for when read
 };
 
 std::map<HWND, ExposedItems>& ExposedByWindow()
@@ -52,11 +53,9 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const AccessibleItem* item = Item();
-        if (!item)
-            return {};
-        if (kind == QAccessible::Description)
-            return Latin1(item->Description);
-        if (kind != QAccessible::Name && kind != QAccessible::Value)
+        if (item && kind == QAccessible::Description)
+            return Latin1(AccessibleDescription(Window, Index));
+        if (!item || (kind != QAccessible::Name && kind != QAccessible::Value))
             return {};
         return Latin1(item->Text);
     }
@@ -178,15 +177,10 @@ void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
         return;
     }
     for (std::size_t i = 0; i < exposed.Items.size(); ++i) {
-        if (exposed.Items[i].Text != previous[i].Text) {
-            QAccessibleEvent changed(QAccessible::accessibleInterface(exposed.Interfaces[i]), QAccessible::NameChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
-        if (exposed.Items[i].Description != previous[i].Description) {
-            QAccessibleEvent changed(QAccessible::accessibleInterface(exposed.Interfaces[i]),
-                QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
+        if (exposed.Items[i].Text == previous[i].Text)
+            continue;
+        QAccessibleEvent changed(QAccessible::accessibleInterface(exposed.Interfaces[i]), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }
 
@@ -194,4 +188,19 @@ std::vector<AccessibleItem> AccessibleItems(HWND window)
 {
     auto found = ExposedByWindow().find(window);
     return found == ExposedByWindow().end() ? std::vector<AccessibleItem>{} : found->second.Items;
+}
+
+void SetAccessibleDescriber(HWND window, AccessibleDescriber describer)
+{
+    auto found = ExposedByWindow().find(window);
+    if (found != ExposedByWindow().end())
+        found->second.Describe = std::move(describer);
+}
+
+std::string AccessibleDescription(HWND window, std::size_t index)
+{
+    auto found = ExposedByWindow().find(window);
+    if (found == ExposedByWindow().end() || !found->second.Describe || index >= found->second.Items.size())
+        return {};
+    return found->second.Describe(index);
 }

@@ -1,6 +1,7 @@
 """Row details: a row's accessible description, read over the accessibility bus, is the line
-meridex-texts --details gives for it; resting the pointer on the row's name shows a tooltip
-that goes when the pointer leaves; an empty row has no description."""
+meridex-texts --details gives for it; an empty row has no description and the bottom line
+tells where local summer time comes from; resting the pointer on the row's name shows a
+tooltip that goes when the pointer leaves."""
 
 import subprocess
 
@@ -45,6 +46,9 @@ with Scenario("row_details") as s:
             "row 1 names its rule: %r" % shown[0])
     s.check(shown[2].startswith("Office: 5 hours behind local time"), "the custom-named row reads %r" % shown[2])
     s.check_equal(shown[1], "", "the empty row's description")
+    local = [description for role, name, _, description in s.accessible_tree(with_descriptions=True)
+             if role == "label" and name.startswith("Local: ")]
+    s.check_equal(local, ["Local summer time: off, set in Configuration"], "the bottom line's description")
 
     left, top, right, bottom = s.box_region(window, 1, NAME_BOX)
     tip_region = (left, bottom, right, bottom + 80)  # name boxes only: the time boxes change with the minute
