@@ -97,11 +97,12 @@ std::string DetailsTooltip(const RowDetails& details)
 {
     if (details.Name.empty() && details.Difference.empty())
         return {};
-    std::string text = details.Name;
-    for (const std::string* line : {&details.Difference, &details.Summer, &details.Database}) {
+    std::string text;
+    for (const std::string* line : {&details.Name, &details.Difference, &details.Summer, &details.Database}) {
         if (line->empty())
             continue;
-        text += '\n';
+        if (!text.empty())
+            text += '\n';
         text += *line;
     }
     return text;
@@ -111,7 +112,8 @@ std::string DetailsLine(const RowDetails& details)
 {
     if (details.Name.empty() && details.Difference.empty())
         return {};
-    std::string text = details.Name + ": " + details.Difference;
+    // A custom name may be empty: the details then stand alone.
+    std::string text = details.Name.empty() ? details.Difference : details.Name + ": " + details.Difference;
     if (!details.Summer.empty())
         text += "; " + details.Summer;
     if (!details.Database.empty())

@@ -142,7 +142,9 @@ TEST(RowDetails, TooltipHasALinePerPartAndTheDescriptionOneLine)
     EXPECT_EQ(DetailsLine(RowDetails {}), "");
     // A row whose custom name is empty still has its details.
     EXPECT_EQ(DetailsLine({"", "same time as local time", "no summer time", ""}),
-        ": same time as local time; no summer time");
+        "same time as local time; no summer time");
+    EXPECT_EQ(DetailsTooltip({"", "same time as local time", "no summer time", ""}),
+        "same time as local time\nno summer time");
     EXPECT_EQ(DatabaseDisagreementText(24, 0, 30, 6, "Europe/Moscow"),
         "By today's time-zone database it is 00:30 hrs on Saturday there (Europe/Moscow); Options > Exact Time Zones "
         "follows it.");
