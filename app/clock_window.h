@@ -143,6 +143,8 @@ private:
     void OnToggleExactZones(TMessage& message);
     void UpdateExactZonesItem();
     int16_t ShownDst();
+    // The computer's zone as the three local-zone settings, at the clock's moment.
+    LocalZoneFields ComputersLocalZone();
 
     bool ScreenRefused = false;
 

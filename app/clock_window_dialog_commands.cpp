@@ -24,15 +24,23 @@ constexpr int16_t LocationMode = 2;
 void TClockWindow::OnConfiguration(TMessage&)
 {
     auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_CONFIGURATION", ConfigurationMode, 0);
-    // The system's zone stands in for the local zone and its flags in exact mode.
-    if (FlagOn(Settings.ExactZones))
+    // In exact mode the system's zone stands in for the local zone and its flags: the locked
+    // controls show the computer's, and the stored ones stay for when the mode is off again.
+    const bool locked = FlagOn(Settings.ExactZones);
+    const LocalZoneFields stored = LocalZoneOf(Settings);
+    SettingsRecord shown = Settings;
+    if (locked) {
         dialog->LocalZone = LocalZoneChoice::Locked;
-    ConfigurationRecord record = ConfigurationRecordFrom(Settings);
+        SetLocalZone(shown, ComputersLocalZone());
+    }
+    ConfigurationRecord record = ConfigurationRecordFrom(shown);
     dialog->TransferBuffer = record;
-    ZoneSelection = Settings.LocalZone;
+    ZoneSelection = shown.LocalZone;
     if (ExecDialog(std::move(dialog)) != IDOK)
         return;
     ApplyConfigurationRecord(record, ZoneSelection, Settings);
+    if (locked)
+        SetLocalZone(Settings, stored);
 
     SetWindowPos(HWindow, KeptTopmost(Settings.TopMost) ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE);

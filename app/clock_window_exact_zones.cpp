@@ -1,12 +1,14 @@
 // Exact time zones: the rows follow the time-zone database and the local zone is the
 // system's own. The Options menu's "&Exact Time Zones" switches the mode; the refresh and the
-// summer-time indicator follow it.
+// summer-time indicator follow it. The computer's zone in the built-in mode's terms serves a
+// first start and the configuration dialog while the mode is on.
 
 #include "app/clock_window.h"
 
 #include "app/program_state.h"
 #include "engine/hour_arithmetic.h"
 #include "exact/local_clock.h"
+#include "exact/system_zone.h"
 #include "platform/ui/menus.h"
 #include "resources/menu_resource.h"
 
@@ -32,4 +34,11 @@ int16_t TClockWindow::ShownDst()
         return Settings.LocalDST;
     const ClockReader* clock = Services().Clock;
     return clock && LocalZoneIsOnSummerTime(clock->Moment()) ? 1 : 0;
+}
+
+LocalZoneFields TClockWindow::ComputersLocalZone()
+{
+    // Without a clock there is no moment to read the zone at: GMT, as the program began.
+    const ClockReader* clock = Services().Clock;
+    return clock ? LocalZoneAt(clock->Moment()) : LocalZoneFields {};
 }

@@ -147,14 +147,17 @@ void TClockWindow::SetUp()
 void TClockWindow::ShowStartNotices()
 {
     bool defaultsUnsaved = false;
+    LocalZoneFields localZone;
     if (!FileExists(FilePaths.IniPath)) {
         const std::array<std::string_view, 5> notice = SettingsFileNotice(PrivateMode);
         ShowMessageDialog(this, "DIALOG_MESSAGE_EX", notice);
-        defaultsUnsaved = !Saver.SaveDefaults(this, FilePaths.IniPath);
+        // The new file starts on the computer's own zone; a file that exists keeps its own.
+        localZone = ComputersLocalZone();
+        defaultsUnsaved = !Saver.SaveDefaults(this, FilePaths.IniPath, localZone);
     }
     // Defaults that could not be written are still the values a first start shows; reading the
     // missing file instead would leave every row empty.
-    Settings = defaultsUnsaved ? DefaultSettings() : ReadSettings(FilePaths.IniPath);
+    Settings = defaultsUnsaved ? DefaultSettings(localZone) : ReadSettings(FilePaths.IniPath);
     if (!SupportFilesPresent(FilePaths))
         ShowMessageDialog(this, "DIALOG_MESSAGE_EX", SupportFileWarning);
 }

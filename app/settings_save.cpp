@@ -32,9 +32,9 @@ bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const s
     return false;
 }
 
-bool SettingsSaver::SaveDefaults(TWindow* owner, const std::string& iniPath)
+bool SettingsSaver::SaveDefaults(TWindow* owner, const std::string& iniPath, const LocalZoneFields& localZone)
 {
-    if (WriteDefaultSettings(iniPath))
+    if (WriteDefaultSettings(iniPath, localZone))
         return true;
     Tell(owner, iniPath);
     return false;

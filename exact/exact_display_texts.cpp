@@ -1,7 +1,5 @@
 #include "exact/exact_display_texts.h"
 
-#include <date/date.h>
-
 #include "exact/local_clock.h"
 #include "exact/place_zones.h"
 
@@ -16,18 +14,18 @@ struct PlaceTime {
 };
 
 // The wall clock at GMT plus the offset: the days give the weekday, the rest the time.
-PlaceTime PlaceTimeAt(std::chrono::system_clock::time_point now, std::chrono::seconds offset)
+PlaceTime PlaceTimeAt(ExactMoment now, std::chrono::seconds offset)
 {
-    auto wallClock = std::chrono::floor<std::chrono::seconds>(now) + offset;
-    auto day = std::chrono::floor<date::days>(wallClock);
-    date::hh_mm_ss<std::chrono::seconds> timeOfDay {wallClock - day};
-    return {static_cast<int>(date::weekday(day).c_encoding()), static_cast<int>(timeOfDay.hours().count()),
+    const std::chrono::sys_seconds wallClock = now.Seconds + offset;
+    const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(wallClock);
+    const std::chrono::hh_mm_ss<std::chrono::seconds> timeOfDay {wallClock - day};
+    return {static_cast<int>(std::chrono::weekday(day).c_encoding()), static_cast<int>(timeOfDay.hours().count()),
         static_cast<int>(timeOfDay.minutes().count())};
 }
 
 }
 
-void ComputeExactDisplayTexts(std::chrono::system_clock::time_point now, const SettingsRecord& settings,
+void ComputeExactDisplayTexts(ExactMoment now, const SettingsRecord& settings,
     DisplayTexts& texts)
 {
     // The formatter's summer state only serves rows of the built-in mode; the caption kind

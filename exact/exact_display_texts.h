@@ -4,16 +4,15 @@
 // half-hour (custom name and half-hour option on) is 30 minutes ahead of its place. The
 // local line, the caption and the date are the computer's own local time: exactly the
 // texts the built-in mode gives for that clock reading. LocalZone, LocalDST and LocalHalf
-// are not used: the system's zone already knows them. Empty rows stay empty.
+// are not used: the system's zone already knows them. Empty rows stay empty. Any moment of
+// years 1 to 9999.
 //
 // 2026-03-08 07:00 UTC under TZ "Europe/London", 24-hour, row 1 on "New York, United States":
 //   texts.RowClock[1] == "03:00 hrs", texts.RowWeekday[1] == "Sun",
 //   texts.LocalLine == "Local: 07:00 hrs", texts.LocalDate == "Sun / Mar 8, 2026"
 
-#include <chrono>
-
 #include "engine/display_texts.h"
+#include "exact/exact_moment.h"
 #include "settings/settings_record.h"
 
-void ComputeExactDisplayTexts(std::chrono::system_clock::time_point now, const SettingsRecord& settings,
-    DisplayTexts& texts);
+void ComputeExactDisplayTexts(ExactMoment now, const SettingsRecord& settings, DisplayTexts& texts);

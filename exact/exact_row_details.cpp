@@ -14,16 +14,18 @@
 
 namespace {
 
-using Moment = std::chrono::system_clock::time_point;
 using std::chrono::seconds;
 
 constexpr seconds HalfHour {30 * 60};
 constexpr std::string_view PlainZonePrefix = "Etc/";
+// A zone file may list a change of its summer-time mark alone (the offset stays): such
+// changes are passed over, a few at most.
+constexpr int MostChangesPassedOver = 8;
 
 // The wall clock at GMT plus the offset, on the C library's calendar.
-ClockReading WallClockAt(Moment moment, seconds offset)
+ClockReading WallClockAt(std::chrono::sys_seconds moment, seconds offset)
 {
-    const std::time_t wallClock = std::chrono::system_clock::to_time_t(moment) + offset.count();
+    const std::time_t wallClock = static_cast<std::time_t>((moment + offset).time_since_epoch().count());
     std::tm fields {};
     gmtime_r(&wallClock, &fields);
     return {static_cast<int16_t>(fields.tm_year + 1900), static_cast<int16_t>(fields.tm_mon + 1),
@@ -31,28 +33,48 @@ ClockReading WallClockAt(Moment moment, seconds offset)
         static_cast<int16_t>(fields.tm_min)};
 }
 
-seconds RowOffset(int location, Moment moment, bool halfHour)
+seconds RowOffset(int location, ExactMoment moment, bool halfHour)
 {
     return PlaceUtcOffset(location, moment) + (halfHour ? HalfHour : seconds(0));
 }
 
-// The next change after `now` of a zone whose offset `offsetAt` gives, with `extra` added to
-// the wall clock (a half-hour row); the moment as that clock shows it just before.
-ClockChange NextChange(const OffsetAt& offsetAt, Moment now, seconds extra)
+// A change of the clocks within the horizon, as the clock shows it just before (with `extra`
+// for a half-hour row). Summer time is what is ahead: the place is on it now when the change
+// puts its clocks back, whatever its zone file marks (Dublin marks its winter).
+ClockChange ChangeShown(seconds before, seconds after, std::chrono::sys_seconds moment, seconds extra)
 {
-    ClockChange change;
-    const std::optional<Moment> next = NextOffsetChange(offsetAt, now, ChangeHorizon);
+    return {after < before, WallClockAt(moment, before + extra)};
+}
+
+// The place's next change of offset within the horizon.
+ClockChange PlaceChange(int location, ExactMoment now, seconds extra)
+{
+    const auto horizon = now.Seconds + ChangeHorizon;
+    ExactMoment from = now;
+    for (int passed = 0; passed <= MostChangesPassedOver; ++passed) {
+        const std::optional<ZoneChange> change = PlaceNextChange(location, from);
+        if (!change || change->Moment > horizon)
+            break;
+        if (change->OffsetAfter != change->OffsetBefore)
+            return ChangeShown(change->OffsetBefore, change->OffsetAfter, change->Moment, extra);
+        from = ExactMoment(change->Moment);
+    }
+    return {};
+}
+
+// The computer's next change of offset within the horizon, from the C library's reading.
+ClockChange LocalChange(ExactMoment now)
+{
+    const OffsetAt offsetAt = [](std::chrono::sys_seconds m) { return LocalClockAt(m).UtcOffset; };
+    const std::optional<std::chrono::sys_seconds> next = NextOffsetChange(offsetAt, now.Seconds, ChangeHorizon);
     if (!next)
-        return change;
-    const seconds before = offsetAt(*next - seconds(1));
-    change.SummerTimeNow = offsetAt(*next) < before;
-    change.Next = WallClockAt(*next, before + extra);
-    return change;
+        return {};
+    return ChangeShown(offsetAt(*next - seconds(1)), offsetAt(*next), *next, seconds(0));
 }
 
 }
 
-RowDetails ExactRowDetails(Moment now, const SettingsRecord& settings, int field)
+RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field)
 {
     if (!RowShowsPlace(settings, field))
         return {};
@@ -64,20 +86,19 @@ RowDetails ExactRowDetails(Moment now, const SettingsRecord& settings, int field
 
     RowDetails details;
     details.Name = std::string(RowName(settings, field).View());
-    details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now, offset).Weekday, local.Reading.Weekday);
+    details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now.Seconds, offset).Weekday, local.Reading.Weekday);
 
     const std::string zone(ZoneIdentifier(location));
     if (!PlaceZoneKnown(location)) {
         details.Summer = "no summer time: this computer's time-zone database lacks " + zone;
         return details;
     }
-    const ClockChange change = NextChange([location](Moment m) { return PlaceUtcOffset(location, m); }, now,
-        halfHour ? HalfHour : seconds(0));
+    const ClockChange change = PlaceChange(location, now, halfHour ? HalfHour : seconds(0));
     details.Summer = SummerText(change, settings.TimeFormat) + ", by the time-zone database (" + zone + ")";
     return details;
 }
 
-std::string BuiltInDatabaseCheck(Moment now, const SettingsRecord& settings, int field, const DisplayTexts& shown)
+std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings, int field, const DisplayTexts& shown)
 {
     if (!RowShowsPlace(settings, field))
         return {};
@@ -85,7 +106,7 @@ std::string BuiltInDatabaseCheck(Moment now, const SettingsRecord& settings, int
     const std::string_view zone = ZoneIdentifier(location);
     if (zone.empty() || zone.starts_with(PlainZonePrefix) || !PlaceZoneKnown(location))
         return {};
-    const ClockReading there = WallClockAt(now, RowOffset(location, now, RowOnHalfHour(settings, field)));
+    const ClockReading there = WallClockAt(now.Seconds, RowOffset(location, now, RowOnHalfHour(settings, field)));
 
     const SummerState unused {};
     TimeText time;
@@ -99,7 +120,7 @@ std::string BuiltInDatabaseCheck(Moment now, const SettingsRecord& settings, int
         otherWeekday ? std::optional<int>(there.Weekday) : std::nullopt, zone);
 }
 
-RowDetails CurrentRowDetails(const ClockReading& clock, Moment now, const SettingsRecord& settings, int field,
+RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now, const SettingsRecord& settings, int field,
     const DisplayTexts& shown)
 {
     if (FlagOn(settings.ExactZones))
@@ -109,18 +130,17 @@ RowDetails CurrentRowDetails(const ClockReading& clock, Moment now, const Settin
     return details;
 }
 
-std::string LocalSummerDetails(Moment now, const SettingsRecord& settings)
+std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings)
 {
     if (!FlagOn(settings.ExactZones))
         return BuiltInLocalSummerText(settings);
-    const LocalClock local = LocalClockAt(now);
+    // On or off as the indicator shows it.
+    const bool summerTime = LocalZoneIsOnSummerTime(now);
     const std::string zone = LocalZoneName();
-    std::string text = std::string("Local summer time: ") + (local.SummerTime ? "on" : "off")
+    std::string text = std::string("Local summer time: ") + (summerTime ? "on" : "off")
         + ", by the computer's time zone" + (zone.empty() ? std::string() : " (" + zone + ")");
-    ClockChange change = NextChange([](Moment m) { return LocalClockAt(m).UtcOffset; }, now, seconds(0));
-    if (change.Next) {
-        change.SummerTimeNow = local.SummerTime;
+    const ClockChange change = LocalChange(now);
+    if (change.Next)
         text += "; " + SummerText(change, settings.TimeFormat, "local time");
-    }
     return text;
 }

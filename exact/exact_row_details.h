@@ -17,27 +17,29 @@
 
 #include "engine/display_texts.h"
 #include "engine/row_details.h"
+#include "exact/exact_moment.h"
 #include "settings/settings_record.h"
 
-// How far ahead of the moment a place's next change is looked for.
+// How far ahead of the moment a next change counts: a change further off is no summer time
+// that a user would plan for (a zone that has given up summer time may still list one).
 constexpr std::chrono::days ChangeHorizon {400};
 
 // The row's details in Exact Time Zones: the difference from the computer's own zone and the
 // place's next change by the database, with the zone's name. Empty for an empty row.
-RowDetails ExactRowDetails(std::chrono::system_clock::time_point now, const SettingsRecord& settings, int field);
+RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field);
 
 // For a row of the built-in mode: the sentence that gives today's time there when the row
 // (as `shown` holds it) shows another time or weekday; "" when they agree, for an empty row,
 // for the plain zone entries ("STD Time Zone - GMT+5", "Greenwich Mean Time (GMT)") and
 // when this computer's database lacks the place's zone.
-std::string BuiltInDatabaseCheck(std::chrono::system_clock::time_point now, const SettingsRecord& settings, int field,
+std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings, int field,
     const DisplayTexts& shown);
 
 // The row's details in the mode the settings choose: the built-in rule (with the check above)
 // or the database. `clock` is the local reading at `now`, as the built-in texts use it.
-RowDetails CurrentRowDetails(const ClockReading& clock, std::chrono::system_clock::time_point now,
+RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now,
     const SettingsRecord& settings, int field, const DisplayTexts& shown);
 
 // The summer-time indicator's tooltip: the setting in the built-in mode; in Exact Time Zones
 // the computer's zone, whether it is on summer time and its next change.
-std::string LocalSummerDetails(std::chrono::system_clock::time_point now, const SettingsRecord& settings);
+std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings);

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "exact/system_zone.h"
+
 namespace {
 
 std::tm LocalFields(std::time_t moment)
@@ -22,9 +24,9 @@ bool SameReading(const std::tm& fields, const ClockReading& reading)
 
 }
 
-LocalClock LocalClockAt(std::chrono::system_clock::time_point moment)
+LocalClock LocalClockAt(ExactMoment moment)
 {
-    std::tm fields = LocalFields(std::chrono::system_clock::to_time_t(moment));
+    std::tm fields = LocalFields(moment.Seconds.time_since_epoch().count());
     return LocalClock {
         .Reading = {static_cast<int16_t>(fields.tm_year + 1900), static_cast<int16_t>(fields.tm_mon + 1),
             static_cast<int16_t>(fields.tm_mday), static_cast<int16_t>(fields.tm_wday),
@@ -34,12 +36,9 @@ LocalClock LocalClockAt(std::chrono::system_clock::time_point moment)
     };
 }
 
-bool LocalZoneIsOnSummerTime(std::chrono::system_clock::time_point moment)
-{
-    return LocalClockAt(moment).SummerTime;
-}
+bool LocalZoneIsOnSummerTime(ExactMoment moment) { return SystemZoneAt(moment).SummerTime; }
 
-std::optional<std::chrono::system_clock::time_point> LocalInstant(const ClockReading& reading)
+std::optional<std::chrono::sys_seconds> LocalInstant(const ClockReading& reading)
 {
     tzset();
     std::optional<std::time_t> earliest;
@@ -65,5 +64,5 @@ std::optional<std::chrono::system_clock::time_point> LocalInstant(const ClockRea
     }
     if (!earliest)
         return std::nullopt;
-    return std::chrono::system_clock::from_time_t(*earliest);
+    return std::chrono::sys_seconds(std::chrono::seconds(*earliest));
 }

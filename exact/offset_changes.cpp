@@ -1,10 +1,10 @@
 #include "exact/offset_changes.h"
 
-std::optional<std::chrono::system_clock::time_point> NextOffsetChange(const OffsetAt& offsetAt,
-    std::chrono::system_clock::time_point after, std::chrono::days horizon)
+std::optional<std::chrono::sys_seconds> NextOffsetChange(const OffsetAt& offsetAt, std::chrono::sys_seconds after,
+    std::chrono::days horizon)
 {
     using std::chrono::seconds;
-    const auto start = std::chrono::floor<seconds>(after);
+    const auto start = after;
     const seconds offset = offsetAt(start);
     const auto end = start + horizon;
     auto before = start;

@@ -1,16 +1,50 @@
 #pragma once
 // The offset from GMT that a location keeps at a given moment, from the system's time-zone
 // database (/usr/share/zoneinfo): the zone named by ZoneIdentifier, with its summer time
-// and any change of its standard offset, changing at the place's own moment.
+// and any change of its standard offset, changing at the place's own moment, in any year
+// from 1 to 9999 (past a zone file's last listed change its closing rule goes on).
 //
-// The database is consulted once per location for the whole run; each later call only
-// looks the moment up in that zone's transitions.
+// Nothing is read until a place is first asked for: a run that never shows the exact mode
+// never opens the database, and one that does reads only the zones of the places it shows,
+// each once for the whole run. One thread only (the window's, or the tool's).
 //
 //   PlaceUtcOffset(100, 2026-03-08 06:59 UTC) == -5 h   // New York, still standard time
 //   PlaceUtcOffset(100, 2026-03-08 07:00 UTC) == -4 h   // summer time from 2:00 local
+//   PlaceUtcOffset(100, 2038-07-01 12:00 UTC) == -4 h   // and in every later summer
 //   PlaceUtcOffset(161, any moment) == +5 h             // "STD Time Zone - GMT+5"
+//   PlaceNextChange(100, 2026-03-01 00:00 UTC)->Moment == 2026-03-08 07:00 UTC
 
+#include <array>
 #include <chrono>
+#include <optional>
+#include <string>
+
+#include "engine/zone_tables.h"
+#include "exact/exact_moment.h"
+#include "exact/zone_rules.h"
+
+// The zones of the 180 places, each loaded on first need from one zoneinfo directory.
+class PlaceZoneTable {
+public:
+    // Empty: the system's database, by zone name. Otherwise the directory whose files are
+    // named as the database names its zones ("dir/America/New_York").
+    explicit PlaceZoneTable(std::string directory = {});
+
+    // The place's zone; null for 0, for anything outside [0:180], and when the database lacks
+    // the zone or cannot be read.
+    const ZoneRules* Zone(int location);
+
+    // How many zones have been asked for so far (loaded or found missing).
+    int ZonesLookedUp() const;
+
+private:
+    std::string Directory;
+    std::array<std::optional<ZoneRules>, LocationCount> Zones;
+    std::array<bool, LocationCount> LookedUp {};
+};
+
+// The table of the system's database that the functions below use, made on first use.
+PlaceZoneTable& SystemPlaceZones();
 
 // True when the database on this machine has the location's zone. False for 0, for
 // anything outside [0:180], and when the database lacks the zone or cannot be read.
@@ -19,4 +53,12 @@ bool PlaceZoneKnown(int location);
 // The location's offset east of GMT at the moment. A location whose zone the database
 // lacks keeps its standard offset of the location list all year; 0 and anything outside
 // [0:180] give 0.
-std::chrono::seconds PlaceUtcOffset(int location, std::chrono::system_clock::time_point moment);
+std::chrono::seconds PlaceUtcOffset(int location, ExactMoment moment);
+
+// Whether the place is on summer time at the moment, as its zone file marks it; false for
+// a place whose zone the database lacks.
+bool PlaceOnSummerTime(int location, ExactMoment moment);
+
+// The place's first change of offset or summer time after the moment; empty for a place
+// that never changes again (the fixed zones, Tokyo) and for a place whose zone is missing.
+std::optional<ZoneChange> PlaceNextChange(int location, ExactMoment moment);

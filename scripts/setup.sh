@@ -8,7 +8,7 @@ PACKAGES=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev
-  libhowardhinnant-date-dev tzdata
+  libcctz-dev tzdata
   clang
   fontconfig fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils

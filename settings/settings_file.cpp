@@ -14,7 +14,7 @@ std::string ParentDirectory(const std::string& path)
 
 }
 
-SettingsRecord DefaultSettings()
+SettingsRecord DefaultSettings(const LocalZoneFields& localZone)
 {
     SettingsRecord settings;
     for (const SettingsKey& key : SettingsKeys) {
@@ -23,10 +23,14 @@ SettingsRecord DefaultSettings()
         else
             IntegerField(settings, key) = key.WriterDefault;
     }
+    SetLocalZone(settings, localZone);
     return settings;
 }
 
-bool WriteDefaultSettings(const std::string& iniPath) { return WriteSettings(DefaultSettings(), iniPath); }
+bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone)
+{
+    return WriteSettings(DefaultSettings(localZone), iniPath);
+}
 
 SettingsRecord ReadSettings(const std::string& iniPath)
 {

@@ -25,11 +25,12 @@ bool FileExists(const std::string& path);
 // The support-file check: FileExists(HelpPath).
 bool SupportFilesPresent(const SettingsPaths& paths);
 
-// The record a new settings file holds: rows 1..6 show locations 1..6.
-SettingsRecord DefaultSettings();
+// The record a new settings file holds: rows 1..6 show locations 1..6, the local zone as
+// given (by default GMT, no half hour, no summer time).
+SettingsRecord DefaultSettings(const LocalZoneFields& localZone = {});
 
 // Writes the 37 keys with the first-start values; returns false when the file could not be written.
-bool WriteDefaultSettings(const std::string& iniPath);
+bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone = {});
 
 // Reads the 37 keys and ExactZones; keys that are missing take the reader's defaults
 // (Zone1..Zone6 then 0, ExactZones 0).

@@ -13,6 +13,14 @@ constexpr int CustomNameCapacity = 41;  // 40 characters and the NUL
 
 using CustomName = FixedText<CustomNameCapacity>;
 
+// The local zone's three settings, as a first start takes them from the computer's zone.
+struct LocalZoneFields {
+    int16_t LocalZone = 0; // ZoneIndex [0:23]
+    int16_t LocalHalf = 0; // [0:1]
+    int16_t LocalDST = 0;  // [0:1]
+    bool operator==(const LocalZoneFields&) const = default;
+};
+
 struct SettingsRecord {
     int16_t LocalZone = 0;   // ZoneIndex [0:23]
     int16_t LocalHalf = 0;   // local zone is 30 minutes ahead of its ZoneOffset [0:1]
@@ -34,3 +42,15 @@ struct SettingsRecord {
 
     bool operator==(const SettingsRecord&) const = default;
 };
+
+inline LocalZoneFields LocalZoneOf(const SettingsRecord& settings)
+{
+    return {settings.LocalZone, settings.LocalHalf, settings.LocalDST};
+}
+
+inline void SetLocalZone(SettingsRecord& settings, const LocalZoneFields& localZone)
+{
+    settings.LocalZone = localZone.LocalZone;
+    settings.LocalHalf = localZone.LocalHalf;
+    settings.LocalDST = localZone.LocalDST;
+}

@@ -285,6 +285,8 @@ class Scenario:
             # The window's texts are read through the accessibility bus, as a screen reader would.
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
             "LC_ALL": "C.UTF-8",
+            # A first start takes its local zone from the computer's; the scenarios expect GMT.
+            "TZ": "UTC",
         })
         if self.session_bus:
             env["DBUS_SESSION_BUS_ADDRESS"] = self.session_bus

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <date/date.h>
-
 #include <ctime>
 #include <string>
 
 #include "doubles/time_zone_guard.h"
+#include "doubles/utc_moment.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"
@@ -13,22 +12,22 @@
 
 namespace {
 
-using namespace date::literals;
+using namespace std::chrono_literals;
 using std::chrono::hours;
 using std::chrono::minutes;
-using Moment = std::chrono::system_clock::time_point;
+using Moment = std::chrono::sys_seconds;
 
-constexpr Moment At(date::year_month_day day, int hour, int minute)
+constexpr Moment At(std::chrono::year_month_day day, int hour, int minute)
 {
-    return date::sys_days {day} + hours(hour) + minutes(minute);
+    return std::chrono::sys_days {day} + hours(hour) + minutes(minute);
 }
 
-// The place's wall clock as the C library reads it from the zone file, with no part of the
-// date/tz library involved, its offset at that moment lengthened by `extra`: "Sun 03:00".
+// The place's wall clock as the C library reads it from the zone file, with no part of
+// cctz involved, its offset at that moment lengthened by `extra`: "Sun 03:00".
 std::string CLibraryTime(std::string_view zone, Moment moment, minutes extra = minutes(0))
 {
     TimeZoneGuard guard(std::string(zone).c_str());
-    std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+    std::time_t seconds = moment.time_since_epoch().count();
     std::tm local {};
     localtime_r(&seconds, &local);
     std::time_t wallClock = seconds + local.tm_gmtoff + std::chrono::seconds(extra).count();
@@ -65,39 +64,39 @@ TEST(ExactDisplayTexts, RowsChangeSummerTimeAtThePlacesOwnMoment)
     };
     const Case cases[] = {
         // New York: forward at 2:00 on March 8, back at 2:00 on November 1.
-        {100, At(2026_y / 3 / 8, 6, 59), "Sun 01:59 hrs"},
-        {100, At(2026_y / 3 / 8, 7, 0), "Sun 03:00 hrs"},
-        {100, At(2026_y / 11 / 1, 5, 59), "Sun 01:59 hrs"},
-        {100, At(2026_y / 11 / 1, 6, 0), "Sun 01:00 hrs"},
+        {100, At(2026y / 3 / 8, 6, 59), "Sun 01:59 hrs"},
+        {100, At(2026y / 3 / 8, 7, 0), "Sun 03:00 hrs"},
+        {100, At(2026y / 11 / 1, 5, 59), "Sun 01:59 hrs"},
+        {100, At(2026y / 11 / 1, 6, 0), "Sun 01:00 hrs"},
         // London and Paris: 1:00 GMT on the last Sundays of March and October.
-        {74, At(2026_y / 3 / 29, 0, 59), "Sun 00:59 hrs"},
-        {74, At(2026_y / 3 / 29, 1, 0), "Sun 02:00 hrs"},
-        {74, At(2026_y / 10 / 25, 0, 59), "Sun 01:59 hrs"},
-        {74, At(2026_y / 10 / 25, 1, 0), "Sun 01:00 hrs"},
-        {106, At(2026_y / 3 / 29, 0, 59), "Sun 01:59 hrs"},
-        {106, At(2026_y / 3 / 29, 1, 0), "Sun 03:00 hrs"},
-        {106, At(2026_y / 10 / 25, 0, 59), "Sun 02:59 hrs"},
-        {106, At(2026_y / 10 / 25, 1, 0), "Sun 02:00 hrs"},
+        {74, At(2026y / 3 / 29, 0, 59), "Sun 00:59 hrs"},
+        {74, At(2026y / 3 / 29, 1, 0), "Sun 02:00 hrs"},
+        {74, At(2026y / 10 / 25, 0, 59), "Sun 01:59 hrs"},
+        {74, At(2026y / 10 / 25, 1, 0), "Sun 01:00 hrs"},
+        {106, At(2026y / 3 / 29, 0, 59), "Sun 01:59 hrs"},
+        {106, At(2026y / 3 / 29, 1, 0), "Sun 03:00 hrs"},
+        {106, At(2026y / 10 / 25, 0, 59), "Sun 02:59 hrs"},
+        {106, At(2026y / 10 / 25, 1, 0), "Sun 02:00 hrs"},
         // Sydney: back at 3:00 on April 5, forward at 2:00 on October 4.
-        {134, At(2026_y / 4 / 4, 15, 59), "Sun 02:59 hrs"},
-        {134, At(2026_y / 4 / 4, 16, 0), "Sun 02:00 hrs"},
-        {134, At(2026_y / 10 / 3, 15, 59), "Sun 01:59 hrs"},
-        {134, At(2026_y / 10 / 3, 16, 0), "Sun 03:00 hrs"},
+        {134, At(2026y / 4 / 4, 15, 59), "Sun 02:59 hrs"},
+        {134, At(2026y / 4 / 4, 16, 0), "Sun 02:00 hrs"},
+        {134, At(2026y / 10 / 3, 15, 59), "Sun 01:59 hrs"},
+        {134, At(2026y / 10 / 3, 16, 0), "Sun 03:00 hrs"},
         // Auckland: back at 3:00 on April 5, forward at 2:00 on September 27.
-        {8, At(2026_y / 4 / 4, 13, 59), "Sun 02:59 hrs"},
-        {8, At(2026_y / 4 / 4, 14, 0), "Sun 02:00 hrs"},
-        {8, At(2026_y / 9 / 26, 13, 59), "Sun 01:59 hrs"},
-        {8, At(2026_y / 9 / 26, 14, 0), "Sun 03:00 hrs"},
+        {8, At(2026y / 4 / 4, 13, 59), "Sun 02:59 hrs"},
+        {8, At(2026y / 4 / 4, 14, 0), "Sun 02:00 hrs"},
+        {8, At(2026y / 9 / 26, 13, 59), "Sun 01:59 hrs"},
+        {8, At(2026y / 9 / 26, 14, 0), "Sun 03:00 hrs"},
         // Fixed zones, a day ahead of and behind GMT.
-        {161, At(2026_y / 7 / 1, 20, 0), "Thu 01:00 hrs"},
-        {168, At(2026_y / 7 / 1, 20, 0), "Thu 08:00 hrs"},
-        {180, At(2026_y / 7 / 1, 20, 0), "Wed 08:00 hrs"},
+        {161, At(2026y / 7 / 1, 20, 0), "Thu 01:00 hrs"},
+        {168, At(2026y / 7 / 1, 20, 0), "Thu 08:00 hrs"},
+        {180, At(2026y / 7 / 1, 20, 0), "Wed 08:00 hrs"},
         // Places whose standard time has moved since the built-in list.
-        {94, At(2026_y / 7 / 1, 20, 0), "Wed 23:00 hrs"},
-        {44, At(2026_y / 7 / 1, 20, 0), "Wed 17:00 hrs"},
+        {94, At(2026y / 7 / 1, 20, 0), "Wed 23:00 hrs"},
+        {44, At(2026y / 7 / 1, 20, 0), "Wed 17:00 hrs"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(LocationName(c.Location)) + " at " + date::format("%F %R UTC", c.Utc));
+        SCOPED_TRACE(std::string(LocationName(c.Location)) + " at " + UtcText(c.Utc));
         DisplayTexts texts;
         ComputeExactDisplayTexts(c.Utc, OneRow(c.Location), texts);
         EXPECT_EQ(RowText(texts, 1), c.Shown);
@@ -117,19 +116,19 @@ TEST(ExactDisplayTexts, AHalfHourRowIsThirtyMinutesAheadOfItsPlace)
         std::string Shown;
     };
     const Case cases[] = {
-        {161, true, true, At(2026_y / 7 / 1, 20, 0), "Thu 01:30 hrs"},
-        {161, true, true, At(2026_y / 7 / 1, 18, 45), "Thu 00:15 hrs"},
-        {161, true, true, At(2026_y / 7 / 1, 18, 29), "Wed 23:59 hrs"},
+        {161, true, true, At(2026y / 7 / 1, 20, 0), "Thu 01:30 hrs"},
+        {161, true, true, At(2026y / 7 / 1, 18, 45), "Thu 00:15 hrs"},
+        {161, true, true, At(2026y / 7 / 1, 18, 29), "Wed 23:59 hrs"},
         // The 30 minutes go on the place's offset at that moment: half an hour before
         // Halifax's change the row is not yet on summer time.
-        {143, true, true, At(2026_y / 3 / 8, 5, 59), "Sun 02:29 hrs"},
-        {143, true, true, At(2026_y / 3 / 8, 6, 0), "Sun 03:30 hrs"},
+        {143, true, true, At(2026y / 3 / 8, 5, 59), "Sun 02:29 hrs"},
+        {143, true, true, At(2026y / 3 / 8, 6, 0), "Sun 03:30 hrs"},
         // Without its custom name a row has no half-hour option.
-        {161, false, true, At(2026_y / 7 / 1, 20, 0), "Thu 01:00 hrs"},
-        {161, true, false, At(2026_y / 7 / 1, 20, 0), "Thu 01:00 hrs"},
+        {161, false, true, At(2026y / 7 / 1, 20, 0), "Thu 01:00 hrs"},
+        {161, true, false, At(2026y / 7 / 1, 20, 0), "Thu 01:00 hrs"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(LocationName(c.Location)) + " at " + date::format("%F %R UTC", c.Utc));
+        SCOPED_TRACE(std::string(LocationName(c.Location)) + " at " + UtcText(c.Utc));
         SettingsRecord settings = OneRow(c.Location);
         settings.EnableCustom[1] = c.EnableCustom ? 1 : 0;
         settings.EnableCustomHalf[1] = c.EnableCustomHalf ? 1 : 0;
@@ -153,21 +152,21 @@ TEST(ExactDisplayTexts, TheLocalLineCaptionAndDateComeFromTheSystemZone)
     settings.LocalHalf = 1;
 
     DisplayTexts before;
-    ComputeExactDisplayTexts(At(2026_y / 3 / 8, 6, 59), settings, before);
+    ComputeExactDisplayTexts(At(2026y / 3 / 8, 6, 59), settings, before);
     EXPECT_EQ(before.LocalLine, "Local:  1:59 a.m.");
     EXPECT_EQ(before.CaptionText, " 1:59 a.m.");
     EXPECT_EQ(before.LocalDate, "Sun / Mar 8, 2026");
-    EXPECT_FALSE(LocalZoneIsOnSummerTime(At(2026_y / 3 / 8, 6, 59)));
+    EXPECT_FALSE(LocalZoneIsOnSummerTime(At(2026y / 3 / 8, 6, 59)));
 
     DisplayTexts after;
-    ComputeExactDisplayTexts(At(2026_y / 3 / 8, 7, 0), settings, after);
+    ComputeExactDisplayTexts(At(2026y / 3 / 8, 7, 0), settings, after);
     EXPECT_EQ(after.LocalLine, "Local:  3:00 a.m.");
     EXPECT_EQ(after.CaptionText, " 3:00 a.m.");
-    EXPECT_TRUE(LocalZoneIsOnSummerTime(At(2026_y / 3 / 8, 7, 0)));
+    EXPECT_TRUE(LocalZoneIsOnSummerTime(At(2026y / 3 / 8, 7, 0)));
 
     // The same clock reading gives the same texts in the built-in mode.
     DisplayTexts builtIn;
-    ComputeDisplayTexts(LocalClockAt(At(2026_y / 3 / 8, 7, 0)).Reading, settings, builtIn);
+    ComputeDisplayTexts(LocalClockAt(At(2026y / 3 / 8, 7, 0)).Reading, settings, builtIn);
     EXPECT_EQ(builtIn.LocalLine, after.LocalLine);
     EXPECT_EQ(builtIn.CaptionText, after.CaptionText);
     EXPECT_EQ(builtIn.LocalDate, after.LocalDate);
@@ -186,7 +185,7 @@ TEST(ExactDisplayTexts, TheLocalLineCaptionAndDateComeFromTheSystemZone)
 TEST(ExactDisplayTexts, SwitchingTheModeChangesEveryRowAndNotTheLocalTexts)
 {
     TimeZoneGuard greenwich("Etc/UTC");
-    const Moment moment = At(2026_y / 3 / 20, 12, 0);
+    const Moment moment = At(2026y / 3 / 20, 12, 0);
     SettingsRecord settings;
     settings.TimeFormat = 24;
     const int16_t places[] = {100, 34, 94, 58, 44, 47};

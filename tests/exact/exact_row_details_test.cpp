@@ -19,15 +19,12 @@ void PrintTo(const RowDetails& details, std::ostream* out)
 
 namespace {
 
-using Moment = std::chrono::system_clock::time_point;
+using Moment = std::chrono::sys_seconds;
 
 constexpr int16_t GmtEntry = 1, Ankara = 5, Auckland = 8, Canberra = 29, Moscow = 94, NewYork = 100, Tokyo = 139,
                   StdGmtPlus5 = 161;
 
-Moment Utc(int year, int month, int day, int hour, int minute)
-{
-    return std::chrono::system_clock::from_time_t(UtcMoment(year, month, day, hour, minute));
-}
+Moment Utc(int year, int month, int day, int hour, int minute) { return UtcInstant(year, month, day, hour, minute); }
 
 SettingsRecord RowOne(int16_t location, bool halfHour = false, int16_t exact = 1)
 {

@@ -2,29 +2,32 @@
 
 #include <gtest/gtest.h>
 
-#include <date/tz.h>
-
+#include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "doubles/time_zone_guard.h"
+#include "doubles/utc_moment.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
 #include "exact/place_zones.h"
+#include "exact/zone_rules.h"
 
 namespace {
 
-using namespace date::literals;
+using namespace std::chrono_literals;
 using std::chrono::hours;
 using std::chrono::seconds;
 
-constexpr auto Winter2026 = date::sys_days {2026_y / 1 / 15} + hours(12);
-constexpr auto Summer2026 = date::sys_days {2026_y / 7 / 15} + hours(12);
+constexpr auto Winter2026 = std::chrono::sys_days {2026y / 1 / 15} + hours(12);
+constexpr auto Summer2026 = std::chrono::sys_days {2026y / 7 / 15} + hours(12);
 
 TEST(PlaceZones, EveryPlaceNamesAZoneOfThisMachinesDatabase)
 {
     for (int location = 1; location < LocationCount; ++location) {
         std::string name(ZoneIdentifier(location));
-        EXPECT_NO_THROW(date::locate_zone(name)) << LocationName(location) << ": " << name;
+        EXPECT_TRUE(ZoneRules::Load(name).has_value()) << LocationName(location) << ": " << name;
         EXPECT_TRUE(PlaceZoneKnown(location)) << LocationName(location);
     }
     EXPECT_FALSE(PlaceZoneKnown(0));
@@ -35,9 +38,11 @@ TEST(PlaceZones, StandardZoneEntriesKeepTheirListOffsetAllYear)
 {
     for (int location = 157; location <= 180; ++location) {
         seconds listed = hours(LocationOffset(location));
-        const date::time_zone* zone = date::locate_zone(std::string(ZoneIdentifier(location)));
-        EXPECT_EQ(zone->get_info(Winter2026).offset, listed) << LocationName(location);
-        EXPECT_EQ(zone->get_info(Summer2026).offset, listed) << LocationName(location);
+        std::optional<ZoneRules> zone = ZoneRules::Load(std::string(ZoneIdentifier(location)));
+        ASSERT_TRUE(zone.has_value()) << LocationName(location);
+        EXPECT_EQ(zone->UtcOffset(Winter2026), listed) << LocationName(location);
+        EXPECT_EQ(zone->UtcOffset(Summer2026), listed) << LocationName(location);
+        EXPECT_FALSE(PlaceNextChange(location, Summer2026).has_value()) << LocationName(location);
         EXPECT_EQ(PlaceUtcOffset(location, Summer2026), listed) << LocationName(location);
     }
 }
@@ -59,10 +64,11 @@ TEST(PlaceZones, NamedPlacesKeepTheirListedStandardOffsetUnlessTheyHaveChangedIt
         {141, +2}, // Tripoli
     };
     for (int location = 1; location <= 156; ++location) {
-        const date::time_zone* zone = date::locate_zone(std::string(ZoneIdentifier(location)));
+        std::optional<ZoneRules> zone = ZoneRules::Load(std::string(ZoneIdentifier(location)));
+        ASSERT_TRUE(zone.has_value()) << LocationName(location);
         // Summer time only ever adds, so the smaller of a January and a July offset is the
         // standard one in both hemispheres.
-        seconds standard = std::min(zone->get_info(Winter2026).offset, zone->get_info(Summer2026).offset);
+        seconds standard = std::min(zone->UtcOffset(Winter2026), zone->UtcOffset(Summer2026));
         auto changed = changedSince.find(location);
         seconds expected = hours(changed == changedSince.end() ? LocationOffset(location) : changed->second);
         EXPECT_EQ(standard, expected) << LocationName(location) << " (" << ZoneIdentifier(location) << ")";
@@ -71,8 +77,32 @@ TEST(PlaceZones, NamedPlacesKeepTheirListedStandardOffsetUnlessTheyHaveChangedIt
 
 TEST(PlaceZones, TheEmptyRowAndIndexesOutsideTheListHaveOffsetZero)
 {
-    for (int location : {0, -1, 181, 32767})
+    for (int location : {0, -1, 181, 32767}) {
         EXPECT_EQ(PlaceUtcOffset(location, Summer2026), seconds(0)) << location;
+        EXPECT_FALSE(PlaceOnSummerTime(location, Summer2026)) << location;
+        EXPECT_FALSE(PlaceNextChange(location, Summer2026).has_value()) << location;
+    }
+}
+
+// The C library reads the same zone files and applies their closing rule too: every place
+// agrees with it in the winters and summers of later years, where a reader of the listed
+// changes alone is an hour off at many places.
+TEST(PlaceZones, EveryPlaceAgreesWithTheCLibraryInLaterYears)
+{
+    std::vector<std::chrono::sys_seconds> moments;
+    for (int year : {2038, 2050, 2099, 2100, 2262, 9999})
+        for (int month : {1, 7})
+            moments.push_back(UtcInstant(year, month, 15, 12, 0));
+    for (int location = 1; location < LocationCount; ++location) {
+        TimeZoneGuard zone(std::string(ZoneIdentifier(location)).c_str());
+        for (std::chrono::sys_seconds moment : moments) {
+            const std::time_t utc = moment.time_since_epoch().count();
+            std::tm local {};
+            ASSERT_NE(localtime_r(&utc, &local), nullptr);
+            EXPECT_EQ(PlaceUtcOffset(location, moment), std::chrono::seconds(local.tm_gmtoff))
+                << LocationName(location) << " at " << UtcText(moment);
+        }
+    }
 }
 
 }

@@ -3,7 +3,9 @@
 
 #include "clock_window_fixture.h"
 
+#include <cstdlib>
 
+#include "doubles/time_zone_guard.h"
 #include "engine/zone_tables.h"
 #include "platform/ui/messaging.h"
 #include "resources/menu_resource.h"
@@ -30,6 +32,7 @@ TEST_F(ClockWindowTest, AFirstStartTellsTheModeWritesTheDefaultsAndShowsThem)
         {1, "Meridex .INI File Notice (Private Mode)", "from your Meridex default directory."},
     };
     WriteText(HelpPath(), "help");
+    TimeZoneGuard greenwich("UTC");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Mode);
         const std::string iniPath = c.Mode == 1 ? Paths.ExecutableDirectory() + "/MERDX21.INI" : IniPath();
@@ -82,6 +85,67 @@ TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
     RunUntilIdle();
     EXPECT_EQ(reader.Notices.size(), 2u);
     EXPECT_EQ(Settings.ButtonBar, 0);
+}
+
+std::string GoldenFile(const std::string& name)
+{
+    const char* testsDirectory = std::getenv("MERIDEX_TEST_SOURCE_DIR");
+    EXPECT_NE(testsDirectory, nullptr) << "MERIDEX_TEST_SOURCE_DIR is not set; run this test through ctest";
+    return testsDirectory ? FileText(std::string(testsDirectory) + "/settings/golden/" + name) : std::string();
+}
+
+// A first start takes the local zone, its half hour and its summer time from the computer's
+// zone at that moment; every other value is the usual default.
+TEST_F(ClockWindowTest, AFirstStartTakesTheLocalZoneFromTheComputer)
+{
+    struct Case {
+        const char* Zone;
+        LocalDateTime Clock;      // the computer's local clock at the start
+        LocalZoneFields Expected; // LocalZone, LocalHalf, LocalDST
+    };
+    const Case cases[] = {
+        {"UTC", {2026, 7, 15, 3, 12, 0, 0}, {0, 0, 0}},
+        {"Europe/Berlin", {2026, 1, 15, 4, 12, 0, 0}, {23, 0, 0}},
+        {"Europe/Berlin", {2026, 7, 15, 3, 12, 0, 0}, {23, 0, 1}},
+        {"America/New_York", {2026, 7, 15, 3, 12, 0, 0}, {5, 0, 1}},
+        {"Asia/Kolkata", {2026, 1, 15, 4, 12, 0, 0}, {19, 1, 0}},
+        {"Asia/Kathmandu", {2026, 1, 15, 4, 12, 0, 0}, {19, 1, 0}},
+        {"Pacific/Chatham", {2026, 1, 15, 4, 12, 0, 0}, {13, 1, 1}},
+    };
+    WriteText(HelpPath(), "help");
+    const std::string golden = GoldenFile("default_settings.ini");
+    ASSERT_FALSE(golden.empty());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Zone);
+        TimeZoneGuard zone(c.Zone);
+        Clock.Set(c.Clock);
+        std::filesystem::remove(IniPath());
+        NoticeReader reader;
+        Start();
+        EXPECT_EQ(reader.Notices.size(), 1u) << "the first-start notice";
+        SettingsRecord expected = DefaultSettings();
+        SetLocalZone(expected, c.Expected);
+        EXPECT_EQ(ReadSettings(IniPath()), expected);
+        EXPECT_EQ(Settings, expected) << "the window runs on what it wrote";
+        if (c.Expected == LocalZoneFields {}) {
+            EXPECT_EQ(FileText(IniPath()), golden) << "a first start on GMT writes the file it always wrote";
+        }
+        Window.reset();
+    }
+}
+
+TEST_F(ClockWindowTest, AFileThatExistsKeepsItsLocalZone)
+{
+    SettingsRecord stored = DefaultSettings();
+    stored.LocalZone = 5;
+    LayDownFiles(stored);
+    const std::string before = FileText(IniPath());
+    TimeZoneGuard berlin("Europe/Berlin");
+    Clock.Set({2026, 7, 15, 3, 12, 0, 0});
+    Start();
+    EXPECT_EQ(Settings.LocalZone, 5);
+    EXPECT_EQ(Settings.LocalDST, 0);
+    EXPECT_EQ(FileText(IniPath()), before);
 }
 
 TEST(SettingsNotice, APathIsSplitAfterASlashAndItsEndKept)

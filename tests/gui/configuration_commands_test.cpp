@@ -12,6 +12,7 @@
 #include "doubles/time_zone_guard.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"
+#include "exact/place_zones.h"
 #include "options_dialog_driving.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/menus.h"
@@ -256,29 +257,51 @@ TEST_F(ConfigurationCommandsTest, CancelInEitherDialogLeavesTheSettingsTheFileAn
     }
 }
 
+// The locked controls show the computer's zone (Berlin: GMT+1, in summer with summer time);
+// the stored zone and flags stay for when the mode is switched off.
 TEST_F(ConfigurationCommandsTest, InExactModeTheLocalZoneAndItsFlagsAreLockedAndKept)
 {
+    TimeZoneGuard berlin("Europe/Berlin");
     SettingsRecord settings = RowSettings();
     settings.ExactZones = 1;
     settings.LocalZone = 5;
-    settings.LocalDST = 1;
+    settings.LocalDST = 0;
     settings.LocalHalf = 1;
     LayDownFiles(settings);
     ASSERT_TRUE(WriteExactZonesSetting(1, IniPath()));
+    Clock.Set({2026, 7, 15, 3, 12, 0, 0});
     Start();
     std::vector<bool> enabled;
+    ConfigurationView shown;
     OpenConfiguration([&](HWND dialog) {
         for (int16_t id = 1001; id <= 1007; ++id)
             enabled.push_back(IsWindowEnabled(GetDlgItem(dialog, id)));
+        shown = ReadConfigurationDialog(dialog);
         Click(dialog, 1002); // a disabled box does not take the click
         Click(dialog, 1007);
         Click(dialog, IDOK);
     });
     EXPECT_EQ(enabled, (std::vector<bool>{false, false, false, true, true, true, true}));
+    EXPECT_EQ(shown.Selected, 23) << "GMT+01 (Western/Central Europe)";
+    EXPECT_EQ(shown.Checks[0], 1) << "summer time";
+    EXPECT_EQ(shown.Checks[1], 0) << "no half hour";
     EXPECT_EQ(Settings.LocalZone, 5);
-    EXPECT_EQ(Settings.LocalDST, 1);
+    EXPECT_EQ(Settings.LocalDST, 0);
     EXPECT_EQ(Settings.LocalHalf, 1);
     EXPECT_EQ(Settings.TimeFormat, 24);
+    EXPECT_EQ(ReadSettings(IniPath()), Settings);
+
+    // With the mode off the stored zone is offered again.
+    SendMessage(Handle(), WM_COMMAND, CM_EXACT_ZONES, 0);
+    OpenConfiguration([&](HWND dialog) {
+        shown = ReadConfigurationDialog(dialog);
+        enabled = {IsWindowEnabled(GetDlgItem(dialog, 1001))};
+        Click(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(shown.Selected, 5);
+    EXPECT_EQ(shown.Checks[0], 0);
+    EXPECT_EQ(shown.Checks[1], 1);
+    EXPECT_EQ(enabled, std::vector<bool> {true});
 }
 
 // A southern zone on summer time in January, eleven hours ahead of GMT; the built-in mode
@@ -317,6 +340,24 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     EXPECT_EQ(ReadSettings(IniPath()).ExactZones, 0);
     EXPECT_NE(FileText(IniPath()).find("ExactZones=0"), std::string::npos);
     EXPECT_EQ(ReadSettings(IniPath()), Settings);
+}
+
+// The time-zone database is read when the exact mode first needs it, and then only the zones
+// of the places the rows show: a start and its refreshes in the built-in mode read none.
+TEST_F(ConfigurationCommandsTest, TheZoneDatabaseIsReadOnlyWhenTheExactModeNeedsIt)
+{
+    LayDownFiles(RowSettings());
+    const int before = SystemPlaceZones().ZonesLookedUp();
+    TClockWindow& window = Start();
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    OpenConfiguration([](HWND dialog) { Click(dialog, IDCANCEL); });
+    EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before);
+
+    SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
+    EXPECT_GT(SystemPlaceZones().ZonesLookedUp(), 0);
+    EXPECT_LE(SystemPlaceZones().ZonesLookedUp(), before + DisplayFieldCount);
+    SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
 }
 
 }

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -33,6 +34,9 @@ void WriteFile(const fs::path& path, const std::string& text)
     std::ofstream out(path, std::ios::binary);
     out << text;
 }
+
+enum class RunAs { Caller, Unprivileged };
+constexpr int NotRun = 126; // the child could not become the ordinary user
 
 struct RunResult {
     int ExitStatus = -1;
@@ -62,10 +66,13 @@ protected:
     }
 
     // Runs the tool with the arguments; its configuration directory is the test's own, so
-    // that nothing of the real user's settings is read.
-    RunResult Run(const std::vector<std::string>& arguments)
+    // that nothing of the real user's settings is read. Its standard output goes to a file,
+    // or to the device named. As root, RunAs::Unprivileged runs it as nobody (65534), whom
+    // file modes bind; ExitStatus is NotRun when that cannot be done.
+    RunResult Run(const std::vector<std::string>& arguments, RunAs as = RunAs::Caller,
+        const std::string& outputDevice = {})
     {
-        fs::path outPath = Directory / "stdout";
+        fs::path outPath = outputDevice.empty() ? Directory / "stdout" : fs::path(outputDevice);
         fs::path errorPath = Directory / "stderr";
         pid_t child = fork();
         if (child == 0) {
@@ -73,6 +80,9 @@ protected:
             int error = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
             dup2(out, STDOUT_FILENO);
             dup2(error, STDERR_FILENO);
+            if (as == RunAs::Unprivileged && geteuid() == 0
+                && (setgid(65534) != 0 || setuid(65534) != 0 || access(Binary.c_str(), X_OK) != 0))
+                _exit(NotRun);
             setenv("XDG_CONFIG_HOME", ConfigDirectory.c_str(), 1);
             std::vector<char*> argv;
             std::string program = Binary.string();
@@ -89,7 +99,7 @@ protected:
         if (child < 0 || waitpid(child, &status, 0) != child)
             return result;
         result.ExitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        result.Out = ReadFile(outPath);
+        result.Out = outputDevice.empty() ? ReadFile(outPath) : std::string();
         result.Error = ReadFile(errorPath);
         return result;
     }
@@ -153,17 +163,60 @@ TEST_F(TextsTool, WithoutSettingsItReadsTheNormalModeFile)
     EXPECT_EQ(result.Out, SampleTexts);
 }
 
-TEST_F(TextsTool, AMissingFileGivesTheFirstStartDefaultsAndIsNotCreated)
+TEST_F(TextsTool, AMissingNormalModeFileGivesTheFirstStartDefaultsAndIsNotCreated)
 {
-    fs::path missing = Directory / "missing.ini";
-    RunResult named = Run({"--settings", missing.string(), "--at", "1993-01-01T00:05"});
-    EXPECT_EQ(named.ExitStatus, 0) << named.Error;
-    EXPECT_EQ(named.Out, FirstStartTexts);
-    EXPECT_FALSE(fs::exists(missing));
-
+    TimeZoneGuard greenwich("UTC");
     RunResult normal = Run({"--at", "1993-01-01T00:05"});
+    EXPECT_EQ(normal.ExitStatus, 0) << normal.Error;
     EXPECT_EQ(normal.Out, FirstStartTexts);
     EXPECT_TRUE(fs::is_empty(ConfigDirectory)) << "a settings file was written";
+
+    // A first start in Berlin's summer starts on GMT+1 with summer time: GMT is two hours behind.
+    TimeZoneGuard berlin("Europe/Berlin");
+    RunResult summer = Run({"--at", "2026-07-01T12:00"});
+    EXPECT_EQ(summer.ExitStatus, 0) << summer.Error;
+    EXPECT_NE(summer.Out.find("Row1\tWed\t10:00 a.m.\tGreenwich Mean Time (GMT)\n"), std::string::npos) << summer.Out;
+    EXPECT_TRUE(fs::is_empty(ConfigDirectory)) << "a settings file was written";
+}
+
+// A file named with --settings must be there and readable: a typing mistake is told, not
+// shown as the first-start rows.
+TEST_F(TextsTool, ANamedSettingsFileThatCannotBeReadIsAnError)
+{
+    fs::path missing = Directory / "missing.ini";
+    fs::path folder = Directory / "folder.ini";
+    fs::create_directory(folder);
+    struct Case {
+        fs::path File;
+        std::string Why;
+    };
+    const Case cases[] = {
+        {missing, "No such file or directory"},
+        {folder, "it is a directory"},
+        {"/dev/null", "it is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.File);
+        RunResult result = Run({"--settings", c.File.string(), "--at", "1993-01-01T00:05"});
+        EXPECT_EQ(result.ExitStatus, 2);
+        EXPECT_EQ(result.Out, "");
+        EXPECT_EQ(result.Error, "meridex-texts: --settings '" + c.File.string() + "' cannot be read: " + c.Why + "\n");
+    }
+    EXPECT_FALSE(fs::exists(missing));
+}
+
+TEST_F(TextsTool, ASettingsFileItsUserCannotReadIsAnError)
+{
+    fs::path unreadable = Directory / "unreadable.ini";
+    WriteFile(unreadable, SampleSettings);
+    fs::permissions(unreadable, fs::perms::none);
+    fs::permissions(Directory, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    RunResult result = Run({"--settings", unreadable.string(), "--at", "1993-01-01T00:05"}, RunAs::Unprivileged);
+    if (result.ExitStatus == NotRun)
+        GTEST_SKIP() << "cannot run the tool as an ordinary user here";
+    EXPECT_EQ(result.ExitStatus, 2);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_EQ(result.Error, "meridex-texts: --settings '" + unreadable.string() + "' cannot be read: Permission denied\n");
 }
 
 TEST_F(TextsTool, AcceptsEveryDateThatExists)
@@ -178,7 +231,7 @@ TEST_F(TextsTool, AcceptsEveryDateThatExists)
         {"2024-12-31T00:00", "LocalDate\tTue / Dec 31, 2024\n"},
     };
     for (const Case& c : cases) {
-        RunResult result = Run({"--settings", (Directory / "missing.ini").string(), "--at", c.At});
+        RunResult result = Run({"--at", c.At});
         EXPECT_EQ(result.ExitStatus, 0) << c.At << ": " << result.Error;
         EXPECT_NE(result.Out.find(c.LocalDate), std::string::npos) << c.At << "\n" << result.Out;
     }
@@ -311,7 +364,6 @@ TEST_F(TextsTool, ExactModeRefusesALocalTimeThatIsSkippedAndARepeatedOption)
     EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
 }
 
-
 // --details adds a line per row after the nine: the row's details on one line, empty for an
 // empty row. Whatever the tool prints before them stays as it was.
 TEST_F(TextsTool, DetailsFollowTheNineLines)
@@ -358,6 +410,89 @@ TEST_F(TextsTool, DetailsOfABuiltInRowThatIsWrongTodayGiveTodaysTime)
     RunResult twice = Run({"--details", "--details"});
     EXPECT_EQ(twice.ExitStatus, 2);
     EXPECT_NE(twice.Error.find("--details"), std::string::npos) << twice.Error;
+}
+
+// A hand-edited name can hold a TAB or another control character; printed as a blank, the
+// line keeps its four fields.
+TEST_F(TextsTool, ControlCharactersInNamesArePrintedAsBlanks)
+{
+    fs::path settingsFile = Directory / "names.ini";
+    WriteFile(settingsFile, "[Meridex 2.1x]\nZone1=100\nEnableCustom1=1\nCustom1=New\tYork\x01\x1b[31m\x7f\n");
+    RunResult result = Run({"--settings", settingsFile.string(), "--at", "1993-01-01T00:05"});
+    EXPECT_EQ(result.ExitStatus, 0) << result.Error;
+    EXPECT_NE(result.Out.find("Row1\tThu\t 7:05 p.m.\tNew York  [31m \n"), std::string::npos) << result.Out;
+    std::istringstream lines(result.Out);
+    for (std::string line; std::getline(lines, line);) {
+        const auto tabs = std::count(line.begin(), line.end(), '\t');
+        EXPECT_EQ(tabs, line.rfind("Row", 0) == 0 ? 3 : 1) << line;
+    }
+}
+
+TEST_F(TextsTool, HelpAndVersionGoToStandardOutput)
+{
+    for (const char* option : {"--help", "-h"}) {
+        SCOPED_TRACE(option);
+        RunResult help = Run({option});
+        EXPECT_EQ(help.ExitStatus, 0);
+        EXPECT_EQ(help.Error, "");
+        EXPECT_EQ(help.Out.rfind("Usage: meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM] [--exact]", 0), 0u)
+            << help.Out;
+        for (const char* named : {"--settings FILE", "--at YYYY-MM-DDTHH:MM", "--exact", "-h, --help", "--version"})
+            EXPECT_NE(help.Out.find("\n  " + std::string(named) + " "), std::string::npos) << named;
+    }
+    RunResult version = Run({"--version"});
+    EXPECT_EQ(version.ExitStatus, 0);
+    EXPECT_EQ(version.Out, "meridex-texts (Meridex) 2.1\n");
+    EXPECT_EQ(version.Error, "");
+}
+
+TEST_F(TextsTool, AFailedWriteToStandardOutputIsToldWithStatus1)
+{
+    WriteFile(Directory / "rows.ini", SampleSettings);
+    for (const std::vector<std::string>& arguments :
+        {std::vector<std::string> {"--settings", (Directory / "rows.ini").string(), "--at", "1993-01-01T00:05"},
+            std::vector<std::string> {"--help"}}) {
+        SCOPED_TRACE(arguments[0]);
+        RunResult result = Run(arguments, RunAs::Caller, "/dev/full");
+        EXPECT_EQ(result.ExitStatus, 1);
+        EXPECT_EQ(result.Error, "meridex-texts: cannot write to standard output: No space left on device\n");
+    }
+}
+
+// Exact mode serves every moment --at accepts, years 0001 to 9999, in 64-bit seconds; the
+// built-in mode takes the same readings. The values here follow the fixed zones and the US
+// rule (second Sunday of March to first Sunday of November), under a local zone of GMT.
+TEST_F(TextsTool, ExactModeServesEveryYearTheToolAccepts)
+{
+    TimeZoneGuard greenwich("UTC");
+    fs::path settingsFile = Directory / "rows.ini";
+    WriteFile(settingsFile,
+        "[Meridex 2.1x]\nTimeFormat=24\nZone1=161\nZone2=180\nZone3=100\nZone4=0\nZone5=0\nZone6=0\n");
+    struct Case {
+        std::string At;
+        std::string Rows; // rows 1 to 3: GMT+5, GMT-12, New York
+        std::string LocalDate;
+    };
+    const Case cases[] = {
+        {"0001-01-01T00:00", "Row1\tMon\t05:00 hrs\t", "Mon / Jan 1, 1"},
+        {"1677-09-21T00:11", "Row1\tTue\t05:11 hrs\t", "Tue / Sep 21, 1677"},
+        {"2262-04-12T00:00", "Row1\tSat\t05:00 hrs\t", "Sat / Apr 12, 2262"},
+        {"2262-04-12T00:00", "Row3\tFri\t20:00 hrs\tNew York", "Sat / Apr 12, 2262"},
+        {"2262-11-02T05:59", "Row3\tSun\t01:59 hrs\tNew York", "Sun / Nov 2, 2262"},
+        {"2262-11-02T06:00", "Row3\tSun\t01:00 hrs\tNew York", "Sun / Nov 2, 2262"},
+        {"9999-12-31T23:59", "Row1\tSat\t04:59 hrs\t", "Fri / Dec 31, 9999"},
+        {"9999-12-31T23:59", "Row2\tFri\t11:59 hrs\t", "Fri / Dec 31, 9999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.At);
+        RunResult exact = Run({"--settings", settingsFile.string(), "--exact", "--at", c.At});
+        EXPECT_EQ(exact.ExitStatus, 0) << exact.Error;
+        EXPECT_NE(exact.Out.find(c.Rows), std::string::npos) << exact.Out;
+        EXPECT_NE(exact.Out.find("LocalDate\t" + c.LocalDate + "\n"), std::string::npos) << exact.Out;
+        RunResult builtIn = Run({"--settings", settingsFile.string(), "--at", c.At});
+        EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
+        EXPECT_NE(builtIn.Out.find("LocalDate\t" + c.LocalDate + "\n"), std::string::npos) << builtIn.Out;
+    }
 }
 
 }

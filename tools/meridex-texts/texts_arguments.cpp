@@ -1,13 +1,11 @@
 #include "texts_arguments.h"
 
+#include <algorithm>
+
 #include "engine/calendar.h"
 
 namespace {
 
-constexpr std::string_view SettingsOption = "--settings";
-constexpr std::string_view AtOption = "--at";
-constexpr std::string_view ExactOption = "--exact";
-constexpr std::string_view DetailsOption = "--details";
 constexpr std::string_view DateTimePattern = "YYYY-MM-DDTHH:MM";
 
 // The number written by digits text[first .. first + count), or -1 if any is not a digit.
@@ -31,8 +29,112 @@ int GregorianDaysInMonth(int month, int year)
     return DaysInMonth(month, year);
 }
 
+std::string TakeSettings(TextsArguments& arguments, std::string_view value)
+{
+    if (value.empty())
+        return "--settings needs a file name, not an empty text";
+    arguments.SettingsFile = std::string(value);
+    return {};
+}
+
+std::string TakeAt(TextsArguments& arguments, std::string_view value)
+{
+    arguments.At = ParseDateTime(value);
+    if (!arguments.At)
+        return "--at '" + std::string(value) + "' is not a date and time that exists, as " + std::string(DateTimePattern);
+    return {};
+}
+
+// Every option of the tool, in the order the usage lists them.
+const TextsOption Options[] = {
+    {"--settings", "", "FILE",
+        "the settings file (default: the normal-mode MERDX21.INI)",
+        [](const TextsArguments& a) { return a.SettingsFile.has_value(); }, TakeSettings},
+    {"--at", "", DateTimePattern, "the local date and time, 0001 to 9999 (default: the clock)",
+        [](const TextsArguments& a) { return a.At.has_value(); }, TakeAt},
+    {"--exact", "", "",
+        "exact time zones, whatever the settings file says",
+        [](const TextsArguments& a) { return a.Exact; },
+        [](TextsArguments& a, std::string_view) {
+            a.Exact = true;
+            return std::string();
+        }},
+    {"--details", "", "",
+        "a line of details per row after the nine (Detail1 .. Detail6)",
+        [](const TextsArguments& a) { return a.Details; },
+        [](TextsArguments& a, std::string_view) {
+            a.Details = true;
+            return std::string();
+        }},
+    {"--help", "-h", "", "print this help and exit", [](const TextsArguments& a) { return a.Help; },
+        [](TextsArguments& a, std::string_view) {
+            a.Help = true;
+            return std::string();
+        }},
+    {"--version", "", "", "print the version and exit", [](const TextsArguments& a) { return a.Version; },
+        [](TextsArguments& a, std::string_view) {
+            a.Version = true;
+            return std::string();
+        }},
+};
+
+const TextsOption* FindOption(std::string_view argument)
+{
+    for (const TextsOption& option : Options)
+        if (argument == option.Name || (!option.ShortName.empty() && argument == option.ShortName))
+            return &option;
+    return nullptr;
+}
+
+// "--settings FILE", "-h, --help".
+std::string Synopsis(const TextsOption& option)
+{
+    std::string text = option.ShortName.empty() ? std::string() : std::string(option.ShortName) + ", ";
+    text += option.Name;
+    if (!option.Value.empty())
+        text += " " + std::string(option.Value);
+    return text;
+}
+
+// "meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM] ..."
+std::string CommandLine()
+{
+    std::string line = "meridex-texts";
+    for (const TextsOption& option : Options) {
+        line += " [";
+        if (!option.ShortName.empty())
+            line += std::string(option.ShortName) + " | ";
+        line += option.Name;
+        if (!option.Value.empty())
+            line += " " + std::string(option.Value);
+        line += "]";
+    }
+    return line;
+}
+
 ArgumentsResult Bad(std::string error) { return {std::nullopt, std::move(error)}; }
 
+}
+
+std::span<const TextsOption> TextsOptions() { return Options; }
+
+std::string TextsUsage()
+{
+    constexpr std::size_t column = 28;
+    std::string usage = "Usage: " + CommandLine() + "\n"
+        "Prints what the Meridex window would show, without a display: six rows, the local line,\n"
+        "the local date and the caption text, one line each, fields separated by one TAB.\n"
+        "Reads the settings file as the program does and never writes one.\n\n";
+    for (const TextsOption& option : Options) {
+        std::string synopsis = "  " + Synopsis(option);
+        synopsis.resize(std::max(synopsis.size() + 2, column), ' ');
+        usage += synopsis + std::string(option.Description) + "\n";
+    }
+    usage += "\nWithout --settings, a missing normal-mode file gives the first-start rows; a file named\n"
+             "with --settings must exist and be readable. Exact time zones come from the system's\n"
+             "time-zone database and serve every moment --at accepts, years 0001 to 9999; a local time\n"
+             "that the local zone skips is refused.\n";
+    return usage;
 }
 
 std::optional<ClockReading> ParseDateTime(std::string_view text)
@@ -56,39 +158,20 @@ ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* argume
 {
     TextsArguments parsed;
     for (int index = 1; index < argumentCount; ++index) {
-        std::string_view option = arguments[index];
-        if (option == ExactOption) {
-            if (parsed.Exact)
-                return Bad("--exact is given more than once");
-            parsed.Exact = true;
-            continue;
+        const std::string_view argument = arguments[index];
+        const TextsOption* option = FindOption(argument);
+        if (!option)
+            return Bad("unknown argument '" + std::string(argument) + "' (usage: " + CommandLine() + ")");
+        if (option->Given(parsed))
+            return Bad(std::string(argument) + " is given more than once");
+        std::string_view value;
+        if (!option->Value.empty()) {
+            if (index + 1 >= argumentCount)
+                return Bad(std::string(argument) + " needs a value (" + std::string(option->Value) + ")");
+            value = arguments[++index];
         }
-        if (option == DetailsOption) {
-            if (parsed.Details)
-                return Bad("--details is given more than once");
-            parsed.Details = true;
-            continue;
-        }
-        if (option != SettingsOption && option != AtOption)
-            return Bad("unknown argument '" + std::string(option) + "' (usage: meridex-texts [--settings FILE] [--at "
-                + std::string(DateTimePattern) + "] [--exact] [--details])");
-        bool given = option == SettingsOption ? parsed.SettingsFile.has_value() : parsed.At.has_value();
-        if (given)
-            return Bad(std::string(option) + " is given more than once");
-        if (index + 1 >= argumentCount)
-            return Bad(std::string(option) + " needs a value"
-                + (option == SettingsOption ? std::string(" (a settings file)") : " (" + std::string(DateTimePattern) + ")"));
-        std::string_view value = arguments[++index];
-        if (option == SettingsOption) {
-            if (value.empty())
-                return Bad("--settings needs a file name, not an empty text");
-            parsed.SettingsFile = std::string(value);
-        } else {
-            parsed.At = ParseDateTime(value);
-            if (!parsed.At)
-                return Bad("--at '" + std::string(value) + "' is not a date and time that exists, as "
-                    + std::string(DateTimePattern));
-        }
+        if (std::string error = option->Take(parsed, value); !error.empty())
+            return Bad(error);
     }
     return {parsed, {}};
 }

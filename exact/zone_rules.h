@@ -1,0 +1,46 @@
+#pragma once
+// One zone of the time-zone database, through cctz: its offset from GMT, whether it is on
+// summer time, and its next change, at any moment of years 1 to 9999. Past the last change a
+// zone file lists (Debian's files list them up to 2037), the rule at the file's end goes on.
+//
+//   auto newYork = ZoneRules::Load("America/New_York");
+//   newYork->UtcOffset(2038-07-01 12:00 UTC) == -4 h     // summer time by the closing rule
+//   newYork->NextChange(2026-01-01 00:00 UTC)->Moment == 2026-03-08 07:00 UTC
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include <cctz/time_zone.h>
+
+#include "exact/exact_moment.h"
+
+// A change of a zone's offset or of its summer time.
+struct ZoneChange {
+    std::chrono::sys_seconds Moment;   // the first second of the new offset
+    std::chrono::seconds OffsetBefore; // east of GMT, summer time included
+    std::chrono::seconds OffsetAfter;
+    bool SummerTimeAfter = false;
+    bool operator==(const ZoneChange&) const = default;
+};
+
+class ZoneRules {
+public:
+    // A zone by its database name ("Europe/Paris", read from the system's zoneinfo) or by the
+    // absolute path of a zone file. Empty when there is no such zone or it cannot be read.
+    static std::optional<ZoneRules> Load(const std::string& nameOrPath);
+
+    std::chrono::seconds UtcOffset(ExactMoment moment) const;
+    // As the zone file marks it. A zone that keeps "summer time" in winter (Dublin's
+    // negative summer time) says so.
+    bool SummerTime(ExactMoment moment) const;
+    // The zone file's abbreviation for the moment's offset: "EDT", "CET", "+0545".
+    std::string Abbreviation(ExactMoment moment) const;
+    // The first change after the moment; empty for a zone that never changes again.
+    std::optional<ZoneChange> NextChange(ExactMoment moment) const;
+
+private:
+    explicit ZoneRules(cctz::time_zone zone) : Zone(zone) {}
+
+    cctz::time_zone Zone;
+};
