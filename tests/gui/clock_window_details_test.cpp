@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "doubles/time_zone_guard.h"
+#include "exact/place_zones.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/native_lookup.h"
 #include "platform/ui/tooltips.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int16_t Ankara = 5, NewYork = 100, Tokyo = 139;
+constexpr int16_t Ankara = 5, Auckland = 8, Canberra = 29, Moscow = 94, NewYork = 100, Tokyo = 139;
 
 // Rests the pointer on a client point, as Qt does before it asks for a tooltip.
 std::string RestAt(HWND window, QPoint point)
@@ -108,6 +109,22 @@ TEST_F(ClockWindowDetails, TheTipAndTheDescriptionFollowTheMinute)
     after.replace(after.find("8:25 p.m."), 9, "8:26 p.m.");
     EXPECT_EQ(ShownToolTip(window.HWindow), after);
     EXPECT_NE(RowDescription(window.HWindow, 1).find("it is 8:26 p.m. there"), std::string::npos);
+}
+
+// In the built-in mode the database is read for a row only when its details are asked for,
+// and then only that row's zone: the minute's refresh alone reads nothing.
+TEST_F(ClockWindowDetails, TheBuiltInModeReadsTheDatabaseOnlyForDetailsShown)
+{
+    Clock.Set({2026, 12, 18, 5, 17, 25, 0});
+    const int before = SystemPlaceZones().ZonesLookedUp();
+    // Places no other case here shows, so that none of their zones is read yet.
+    TClockWindow& window = StartWith({{1, Canberra}, {2, Moscow}, {3, Auckland}});
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before);
+    EXPECT_NE(RestAt(window.HWindow, Middle(window.TimeRect[2])).find("it is 8:26 p.m. there (Europe/Moscow)"),
+        std::string::npos);
+    EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before + 1);
 }
 
 TEST_F(ClockWindowDetails, ExactTimeZonesGiveTheDatabasesChangeAndZone)
