@@ -15,10 +15,13 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/settings_save.h"
 #include "engine/display_field.h"
 #include "engine/display_texts.h"
+#include "engine/row_details.h"
 #include "engine/time_texts.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/gdi_objects.h"
@@ -76,6 +79,13 @@ public:
     void DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t height, HBITMAP bitmap);
     void RefreshRow(int row);
     void RefreshClock(bool force);
+
+    // The details of a row (engine/row_details.h) and of the summer-time indicator, for the
+    // tooltips and the accessible descriptions; worked out when asked, from the clock now.
+    RowDetails DetailsOf(int row);
+    std::string IndicatorDetails();
+    RECT DstIndicatorRect() const;
+    std::optional<ToolTipText> ToolTipAt(POINT point) override;
 
     // Runs the location selection dialog of row `row` (1..6) and applies what it returns.
     void SelectLocation(int row);

@@ -9,6 +9,7 @@
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/tooltips.h"
 #include "platform/ui/window_operations.h"
 
 namespace {
@@ -86,6 +87,11 @@ void TClockWindow::DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t heigh
     }
     DeleteDC(memory);
     ReleaseDC(HWindow, window);
+}
+
+RECT TClockWindow::DstIndicatorRect() const
+{
+    return {IndicatorLeft, LineTop[7], Offset(IndicatorLeft, PictureWidth), Offset(LineTop[7], PictureHeight)};
 }
 
 void TClockWindow::DrawDstIndicator(int16_t dst)
@@ -174,6 +180,7 @@ void TClockWindow::RefreshClock(bool force)
     if (IsIconic(HWindow) && Settings.IconTime > 0)
         ShowCaptionClock();
     UpdateAccessibleItems();
+    RenewToolTip(HWindow);
 }
 
 void TClockWindow::UpdateAccessibleItems()
@@ -184,4 +191,9 @@ void TClockWindow::UpdateAccessibleItems()
                          {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom}});
     items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect});
     SetAccessibleItems(HWindow, items);
+    // The rows' details (and the bottom line's summer time) are worked out when a reader asks.
+    SetAccessibleDescriber(HWindow, [this](std::size_t index) {
+        const int row = static_cast<int>(index) + 1;
+        return row <= DisplayFieldCount ? DetailsLine(DetailsOf(row)) : IndicatorDetails();
+    });
 }

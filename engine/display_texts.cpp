@@ -45,6 +45,13 @@ Reading ReadingOf(const ClockReading& clock, const SettingsRecord& settings)
         GmtWeekday(clock.Weekday, clock.Hour, clock.Minute, settings.LocalZone, wholeHours, settings.LocalDST)};
 }
 
+// The row's time from the reading that suits it (now, or 30 minutes later for a half-hour row).
+ShownTime RowShownAt(const SummerState& summer, const Reading& reading, const SettingsRecord& settings, int field)
+{
+    RowTime rowTime = RowTimeAt(summer, settings.Zone[field], reading.GmtHour, reading.Minute, settings.LocalHalf);
+    return {WrapInto(reading.GmtWeekday + rowTime.DayShift, DaysPerWeek), rowTime.Hour, rowTime.Minute};
+}
+
 }
 
 bool RowOnHalfHour(const SettingsRecord& settings, int field)
@@ -72,13 +79,12 @@ void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settin
             continue;
         }
         const Reading& reading = RowOnHalfHour(settings, field) ? halfHourLater : now;
-        int location = settings.Zone[field];
-        RowTime rowTime = RowTimeAt(summer, location, reading.GmtHour, reading.Minute, settings.LocalHalf);
-        WeekdayName(WrapInto(reading.GmtWeekday + rowTime.DayShift, DaysPerWeek), texts.RowWeekday[field]);
+        const ShownTime shown = RowShownAt(summer, reading, settings, field);
+        WeekdayName(shown.Weekday, texts.RowWeekday[field]);
         // The row's hour and minute are settled above; a row's text is that time written as
         // the caption writes a time, so they are handed over rather than worked out again.
-        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, rowTime.Hour, rowTime.Minute, reading.GmtHour,
-            location, settings.LocalHalf, summer, texts.RowClock[field]);
+        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, shown.Hour, shown.Minute, reading.GmtHour,
+            settings.Zone[field], settings.LocalHalf, summer, texts.RowClock[field]);
     }
 
     FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, clock.Hour, clock.Minute, now.GmtHour, 0,
@@ -86,4 +92,10 @@ void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settin
     FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, clock.Hour, clock.Minute, now.GmtHour, 0,
         settings.LocalHalf, summer, texts.CaptionText);
     FormatDateText(clock.Weekday, clock.Month, clock.Day, clock.Year, texts.LocalDate);
+}
+
+ShownTime RowShownTime(const SummerState& summer, const ClockReading& clock, const SettingsRecord& settings, int field)
+{
+    const ClockReading reading = RowOnHalfHour(settings, field) ? PlusHalfHour(clock) : clock;
+    return RowShownAt(summer, ReadingOf(reading, settings), settings, field);
 }

@@ -52,6 +52,17 @@ bool RowOnHalfHour(const SettingsRecord& settings, int field);
 // A Zone outside [1:180], as only a hand-edited file can bring, is an empty row too.
 bool RowShowsPlace(const SettingsRecord& settings, int field);
 
+// The weekday, hour and minute a row shows, as numbers: what ComputeDisplayTexts writes as
+// the row's texts, for a summer state of the reading's date. Meaningful for a row that
+// shows a place (RowShowsPlace).
+struct ShownTime {
+    int16_t Weekday = 0; // [0:6], 0 == Sunday
+    int16_t Hour = 0;    // [0:23]
+    int16_t Minute = 0;  // [0:59]
+    bool operator==(const ShownTime&) const = default;
+};
+ShownTime RowShownTime(const SummerState& summer, const ClockReading& clock, const SettingsRecord& settings, int field);
+
 // Rewrites every buffer of texts from the clock reading and the settings. The summer-time
 // rules are those of the reading's date on every call: texts keeps the state of the last
 // date it was computed for and builds it again when the date differs.

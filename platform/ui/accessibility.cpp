@@ -14,6 +14,7 @@ namespace {
 struct ExposedItems {
     std::vector<AccessibleItem> Items;
     std::vector<QAccessible::Id> Interfaces; // one per item, owned by Qt's accessibility cache
+    AccessibleDescriber Describe;            // the items' descriptions, asked for when read
 };
 
 std::map<HWND, ExposedItems>& ExposedByWindow()
@@ -52,6 +53,8 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         const AccessibleItem* item = Item();
+        if (item && kind == QAccessible::Description)
+            return Latin1(AccessibleDescription(Window, Index));
         if (!item || (kind != QAccessible::Name && kind != QAccessible::Value))
             return {};
         return Latin1(item->Text);
@@ -185,4 +188,19 @@ std::vector<AccessibleItem> AccessibleItems(HWND window)
 {
     auto found = ExposedByWindow().find(window);
     return found == ExposedByWindow().end() ? std::vector<AccessibleItem>{} : found->second.Items;
+}
+
+void SetAccessibleDescriber(HWND window, AccessibleDescriber describer)
+{
+    auto found = ExposedByWindow().find(window);
+    if (found != ExposedByWindow().end())
+        found->second.Describe = std::move(describer);
+}
+
+std::string AccessibleDescription(HWND window, std::size_t index)
+{
+    auto found = ExposedByWindow().find(window);
+    if (found == ExposedByWindow().end() || !found->second.Describe || index >= found->second.Items.size())
+        return {};
+    return found->second.Describe(index);
 }

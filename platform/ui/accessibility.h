@@ -7,6 +7,8 @@
 //   AccessibleItem items[] = {{"Tokyo, Japan, Sat, 2:05 a.m.", {10, 31, 351, 51}}};
 //   SetAccessibleItems(window, items);   // the client's accessible children end with that text
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -23,3 +25,13 @@ void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items);
 
 // The items a window exposes now (none for a stale handle or a window that never set any).
 std::vector<AccessibleItem> AccessibleItems(HWND window);
+
+// More about an item, read after its name: the window's describer gives the description of
+// item `index` when assistive technology asks for it, so a text that costs work is made only
+// then and is always current. Set after SetAccessibleItems; an empty function describes nothing.
+//   SetAccessibleDescriber(window, [](std::size_t index) { return index == 0 ? "9 hours ahead" : ""; });
+using AccessibleDescriber = std::function<std::string(std::size_t index)>;
+void SetAccessibleDescriber(HWND window, AccessibleDescriber describer);
+
+// The description of item `index` as assistive technology reads it ("" for none).
+std::string AccessibleDescription(HWND window, std::size_t index);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 
 #include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/messaging.h"
+#include "platform/ui/tooltips.h"
 #include "platform/ui/window_internal.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
@@ -104,6 +106,16 @@ WindowSurface::WindowSurface(HWND handle, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus); // a window takes the focus when its responses ask for it
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool WindowSurface::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    if (!ShowToolTipFor(OwnHandle, help->pos(), help->globalPos()))
+        event->ignore();
+    return true;
 }
 
 void WindowSurface::paintEvent(QPaintEvent* event)

@@ -8,12 +8,18 @@
 
 class QMenuBar;
 
+// Shows the window's tooltip for the client point (`global` is the same point on the screen),
+// or hides any tooltip when the window gives none there. True when a tip is shown.
+// (tooltips.cpp; see tooltips.h)
+bool ShowToolTipFor(HWND window, QPoint client, QPoint global);
+
 class WindowSurface : public QWidget {
 public:
     WindowSurface(HWND handle, QWidget* parent);
     HWND Handle() const { return OwnHandle; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -20,6 +20,7 @@
 #include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/gdi_registry.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/list_search.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/standard_control_messages.h"
@@ -368,7 +369,7 @@ BuiltWidget BuildEdit(const DialogItemTemplate& item, QWidget* parent)
 
 BuiltWidget BuildComboBox(QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new SearchingComboBox(parent);
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
     return {combo, nullptr, [combo] { return FromLatin1(combo->currentText()); }};

@@ -85,6 +85,8 @@ void TWindow::GetWindowClass(WindowClassAttributes& attributes) const
 
 bool TWindow::CanClose() { return true; }
 
+std::optional<ToolTipText> TWindow::ToolTipAt(POINT) { return std::nullopt; }
+
 bool TWindow::Dispatch(TMessage&) { return false; }
 
 void TWindow::DefWndProc(TMessage& message)

@@ -14,6 +14,7 @@
 //       static const MessageResponse<TBox> Responses[];
 //   };
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,14 @@ struct WindowAttributes {
     uint32_t ExStyle = 0;// WS_EX_* bits
     std::string Title;
     HMENU Menu = 0;      // top-level windows only
+};
+
+// A tooltip a window gives for a point of its client area: the text (Latin-1, lines split by
+// '\n') and the client rectangle it belongs to; the tip goes when the pointer leaves it.
+struct ToolTipText {
+    std::string Text;
+    RECT Area;
+    bool operator==(const ToolTipText&) const = default;
 };
 
 class TWindow {
@@ -65,6 +74,10 @@ public:
     virtual std::string_view GetClassName() const;
     virtual void GetWindowClass(WindowClassAttributes& attributes) const;
     virtual bool CanClose();
+
+    // The tooltip for a client point, asked when the pointer rests there (see tooltips.h);
+    // none by default.
+    virtual std::optional<ToolTipText> ToolTipAt(POINT point);
 
 protected:
     // Runs the class's message table; true when an entry took the message.

@@ -542,9 +542,10 @@ class Scenario:
                                       "org.a11y.atspi.Accessible", "Name")
         return values[0] if values else None
 
-    def accessible_tree(self):
+    def accessible_tree(self, with_descriptions=False):
         """The program's accessible objects in tree order, top-level windows first, as
-        (role, name, states) with states a set of AT-SPI state numbers (see STATE_*).
+        (role, name, states) with states a set of AT-SPI state numbers (see STATE_*), and the
+        description after them when asked for.
         The tree is read a level at a time, all of a level's calls in one round trip."""
         name = wait_until(self.accessible_application, what="the program on the accessibility bus")
         found = {}     # path -> (role, name, states)
@@ -559,14 +560,21 @@ class Scenario:
                           (name, path, "org.freedesktop.DBus.Properties", "Get", "ss", ACCESSIBLE, "Name"),
                           (name, path, ACCESSIBLE, "GetState", ""),
                           (name, path, ACCESSIBLE, "GetChildren", "")]
+                if with_descriptions:
+                    calls.append((name, path, "org.freedesktop.DBus.Properties", "Get", "ss", ACCESSIBLE,
+                                  "Description"))
             replies = self.accessibility_bus().call_many(calls)
             next_level = []
+            per_path = 5 if with_descriptions else 4
             for index, path in enumerate(level):
-                role, text, state, kids = replies[4 * index:4 * index + 4]
+                role, text, state, kids = replies[per_path * index:per_path * index + 4]
                 if not any(isinstance(reply, DBusError) for reply in (role, text, state)):
                     words = state[0]
                     found[path] = (role[0], text[0], {bit + 32 * number for number, word in enumerate(words)
                                                       for bit in range(32) if word >> bit & 1})
+                    if with_descriptions:
+                        description = replies[per_path * index + 4]
+                        found[path] += ("" if isinstance(description, DBusError) else description[0],)
                 children[path] = [] if isinstance(kids, DBusError) else [child for _, child in kids[0]]
                 next_level += [child for child in children[path] if child not in children]
             level = next_level

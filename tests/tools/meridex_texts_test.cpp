@@ -364,6 +364,54 @@ TEST_F(TextsTool, ExactModeRefusesALocalTimeThatIsSkippedAndARepeatedOption)
     EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
 }
 
+// --details adds a line per row after the nine: the row's details on one line, empty for an
+// empty row. Whatever the tool prints before them stays as it was.
+TEST_F(TextsTool, DetailsFollowTheNineLines)
+{
+    TimeZoneGuard utc("UTC");
+    fs::path settingsFile = Directory / "rows.ini";
+    WriteFile(settingsFile, SampleSettings);
+    RunResult result = Run({"--settings", settingsFile.string(), "--at", "1993-01-01T00:05", "--details"});
+    EXPECT_EQ(result.ExitStatus, 0) << result.Error;
+    const std::string rule = ", by the built-in rule\n";
+    EXPECT_EQ(result.Out,
+        SampleTexts + "Detail1\tGreenwich Mean Time (GMT): same time as local time; no summer time" + rule
+            + "Detail2\tNew York, United States: 5 hours behind local time, Thursday there; summer time begins "
+              "Saturday, April 3, 1993, 7:00 p.m. (local time there)" + rule
+            + "Detail3\tTokyo, Japan: 9 hours ahead of local time; no summer time" + rule
+            + "Detail4\t\n"
+            + "Detail5\tMumbai, India: 5\xBD hours ahead of local time; no summer time" + rule
+            + "Detail6\tAuckland, New Zealand: 13 hours ahead of local time; on summer time until Monday, March 15, "
+              "1993, 1:00 p.m. (local time there)" + rule);
+}
+
+TEST_F(TextsTool, DetailsOfABuiltInRowThatIsWrongTodayGiveTodaysTime)
+{
+    TimeZoneGuard utc("UTC");
+    fs::path settingsFile = Directory / "ankara.ini";
+    WriteFile(settingsFile, "[Meridex 2.1x]\nZone1=5\nZone2=0\nZone3=0\nZone4=0\nZone5=0\nZone6=0\n");
+    RunResult builtIn = Run({"--details", "--settings", settingsFile.string(), "--at", "2026-12-18T17:25"});
+    EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
+    EXPECT_NE(builtIn.Out.find("Row1\tFri\t 7:25 p.m.\tAnkara, Turkey\n"), std::string::npos) << builtIn.Out;
+    EXPECT_NE(builtIn.Out.find("Detail1\tAnkara, Turkey: 2 hours ahead of local time; summer time begins Sunday, "
+                               "March 28, 2027, 2:00 a.m. (local time there), by the built-in rule. By today's "
+                               "time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact Time "
+                               "Zones follows it.\nDetail2\t\n"),
+        std::string::npos)
+        << builtIn.Out;
+
+    RunResult exact = Run({"--details", "--exact", "--settings", settingsFile.string(), "--at", "2026-12-18T17:25"});
+    EXPECT_EQ(exact.ExitStatus, 0) << exact.Error;
+    EXPECT_NE(exact.Out.find("Detail1\tAnkara, Turkey: 3 hours ahead of local time; no summer time, by the "
+                             "time-zone database (Europe/Istanbul)\n"),
+        std::string::npos)
+        << exact.Out;
+
+    RunResult twice = Run({"--details", "--details"});
+    EXPECT_EQ(twice.ExitStatus, 2);
+    EXPECT_NE(twice.Error.find("--details"), std::string::npos) << twice.Error;
+}
+
 // A hand-edited name can hold a TAB or another control character; printed as a blank, the
 // line keeps its four fields.
 TEST_F(TextsTool, ControlCharactersInNamesArePrintedAsBlanks)

@@ -122,5 +122,11 @@ int main(int argumentCount, char** arguments)
     } else {
         ComputeDisplayTexts(options.At.value_or(ReadingAt(clockMoment)), settings, texts);
     }
-    return Finish(TextsReport(texts, settings));
+    std::string report = TextsReport(texts, settings);
+    if (options.Details) {
+        SettingsRecord shownMode = settings;
+        shownMode.ExactZones = options.Exact || FlagOn(settings.ExactZones) ? 1 : 0;
+        report += DetailsReport(options.At.value_or(ReadingAt(clockMoment)), moment, shownMode, texts);
+    }
+    return Finish(report);
 }

@@ -59,6 +59,13 @@ const TextsOption Options[] = {
             a.Exact = true;
             return std::string();
         }},
+    {"--details", "", "",
+        "a line of details per row after the nine (Detail1 .. Detail6)",
+        [](const TextsArguments& a) { return a.Details; },
+        [](TextsArguments& a, std::string_view) {
+            a.Details = true;
+            return std::string();
+        }},
     {"--help", "-h", "", "print this help and exit", [](const TextsArguments& a) { return a.Help; },
         [](TextsArguments& a, std::string_view) {
             a.Help = true;

@@ -1,10 +1,11 @@
 #pragma once
 // The command line of meridex-texts:
 //
-//   meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM] [--exact] [-h | --help] [--version]
+//   meridex-texts [--settings FILE] [--at YYYY-MM-DDTHH:MM] [--exact] [--details] [-h | --help] [--version]
 //
 // Each option at most once, the value of --settings and --at as the next argument. --exact
-// shows the exact time zones whatever the settings file says. --at takes a local date and
+// shows the exact time zones whatever the settings file says; --details adds each row's
+// details after the nine lines. --at takes a local date and
 // time that exists: year 0001..9999, month 01..12, a day the month has (Gregorian leap
 // years), hour 00..23, minute 00..59; "1993-01-01T00:05". The options are one table
 // (TextsOptions): an option is one entry there, and the usage text is made from it.
@@ -20,6 +21,7 @@ struct TextsArguments {
     std::optional<std::string> SettingsFile; // without it, the normal-mode settings file
     std::optional<ClockReading> At;          // without it, the local clock
     bool Exact = false;                      // exact time zones, whatever ExactZones says
+    bool Details = false;                    // Detail1 .. Detail6 after the nine lines
     bool Help = false;                       // print the usage and stop
     bool Version = false;                    // print the version and stop
 };

@@ -1,6 +1,8 @@
 #include "texts_report.h"
 
+#include "engine/row_details.h"
 #include "engine/row_names.h"
+#include "exact/exact_row_details.h"
 
 std::string PrintableField(std::string_view text)
 {
@@ -34,5 +36,17 @@ std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& setting
     report += "\nCaptionText";
     field(texts.CaptionText.View());
     report += '\n';
+    return report;
+}
+
+std::string DetailsReport(const ClockReading& reading, std::optional<std::chrono::sys_seconds> moment,
+    const SettingsRecord& settings, const DisplayTexts& shown)
+{
+    std::string report;
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const RowDetails details = moment ? CurrentRowDetails(reading, *moment, settings, row, shown)
+                                          : BuiltInRowDetails(reading, settings, row);
+        report += "Detail" + std::to_string(row) + '\t' + PrintableField(DetailsLine(details)) + '\n';
+    }
     return report;
 }

@@ -10,6 +10,8 @@
 // A control character in a text (a TAB or other in a hand-edited custom name) is printed as
 // a blank, so that every line keeps its fields.
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,3 +21,10 @@ std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& setting
 
 // The text with every control character (0x00-0x1F, 0x7F) as a blank.
 std::string PrintableField(std::string_view text);
+
+// With --details, one line per row after the nine: "Detail1<TAB>" and the row's details on
+// one line (empty for an empty row), at the local reading and its moment, for the built-in
+// texts `shown`. A reading the local zone skips has no moment: its rows' details then leave
+// out today's time-zone database.
+std::string DetailsReport(const ClockReading& reading, std::optional<std::chrono::sys_seconds> moment,
+    const SettingsRecord& settings, const DisplayTexts& shown);

@@ -1,0 +1,240 @@
+#include "engine/row_details.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "engine/calendar.h"
+#include "engine/hour_arithmetic.h"
+#include "engine/row_names.h"
+#include "engine/summer_rules.h"
+#include "engine/zone_tables.h"
+
+namespace {
+
+constexpr int MinutesPerHour = 60;
+constexpr int MinutesPerDay = 24 * MinutesPerHour;
+constexpr int HalfHour = 30;
+constexpr int DaysPerWeek = 7;
+constexpr std::string_view Half = "\xBD"; // ½ in Latin-1
+
+constexpr std::array<std::string_view, 7> FullWeekdays {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> FullMonths {"January", "February", "March", "April", "May", "June",
+    "July", "August", "September", "October", "November", "December"};
+
+constexpr std::string_view BuiltInRule = ", by the built-in rule";
+
+// "9 hours", "3½ hours", "1 hour", "½ hour", "5 hours 45 minutes".
+std::string AmountText(int minutes)
+{
+    const int hours = minutes / MinutesPerHour;
+    const int rest = minutes % MinutesPerHour;
+    if (rest == HalfHour)
+        return (hours == 0 ? std::string() : std::to_string(hours)) + std::string(Half) + " hour"
+            + (hours == 0 ? "" : "s");
+    std::string text = std::to_string(hours) + (hours == 1 ? " hour" : " hours");
+    if (hours == 0)
+        text.clear();
+    if (rest != 0)
+        text += (text.empty() ? "" : " ") + std::to_string(rest) + (rest == 1 ? " minute" : " minutes");
+    return text;
+}
+
+// One day later or earlier on the engine's calendar.
+void StepDay(ClockReading& date, int step)
+{
+    if (step > 0) {
+        if (++date.Day > DaysInMonth(date.Month, date.Year)) {
+            date.Day = 1;
+            if (++date.Month > 12) {
+                date.Month = 1;
+                ++date.Year;
+            }
+        }
+        return;
+    }
+    if (--date.Day < 1) {
+        if (--date.Month < 1) {
+            date.Month = 12;
+            --date.Year;
+        }
+        date.Day = DaysInMonth(date.Month, date.Year);
+    }
+}
+
+// Whether the rule holds the date, from the periods of the date's year.
+bool RuleHolds(const SummerState& periods, int rule, const ClockReading& date)
+{
+    const auto index = static_cast<std::size_t>(rule - 1);
+    return InPeriod(periods.First[index], date.Month, date.Day, date.Year)
+        || InPeriod(periods.Second[index], date.Month, date.Day, date.Year);
+}
+
+// The first local date after today on which the rule's state differs from today's, looking
+// through the end of next year; empty when there is none.
+std::optional<ClockReading> NextRuleChange(int rule, const ClockReading& today, bool activeToday)
+{
+    const SummerState thisYear = BuildSummerPeriods(today.Year);
+    const SummerState nextYear = BuildSummerPeriods(static_cast<int16_t>(today.Year + 1));
+    ClockReading date = today;
+    date.Hour = 0;
+    date.Minute = 0;
+    for (;;) {
+        StepDay(date, 1);
+        if (date.Year > today.Year + 1)
+            return std::nullopt;
+        const SummerState& periods = date.Year == today.Year ? thisYear : nextYear;
+        if (RuleHolds(periods, rule, date) != activeToday) {
+            date.Weekday = DayOfWeek(date.Month, date.Day, date.Year);
+            return date;
+        }
+    }
+}
+
+}
+
+std::string DetailsTooltip(const RowDetails& details)
+{
+    if (details.Name.empty() && details.Difference.empty())
+        return {};
+    std::string text;
+    for (const std::string* line : {&details.Name, &details.Difference, &details.Summer, &details.Database}) {
+        if (line->empty())
+            continue;
+        if (!text.empty())
+            text += '\n';
+        text += *line;
+    }
+    return text;
+}
+
+std::string DetailsLine(const RowDetails& details)
+{
+    if (details.Name.empty() && details.Difference.empty())
+        return {};
+    // A custom name may be empty: the details then stand alone.
+    std::string text = details.Name.empty() ? details.Difference : details.Name + ": " + details.Difference;
+    if (!details.Summer.empty())
+        text += "; " + details.Summer;
+    if (!details.Database.empty())
+        text += ". " + details.Database;
+    return text;
+}
+
+std::string DifferenceText(int minutesAhead)
+{
+    if (minutesAhead == 0)
+        return "same time as local time";
+    const std::string amount = AmountText(std::abs(minutesAhead));
+    return amount + (minutesAhead > 0 ? " ahead of local time" : " behind local time");
+}
+
+std::string PlaceDifferenceText(int minutesAhead, int placeWeekday, int localWeekday)
+{
+    std::string text = DifferenceText(minutesAhead);
+    if (placeWeekday != localWeekday && !FullWeekdayName(placeWeekday).empty())
+        text += ", " + std::string(FullWeekdayName(placeWeekday)) + " there";
+    return text;
+}
+
+std::string_view FullWeekdayName(int weekday)
+{
+    return weekday >= 0 && weekday < DaysPerWeek ? FullWeekdays[static_cast<std::size_t>(weekday)] : std::string_view {};
+}
+
+std::string DetailTimeText(int timeFormat, int hour, int minute)
+{
+    const SummerState unused {};
+    TimeText text;
+    FormatTimeText(TimeTextKind::Caption, timeFormat, hour, minute, 0, 0, 0, unused, text);
+    std::string_view view = text.View();
+    while (!view.empty() && view.front() == ' ')
+        view.remove_prefix(1);
+    return std::string(view);
+}
+
+std::string DetailMomentText(const ClockReading& at, int timeFormat)
+{
+    const std::string_view month = at.Month >= 1 && at.Month <= 12 ? FullMonths[static_cast<std::size_t>(at.Month - 1)]
+                                                                   : std::string_view {};
+    return std::string(FullWeekdayName(at.Weekday)) + ", " + std::string(month) + " " + std::to_string(at.Day) + ", "
+        + std::to_string(at.Year) + ", " + DetailTimeText(timeFormat, at.Hour, at.Minute);
+}
+
+std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose)
+{
+    if (!change.Next)
+        return "no summer time";
+    const std::string moment = DetailMomentText(*change.Next, timeFormat) + " (" + std::string(whose) + ")";
+    return change.SummerTimeNow ? "on summer time until " + moment : "summer time begins " + moment;
+}
+
+ClockReading AddMinutes(const ClockReading& reading, int minutes)
+{
+    ClockReading moved = reading;
+    int total = reading.Hour * MinutesPerHour + reading.Minute + minutes;
+    int days = total >= 0 ? total / MinutesPerDay : -((-total + MinutesPerDay - 1) / MinutesPerDay);
+    total -= days * MinutesPerDay;
+    moved.Hour = static_cast<int16_t>(total / MinutesPerHour);
+    moved.Minute = static_cast<int16_t>(total % MinutesPerHour);
+    for (; days > 0; --days)
+        StepDay(moved, 1);
+    for (; days < 0; ++days)
+        StepDay(moved, -1);
+    moved.Weekday = DayOfWeek(moved.Month, moved.Day, moved.Year);
+    return moved;
+}
+
+int BuiltInLocalOffsetMinutes(const SettingsRecord& settings)
+{
+    return ZoneOffset(settings.LocalZone) * MinutesPerHour + (FlagOn(settings.LocalHalf) ? HalfHour : 0)
+        + (FlagOn(settings.LocalDST) ? MinutesPerHour : 0);
+}
+
+RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& settings, int field)
+{
+    if (!RowShowsPlace(settings, field))
+        return {};
+    const int location = settings.Zone[field];
+    SummerState summer = BuildSummerPeriods(clock.Year);
+    UpdateSummerFlags(summer, clock.Month, clock.Day, clock.Year);
+
+    // The difference as the row shows it: its day and time against the clock's.
+    const ShownTime shown = RowShownTime(summer, clock, settings, field);
+    const int dayApart = WrapInto(shown.Weekday - clock.Weekday + 3, DaysPerWeek) - 3;
+    const int minutesAhead = dayApart * MinutesPerDay + (shown.Hour - clock.Hour) * MinutesPerHour
+        + (shown.Minute - clock.Minute);
+
+    RowDetails details;
+    details.Name = std::string(RowName(settings, field).View());
+    details.Difference = PlaceDifferenceText(minutesAhead, shown.Weekday, clock.Weekday);
+
+    ClockChange change;
+    const int rule = LocationRule(location);
+    if (rule >= 1 && rule <= SummerRuleCount) {
+        change.SummerTimeNow = RuleActive(summer, rule);
+        if (std::optional<ClockReading> date = NextRuleChange(rule, clock, change.SummerTimeNow)) {
+            // Local midnight of that date, on the row's clock as it runs before the change.
+            const int rowOffset = (LocationOffset(location) + (change.SummerTimeNow ? 1 : 0)) * MinutesPerHour
+                + (RowOnHalfHour(settings, field) ? HalfHour : 0);
+            change.Next = AddMinutes(*date, rowOffset - BuiltInLocalOffsetMinutes(settings));
+        }
+    }
+    details.Summer = SummerText(change, settings.TimeFormat) + std::string(BuiltInRule);
+    return details;
+}
+
+std::string DatabaseDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday,
+    std::string_view zoneName)
+{
+    std::string when = DetailTimeText(timeFormat, hour, minute);
+    if (weekday)
+        when += " on " + std::string(FullWeekdayName(*weekday));
+    return "By today's time-zone database it is " + when + " there (" + std::string(zoneName)
+        + "); Options > Exact Time Zones follows it.";
+}
+
+std::string BuiltInLocalSummerText(const SettingsRecord& settings)
+{
+    return std::string("Local summer time: ") + (FlagOn(settings.LocalDST) ? "on" : "off") + ", set in Configuration";
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The details of a row, for its tooltip and its accessible description: how far the place is
+// from local time, the day there when it differs, and when its clocks change next. The
+// window has no room for them; they are computed on demand, never for a paint.
+//
+// LocalZone 0, row 1 on "Tokyo, Japan", 12-hour, Friday January 1, 1993, 18:05:
+//   BuiltInRowDetails(clock, settings, 1) ==
+//     {"Tokyo, Japan", "9 hours ahead of local time, Saturday there", "no summer time, by the built-in rule", ""}
+//   DetailsTooltip(details) == "Tokyo, Japan\n9 hours ahead of local time, Saturday there\n"
+//                              "no summer time, by the built-in rule"
+//   DetailsLine(details)    == "Tokyo, Japan: 9 hours ahead of local time, Saturday there; "
+//                              "no summer time, by the built-in rule"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/display_texts.h"
+#include "settings/settings_record.h"
+
+struct RowDetails {
+    std::string Name;       // the row's name as it shows it; "" for an empty row
+    std::string Difference; // "9 hours ahead of local time, Saturday there"
+    std::string Summer;     // "no summer time, by the built-in rule"
+    std::string Database;   // in the built-in mode, today's time where the rule is wrong; else ""
+    bool operator==(const RowDetails&) const = default;
+};
+
+// One text per line, for a tooltip; "" for an empty row (no tooltip).
+std::string DetailsTooltip(const RowDetails& details);
+
+// The same on one line, for the accessible description and meridex-texts; "" for an empty row.
+std::string DetailsLine(const RowDetails& details);
+
+// "9 hours ahead of local time", "3½ hours ahead of local time", "1 hour behind local time",
+// "½ hour ahead of local time", "same time as local time". The ½ is Latin-1 (0xBD), as the
+// window's texts are. Minutes that are no multiple of 30 are written out: "5 hours 45 minutes ahead ...".
+std::string DifferenceText(int minutesAhead);
+
+// The difference and, when the place's weekday is not the local one, "Saturday there".
+std::string PlaceDifferenceText(int minutesAhead, int placeWeekday, int localWeekday);
+
+// "Sunday" .. "Saturday" for 0..6; "" otherwise.
+std::string_view FullWeekdayName(int weekday);
+
+// "3:00 a.m." (12-hour), "03:00 hrs" (24-hour), "03:00" (any other format): the window's time
+// text without its leading blank.
+std::string DetailTimeText(int timeFormat, int hour, int minute);
+
+// "Sunday, October 25, 2026, 3:00 a.m.": the reading's date and time, its weekday as given.
+std::string DetailMomentText(const ClockReading& at, int timeFormat);
+
+// The next change of a place's clocks, as its own wall clock shows the moment before it.
+struct ClockChange {
+    bool SummerTimeNow = false;       // the place is on summer time now
+    std::optional<ClockReading> Next; // empty when its clocks do not change
+};
+
+// "no summer time", "on summer time until Sunday, October 25, 2026, 3:00 a.m. (local time
+// there)" or "summer time begins Sunday, March 8, 2026, 2:00 a.m. (local time there)".
+std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose = "local time there");
+
+// The reading moved by a number of minutes, carried into the date and the weekday (the
+// engine's calendar, 1901..2099).
+ClockReading AddMinutes(const ClockReading& reading, int minutes);
+
+// The local clock's offset east of GMT in minutes in the built-in mode: the zone, its half
+// hour and the summer-time setting.
+int BuiltInLocalOffsetMinutes(const SettingsRecord& settings);
+
+// The row's details in the built-in mode: the difference as the row shows it now and the next
+// change by the place's built-in rule over this year and the next. A rule changes a row when
+// the local date enters or leaves its period, at local midnight; the moment is given as the
+// row's own clock shows it just before. Database stays empty (see exact/exact_row_details.h).
+RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& settings, int field);
+
+// "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact Time
+// Zones follows it." With a weekday (0..6), "it is 12:25 a.m. on Saturday there".
+std::string DatabaseDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday,
+    std::string_view zoneName);
+
+// The summer-time indicator's tooltip in the built-in mode: "Local summer time: on, set in Configuration".
+std::string BuiltInLocalSummerText(const SettingsRecord& settings);

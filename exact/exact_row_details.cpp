@@ -1,0 +1,146 @@
+#include "exact/exact_row_details.h"
+
+#include <ctime>
+#include <string_view>
+
+#include "engine/hour_arithmetic.h"
+#include "engine/row_names.h"
+#include "engine/time_texts.h"
+#include "engine/zone_identifiers.h"
+#include "exact/local_clock.h"
+#include "exact/local_zone_name.h"
+#include "exact/offset_changes.h"
+#include "exact/place_zones.h"
+
+namespace {
+
+using std::chrono::seconds;
+
+constexpr seconds HalfHour {30 * 60};
+constexpr std::string_view PlainZonePrefix = "Etc/";
+// A zone file may list a change of its summer-time mark alone (the offset stays): such
+// changes are passed over, a few at most.
+constexpr int MostChangesPassedOver = 8;
+
+// The wall clock at GMT plus the offset, on the C library's calendar.
+ClockReading WallClockAt(std::chrono::sys_seconds moment, seconds offset)
+{
+    const std::time_t wallClock = static_cast<std::time_t>((moment + offset).time_since_epoch().count());
+    std::tm fields {};
+    gmtime_r(&wallClock, &fields);
+    return {static_cast<int16_t>(fields.tm_year + 1900), static_cast<int16_t>(fields.tm_mon + 1),
+        static_cast<int16_t>(fields.tm_mday), static_cast<int16_t>(fields.tm_wday), static_cast<int16_t>(fields.tm_hour),
+        static_cast<int16_t>(fields.tm_min)};
+}
+
+seconds RowOffset(int location, ExactMoment moment, bool halfHour)
+{
+    return PlaceUtcOffset(location, moment) + (halfHour ? HalfHour : seconds(0));
+}
+
+// A change of the clocks within the horizon, as the clock shows it just before (with `extra`
+// for a half-hour row). Summer time is what is ahead: the place is on it now when the change
+// puts its clocks back, whatever its zone file marks (Dublin marks its winter).
+ClockChange ChangeShown(seconds before, seconds after, std::chrono::sys_seconds moment, seconds extra)
+{
+    return {after < before, WallClockAt(moment, before + extra)};
+}
+
+// The place's next change of offset within the horizon.
+ClockChange PlaceChange(int location, ExactMoment now, seconds extra)
+{
+    const auto horizon = now.Seconds + ChangeHorizon;
+    ExactMoment from = now;
+    for (int passed = 0; passed <= MostChangesPassedOver; ++passed) {
+        const std::optional<ZoneChange> change = PlaceNextChange(location, from);
+        if (!change || change->Moment > horizon)
+            break;
+        if (change->OffsetAfter != change->OffsetBefore)
+            return ChangeShown(change->OffsetBefore, change->OffsetAfter, change->Moment, extra);
+        from = ExactMoment(change->Moment);
+    }
+    return {};
+}
+
+// The computer's next change of offset within the horizon, from the C library's reading.
+ClockChange LocalChange(ExactMoment now)
+{
+    const OffsetAt offsetAt = [](std::chrono::sys_seconds m) { return LocalClockAt(m).UtcOffset; };
+    const std::optional<std::chrono::sys_seconds> next = NextOffsetChange(offsetAt, now.Seconds, ChangeHorizon);
+    if (!next)
+        return {};
+    return ChangeShown(offsetAt(*next - seconds(1)), offsetAt(*next), *next, seconds(0));
+}
+
+}
+
+RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field)
+{
+    if (!RowShowsPlace(settings, field))
+        return {};
+    const int location = settings.Zone[field];
+    const bool halfHour = RowOnHalfHour(settings, field);
+    const LocalClock local = LocalClockAt(now);
+    const seconds offset = RowOffset(location, now, halfHour);
+    const int minutesAhead = static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(offset - local.UtcOffset).count());
+
+    RowDetails details;
+    details.Name = std::string(RowName(settings, field).View());
+    details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now.Seconds, offset).Weekday, local.Reading.Weekday);
+
+    const std::string zone(ZoneIdentifier(location));
+    if (!PlaceZoneKnown(location)) {
+        details.Summer = "no summer time: this computer's time-zone database lacks " + zone;
+        return details;
+    }
+    const ClockChange change = PlaceChange(location, now, halfHour ? HalfHour : seconds(0));
+    details.Summer = SummerText(change, settings.TimeFormat) + ", by the time-zone database (" + zone + ")";
+    return details;
+}
+
+std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings, int field, const DisplayTexts& shown)
+{
+    if (!RowShowsPlace(settings, field))
+        return {};
+    const int location = settings.Zone[field];
+    const std::string_view zone = ZoneIdentifier(location);
+    if (zone.empty() || zone.starts_with(PlainZonePrefix) || !PlaceZoneKnown(location))
+        return {};
+    const ClockReading there = WallClockAt(now.Seconds, RowOffset(location, now, RowOnHalfHour(settings, field)));
+
+    const SummerState unused {};
+    TimeText time;
+    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, there.Hour, there.Minute, 0, 0, 0, unused, time);
+    WeekdayText weekday;
+    WeekdayName(there.Weekday, weekday);
+    const bool otherWeekday = !(weekday == shown.RowWeekday[field]);
+    if (time == shown.RowClock[field] && !otherWeekday)
+        return {};
+    return DatabaseDisagreementText(settings.TimeFormat, there.Hour, there.Minute,
+        otherWeekday ? std::optional<int>(there.Weekday) : std::nullopt, zone);
+}
+
+RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now, const SettingsRecord& settings, int field,
+    const DisplayTexts& shown)
+{
+    if (FlagOn(settings.ExactZones))
+        return ExactRowDetails(now, settings, field);
+    RowDetails details = BuiltInRowDetails(clock, settings, field);
+    details.Database = BuiltInDatabaseCheck(now, settings, field, shown);
+    return details;
+}
+
+std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings)
+{
+    if (!FlagOn(settings.ExactZones))
+        return BuiltInLocalSummerText(settings);
+    // On or off as the indicator shows it.
+    const bool summerTime = LocalZoneIsOnSummerTime(now);
+    const std::string zone = LocalZoneName();
+    std::string text = std::string("Local summer time: ") + (summerTime ? "on" : "off")
+        + ", by the computer's time zone" + (zone.empty() ? std::string() : " (" + zone + ")");
+    const ClockChange change = LocalChange(now);
+    if (change.Next)
+        text += "; " + SummerText(change, settings.TimeFormat, "local time");
+    return text;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The row details that need the time-zone database: every row's details in Exact Time
+// Zones, today's time beside a built-in row whose rule is wrong now, and the summer-time
+// indicator's tooltip. The texts themselves come from engine/row_details.h.
+//
+// 2026-07-01 12:00 UTC under TZ "Europe/London", 12-hour, row 1 on "New York, United States":
+//   ExactRowDetails(now, settings, 1).Difference == "5 hours behind local time"
+//   ExactRowDetails(now, settings, 1).Summer == "on summer time until Sunday, November 1, 2026,
+//       2:00 a.m. (local time there), by the time-zone database (America/New_York)"
+// In the built-in mode, 2026-12-18 17:25 UTC, row 1 on "Ankara, Turkey" (rule: GMT+2 with
+// European summer time), shown as " 7:25 p.m.":
+//   BuiltInDatabaseCheck(now, settings, 1, texts) == "By today's time-zone database it is
+//       8:25 p.m. there (Europe/Istanbul); Options > Exact Time Zones follows it."
+
+#include <chrono>
+#include <string>
+
+#include "engine/display_texts.h"
+#include "engine/row_details.h"
+#include "exact/exact_moment.h"
+#include "settings/settings_record.h"
+
+// How far ahead of the moment a next change counts: a change further off is no summer time
+// that a user would plan for (a zone that has given up summer time may still list one).
+constexpr std::chrono::days ChangeHorizon {400};
+
+// The row's details in Exact Time Zones: the difference from the computer's own zone and the
+// place's next change by the database, with the zone's name. Empty for an empty row.
+RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field);
+
+// For a row of the built-in mode: the sentence that gives today's time there when the row
+// (as `shown` holds it) shows another time or weekday; "" when they agree, for an empty row,
+// for the plain zone entries ("STD Time Zone - GMT+5", "Greenwich Mean Time (GMT)") and
+// when this computer's database lacks the place's zone.
+std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings, int field,
+    const DisplayTexts& shown);
+
+// The row's details in the mode the settings choose: the built-in rule (with the check above)
+// or the database. `clock` is the local reading at `now`, as the built-in texts use it.
+RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now,
+    const SettingsRecord& settings, int field, const DisplayTexts& shown);
+
+// The summer-time indicator's tooltip: the setting in the built-in mode; in Exact Time Zones
+// the computer's zone, whether it is on summer time and its next change.
+std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings);

@@ -1,0 +1,31 @@
+#pragma once
+// The drop-down list of dialog templates: Qt's non-editable combo box, whose typed search
+// also finds an entry by any part of its text. Typing selects, as Qt's list does, the next
+// entry whose text starts with the letters typed so far (letters typed within the
+// application's keyboard-input interval add up); when none does, it selects the first entry
+// in list order that contains them anywhere, ignoring case: "japan" finds "Kyoto, Japan".
+// The same holds in the open list. Internal to platform/ui.
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QString>
+
+class SearchingComboBox : public QComboBox {
+public:
+    explicit SearchingComboBox(QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override; // the open list's keys
+
+private:
+    // Adds the letters to what is typed so far, or starts again after the interval.
+    void NoteTyped(const QString& letters);
+    // Where the search moves from row `before`, Qt's prefix search having left it at `after`:
+    // `after` when the prefix search found an entry, else the first entry containing the
+    // letters; -1 to stay.
+    int SearchResult(int before, int after) const;
+
+    QString Typed;
+    QElapsedTimer SinceLastKey;
+};

@@ -1,0 +1,170 @@
+#include "engine/row_details.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/calendar.h"
+
+void PrintTo(const RowDetails& details, std::ostream* out)
+{
+    *out << "{\"" << details.Name << "\", \"" << details.Difference << "\", \"" << details.Summer << "\", \""
+         << details.Database << "\"}";
+}
+
+namespace {
+
+constexpr int16_t GmtZone = 0, EasternAustraliaZone = 14, PakistanZone = 19, CentralEuropeZone = 23;
+constexpr int16_t Berlin = 16, Canberra = 29, Honolulu = 55, London = 74, NewYork = 100, Tokyo = 139,
+                  StdGmtPlus5 = 161;
+
+ClockReading At(int year, int month, int day, int hour, int minute)
+{
+    return {static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day),
+        DayOfWeek(month, day, year), static_cast<int16_t>(hour), static_cast<int16_t>(minute)};
+}
+
+struct Local {
+    int16_t Zone = GmtZone;
+    int16_t Half = 0;
+    int16_t DST = 0;
+    int16_t TimeFormat = 12;
+};
+
+// Row 1 on the location; a custom name (with its half-hour option) when one is given.
+SettingsRecord RowOne(const Local& local, int16_t location, const char* customName = nullptr, bool half = false)
+{
+    SettingsRecord settings;
+    settings.LocalZone = local.Zone;
+    settings.LocalHalf = local.Half;
+    settings.LocalDST = local.DST;
+    settings.TimeFormat = local.TimeFormat;
+    settings.Zone[1] = location;
+    if (customName) {
+        settings.EnableCustom[1] = 1;
+        settings.EnableCustomHalf[1] = half ? 1 : 0;
+        settings.Custom[1] = customName;
+    }
+    return settings;
+}
+
+// The built-in rule changes a row when the local date enters or leaves the rule's period,
+// so each change is at local midnight, written as the row's clock shows it just before.
+TEST(RowDetails, BuiltInDifferenceAndNextChange)
+{
+    struct Case {
+        const char* Sentence;
+        SettingsRecord Settings;
+        ClockReading Clock;
+        RowDetails Expected;
+    };
+    const Case cases[] = {
+        {"a day ahead, no summer time", RowOne({}, Tokyo), At(1993, 1, 1, 18, 5),
+            {"Tokyo, Japan", "9 hours ahead of local time, Saturday there", "no summer time, by the built-in rule", ""}},
+        {"a day behind, from a zone east of GMT", RowOne({.Zone = EasternAustraliaZone}, Honolulu),
+            At(2026, 1, 5, 8, 0),
+            {"Honolulu, United States", "20 hours behind local time, Sunday there",
+                "no summer time, by the built-in rule", ""}},
+        // US rule: first Sunday of April (April 5, 2026) through the last Sunday of October (the 25th).
+        {"the last minute before the rule begins", RowOne({}, NewYork), At(2026, 4, 4, 23, 59),
+            {"New York, United States", "5 hours behind local time",
+                "summer time begins Saturday, April 4, 2026, 7:00 p.m. (local time there), by the built-in rule", ""}},
+        {"the first minute of the rule", RowOne({}, NewYork), At(2026, 4, 5, 0, 0),
+            {"New York, United States", "4 hours behind local time, Saturday there",
+                "on summer time until Sunday, October 25, 2026, 8:00 p.m. (local time there), by the built-in rule",
+                ""}},
+        {"after the rule, the next year's begins", RowOne({}, NewYork), At(2026, 10, 26, 0, 0),
+            {"New York, United States", "5 hours behind local time, Sunday there",
+                "summer time begins Saturday, April 3, 2027, 7:00 p.m. (local time there), by the built-in rule", ""}},
+        // Australian rule: last Sunday of October through the first Sunday of March.
+        {"southern summer before the new year: it ends next year", RowOne({}, Canberra), At(2026, 12, 18, 17, 25),
+            {"Canberra, Australia", "11 hours ahead of local time, Saturday there",
+                "on summer time until Monday, March 8, 2027, 11:00 a.m. (local time there), by the built-in rule", ""}},
+        {"southern summer after the new year", RowOne({}, Canberra), At(2026, 2, 10, 12, 0),
+            {"Canberra, Australia", "11 hours ahead of local time",
+                "on summer time until Monday, March 2, 2026, 11:00 a.m. (local time there), by the built-in rule", ""}},
+        {"southern winter", RowOne({}, Canberra), At(2026, 7, 1, 12, 0),
+            {"Canberra, Australia", "10 hours ahead of local time",
+                "summer time begins Sunday, October 25, 2026, 10:00 a.m. (local time there), by the built-in rule", ""}},
+        {"a half-hour local zone: the change at its midnight", RowOne({.Zone = PakistanZone, .Half = 1}, London),
+            At(2026, 1, 15, 10, 0),
+            {"London, United Kingdom", "5\xBD hours behind local time",
+                "summer time begins Saturday, March 28, 2026, 6:30 p.m. (local time there), by the built-in rule", ""}},
+        {"a half-hour row under its custom name", RowOne({}, StdGmtPlus5, "Kolkata", true), At(2026, 1, 15, 12, 0),
+            {"Kolkata", "5\xBD hours ahead of local time", "no summer time, by the built-in rule", ""}},
+        {"local summer time on in the settings, 24-hour", RowOne({.Zone = CentralEuropeZone, .DST = 1, .TimeFormat = 24}, Berlin),
+            At(2026, 7, 1, 12, 0),
+            {"Berlin, Germany", "same time as local time",
+                "on summer time until Monday, September 28, 2026, 00:00 hrs (local time there), by the built-in rule",
+                ""}},
+        {"an empty row", RowOne({}, 0), At(2026, 7, 1, 12, 0), {}},
+        {"a location outside the list", RowOne({}, 181), At(2026, 7, 1, 12, 0), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BuiltInRowDetails(c.Clock, c.Settings, 1), c.Expected) << c.Sentence;
+}
+
+TEST(RowDetails, DifferenceInWords)
+{
+    struct Case {
+        int Minutes;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {0, "same time as local time"},
+        {60, "1 hour ahead of local time"},
+        {-60, "1 hour behind local time"},
+        {30, "\xBD hour ahead of local time"},
+        {-30, "\xBD hour behind local time"},
+        {210, "3\xBD hours ahead of local time"},
+        {540, "9 hours ahead of local time"},
+        {-300, "5 hours behind local time"},
+        {345, "5 hours 45 minutes ahead of local time"},
+        {-1, "1 minute behind local time"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DifferenceText(c.Minutes), c.Text) << c.Minutes;
+}
+
+TEST(RowDetails, TooltipHasALinePerPartAndTheDescriptionOneLine)
+{
+    const RowDetails details {"Ankara, Turkey", "2 hours ahead of local time",
+        "no summer time, by the built-in rule",
+        DatabaseDisagreementText(12, 20, 25, std::nullopt, "Europe/Istanbul")};
+    EXPECT_EQ(DetailsTooltip(details),
+        "Ankara, Turkey\n2 hours ahead of local time\nno summer time, by the built-in rule\n"
+        "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact Time Zones follows it.");
+    EXPECT_EQ(DetailsLine(details),
+        "Ankara, Turkey: 2 hours ahead of local time; no summer time, by the built-in rule. "
+        "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact Time Zones follows it.");
+    EXPECT_EQ(DetailsTooltip(RowDetails {}), "");
+    EXPECT_EQ(DetailsLine(RowDetails {}), "");
+    // A row whose custom name is empty still has its details.
+    EXPECT_EQ(DetailsLine({"", "same time as local time", "no summer time", ""}),
+        "same time as local time; no summer time");
+    EXPECT_EQ(DetailsTooltip({"", "same time as local time", "no summer time", ""}),
+        "same time as local time\nno summer time");
+    EXPECT_EQ(DatabaseDisagreementText(24, 0, 30, 6, "Europe/Moscow"),
+        "By today's time-zone database it is 00:30 hrs on Saturday there (Europe/Moscow); Options > Exact Time Zones "
+        "follows it.");
+}
+
+TEST(RowDetails, MinutesCarryIntoTheDateAndWeekday)
+{
+    EXPECT_EQ(AddMinutes(At(1993, 12, 31, 23, 30), 60), At(1994, 1, 1, 0, 30));
+    EXPECT_EQ(AddMinutes(At(1996, 3, 1, 0, 10), -20), At(1996, 2, 29, 23, 50));
+    EXPECT_EQ(AddMinutes(At(2026, 4, 5, 0, 0), -5 * 60), At(2026, 4, 4, 19, 0));
+    EXPECT_EQ(AddMinutes(At(2026, 1, 5, 8, 0), -20 * 60 - 24 * 60), At(2026, 1, 3, 12, 0));
+}
+
+TEST(RowDetails, IndicatorInTheBuiltInModeNamesTheSetting)
+{
+    SettingsRecord settings;
+    settings.LocalDST = 1;
+    EXPECT_EQ(BuiltInLocalSummerText(settings), "Local summer time: on, set in Configuration");
+    settings.LocalDST = 0;
+    EXPECT_EQ(BuiltInLocalSummerText(settings), "Local summer time: off, set in Configuration");
+}
+
+}

@@ -1,0 +1,142 @@
+// The details behind a row and the summer-time indicator, as a user meets them: Qt's tooltip
+// when the pointer rests on a box, gone when it leaves; and as a screen reader reads them,
+// the row's accessible description. Both are renewed when the minute turns.
+
+#include "clock_window_fixture.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
+#include <QHelpEvent>
+#include <QTest>
+#include <QToolTip>
+#include <QWidget>
+
+#include "doubles/time_zone_guard.h"
+#include "exact/place_zones.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/native_lookup.h"
+#include "platform/ui/tooltips.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+constexpr int16_t Ankara = 5, Auckland = 8, Canberra = 29, Moscow = 94, NewYork = 100, Tokyo = 139;
+
+// Rests the pointer on a client point, as Qt does before it asks for a tooltip.
+std::string RestAt(HWND window, QPoint point)
+{
+    QWidget* surface = ClientWidgetOf(window);
+    const QPoint global = surface->mapToGlobal(point);
+    QCursor::setPos(global);
+    QHelpEvent rest(QEvent::ToolTip, point, global);
+    QApplication::sendEvent(surface, &rest);
+    return ShownToolTip(window);
+}
+
+QPoint Middle(const RECT& box) { return {(box.left + box.right) / 2, (box.top + box.bottom) / 2}; }
+
+std::string RowDescription(HWND window, int row)
+{
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(ClientWidgetOf(window));
+    const int buttons = client->childCount() - (DisplayFieldCount + 1);
+    return client->child(buttons + row - 1)->text(QAccessible::Description).toStdString();
+}
+
+class ClockWindowDetails : public ClockWindowTest {
+protected:
+    // The clock's moment is the reading under UTC, so the time-zone database sees it as GMT.
+    TimeZoneGuard Utc {"UTC0"};
+
+    TClockWindow& StartWith(std::initializer_list<std::pair<int, int16_t>> rows)
+    {
+        SettingsRecord settings = DefaultSettings();
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            settings.Zone[row] = 0;
+        for (auto [row, location] : rows)
+            settings.Zone[row] = location;
+        settings.EnableCustom[3] = 1;
+        settings.Custom[3] = "Office";
+        LayDownFiles(settings);
+        return Start();
+    }
+};
+
+TEST_F(ClockWindowDetails, ARowsBoxesShowItsDetailsAndAnEmptyRowNone)
+{
+    TClockWindow& window = StartWith({{1, Tokyo}, {3, NewYork}});
+    const std::string tokyo = "Tokyo, Japan\n9 hours ahead of local time\nno summer time, by the built-in rule";
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[1])), tokyo);
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.TimeRect[1])), tokyo);
+    // A custom-named row goes by its custom name.
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.TimeRect[3])),
+        "Office\n5 hours behind local time, Thursday there\nsummer time begins Saturday, April 3, 1993, 7:00 p.m. "
+        "(local time there), by the built-in rule");
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[2])), "");
+    QTRY_VERIFY(!QToolTip::isVisible()); // Qt lets a tip fade for a moment
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())), "Local summer time: off, set in Configuration");
+    // Between the boxes there is nothing to tell.
+    EXPECT_EQ(RestAt(window.HWindow, {window.NameRect[1].right + 2, Middle(window.NameRect[1]).y()}), "");
+}
+
+TEST_F(ClockWindowDetails, TheTipGoesWhenThePointerLeavesItsBox)
+{
+    TClockWindow& window = StartWith({{1, Tokyo}});
+    ASSERT_NE(RestAt(window.HWindow, Middle(window.NameRect[1])), "");
+    QTest::mouseMove(ClientWidgetOf(window.HWindow), Middle(window.NameRect[4]));
+    QTRY_VERIFY(!QToolTip::isVisible());
+}
+
+TEST_F(ClockWindowDetails, TheTipAndTheDescriptionFollowTheMinute)
+{
+    Clock.Set({2026, 12, 18, 5, 17, 25, 0});
+    TClockWindow& window = StartWith({{1, Ankara}});
+    const std::string before = "Ankara, Turkey\n2 hours ahead of local time\nsummer time begins Sunday, March 28, 2027, "
+                               "2:00 a.m. (local time there), by the built-in rule\n"
+                               "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact "
+                               "Time Zones follows it.";
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[1])), before);
+    EXPECT_EQ(RowDescription(window.HWindow, 1),
+        "Ankara, Turkey: 2 hours ahead of local time; summer time begins Sunday, March 28, 2027, 2:00 a.m. (local time "
+        "there), by the built-in rule. By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > "
+        "Exact Time Zones follows it.");
+    EXPECT_EQ(RowDescription(window.HWindow, 2), "");
+
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    std::string after = before;
+    after.replace(after.find("8:25 p.m."), 9, "8:26 p.m.");
+    EXPECT_EQ(ShownToolTip(window.HWindow), after);
+    EXPECT_NE(RowDescription(window.HWindow, 1).find("it is 8:26 p.m. there"), std::string::npos);
+}
+
+// In the built-in mode the database is read for a row only when its details are asked for,
+// and then only that row's zone: the minute's refresh alone reads nothing.
+TEST_F(ClockWindowDetails, TheBuiltInModeReadsTheDatabaseOnlyForDetailsShown)
+{
+    Clock.Set({2026, 12, 18, 5, 17, 25, 0});
+    const int before = SystemPlaceZones().ZonesLookedUp();
+    // Places no other case here shows, so that none of their zones is read yet.
+    TClockWindow& window = StartWith({{1, Canberra}, {2, Moscow}, {3, Auckland}});
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before);
+    EXPECT_NE(RestAt(window.HWindow, Middle(window.TimeRect[2])).find("it is 8:26 p.m. there (Europe/Moscow)"),
+        std::string::npos);
+    EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before + 1);
+}
+
+TEST_F(ClockWindowDetails, ExactTimeZonesGiveTheDatabasesChangeAndZone)
+{
+    Clock.Set({2026, 7, 1, 3, 12, 0, 0});
+    TClockWindow& window = StartWith({{1, NewYork}});
+    SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[1])),
+        "New York, United States\n4 hours behind local time\non summer time until Sunday, November 1, 2026, 2:00 a.m. "
+        "(local time there), by the time-zone database (America/New_York)");
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())),
+        "Local summer time: off, by the computer's time zone");
+}
+
+}

@@ -1,0 +1,127 @@
+// Typing in the two drop-down lists, as a user types: the location dialog's place list and the
+// configuration dialog's zone list select the next entry that starts with the letters typed,
+// and when none does, the first entry that holds them anywhere.
+
+#include "clock_window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+#include "options_dialog_driving.h"
+#include "platform/ui/messaging.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+constexpr int16_t PlaceList = 1002; // in the location dialog
+constexpr int16_t ZoneList = 1001;  // in the configuration dialog
+
+// Typed letters add up within the keyboard-input interval; a pause longer than that begins
+// a new search.
+void Pause() { QTest::qWait(QApplication::keyboardInputInterval() + 100); }
+
+struct Search {
+    const char* Start;                // the entry selected before typing
+    std::vector<const char*> Bursts;  // each typed at once, with a pause between them
+    const char* Selected;
+};
+
+std::string SearchIn(HWND dialog, int16_t id, const Search& search)
+{
+    const HWND list = GetDlgItem(dialog, id);
+    auto* combo = static_cast<QComboBox*>(WidgetOf(list));
+    combo->setCurrentIndex(combo->findText(QString::fromLatin1(search.Start)));
+    SetFocus(list);
+    for (const char* burst : search.Bursts) {
+        Pause();
+        QTest::keyClicks(combo, QString::fromLatin1(burst));
+    }
+    return GetDlgItemText(dialog, id);
+}
+
+class ListSearchTest : public ClockWindowTest {};
+
+TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
+{
+    const Search searches[] = {
+        {"", {"tok"}, "Tokyo, Japan"},                      // the start of an entry, as before
+        {"", {"TOKYO"}, "Tokyo, Japan"},                    // in any case
+        {"", {"japan"}, "Kyoto, Japan"},                    // no entry starts so: the first that holds it
+        {"Tokyo, Japan", {"japan"}, "Kyoto, Japan"},        // in list order, wherever the selection is
+        {"", {"kong"}, "Hong Kong, (U.K./H.K.)"},
+        {"", {"zealand"}, "Auckland, New Zealand"},
+        {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
+        {"", {"tok", "yo"}, "Yokohama, Japan"},             // after a pause the letters start again
+        {"", {"x"}, "Guadalajara, Mexico"},                 // one letter is searched alike
+        {"Kyoto, Japan", {"@"}, "Kyoto, Japan"},            // nothing holds it: the selection stays
+    };
+    LayDownFiles();
+    Start();
+    std::vector<std::string> selected;
+    WithNextDialog([&](HWND dialog) {
+        for (const Search& search : searches)
+            selected.push_back(SearchIn(dialog, PlaceList, search));
+        Click(dialog, IDCANCEL);
+    });
+    Window->SelectLocation(1);
+    RunUntilIdle();
+    ASSERT_EQ(selected.size(), std::size(searches));
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+}
+
+TEST_F(ListSearchTest, TheZoneListToo)
+{
+    const Search searches[] = {
+        {"GMT-00 (Great Britain / U.K. / Iceland)", {"gmt+01"}, "GMT+01 (Western/Central Europe)"},
+        {"GMT-00 (Great Britain / U.K. / Iceland)", {"japan"}, "GMT+09 (Japan / Korea / C. Siberia)"},
+        {"GMT-00 (Great Britain / U.K. / Iceland)", {"pacific"}, "GMT-08 (U.S. Pacific Standard)"},
+    };
+    LayDownFiles();
+    Start();
+    std::vector<std::string> selected;
+    WithNextDialog([&](HWND dialog) {
+        for (const Search& search : searches)
+            selected.push_back(SearchIn(dialog, ZoneList, search));
+        Click(dialog, IDCANCEL);
+    });
+    SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0);
+    RunUntilIdle();
+    ASSERT_EQ(selected.size(), std::size(searches));
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+}
+
+// In the open list the letters move the highlight the same way; Enter takes it.
+TEST_F(ListSearchTest, TheOpenListSearchesAlikeAndEnterTakesTheEntry)
+{
+    LayDownFiles();
+    Start();
+    std::string highlighted;
+    std::string taken;
+    WithNextDialog([&](HWND dialog) {
+        const HWND list = GetDlgItem(dialog, PlaceList);
+        auto* combo = static_cast<QComboBox*>(WidgetOf(list));
+        SetFocus(list);
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        Pause();
+        QTest::keyClicks(combo->view(), "kong");
+        highlighted = combo->view()->currentIndex().data().toString().toStdString();
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QTRY_VERIFY(!combo->view()->isVisible());
+        taken = GetDlgItemText(dialog, PlaceList);
+        Click(dialog, IDCANCEL);
+    });
+    Window->SelectLocation(1);
+    RunUntilIdle();
+    EXPECT_EQ(highlighted, "Hong Kong, (U.K./H.K.)");
+    EXPECT_EQ(taken, "Hong Kong, (U.K./H.K.)");
+}
+
+}
