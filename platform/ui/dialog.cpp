@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +54,32 @@ public:
         return true;
     }
 };
+
+// A dialog's frame has a title and a close button only: the window manager shows neither a
+// minimise nor a maximise button, and a dialog minimised some other way (a window manager's
+// menu or key) is shown again at once, since its owner waits for it.
+class RefuseMinimise final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* frame = qobject_cast<QWidget*>(watched);
+        if (frame && event->type() == QEvent::WindowStateChange && frame->isMinimized())
+            QTimer::singleShot(0, frame, [frame] {
+                frame->setWindowState(frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+                frame->show();
+                frame->activateWindow();
+            });
+        return false;
+    }
+};
+
+void SetDialogFrameFlags(QWidget& frame)
+{
+    frame.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    frame.installEventFilter(new RefuseMinimise(&frame));
+}
 
 void ClickMnemonicsAtOnce(QWidget& frame)
 {
@@ -228,7 +255,7 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
 
     WindowRecord* record = FindWindowRecord(HWindow);
     if (QWidget* frame = record ? record->Frame.data() : nullptr) {
-        frame->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        SetDialogFrameFlags(*frame);
         ClickMnemonicsAtOnce(*frame);
         const WindowRecord* ownerRecord = FindWindowRecord(owner);
         if (ownerRecord && ownerRecord->Frame) {

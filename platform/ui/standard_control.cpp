@@ -1,6 +1,8 @@
 #include "platform/ui/standard_control.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -11,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QValidator>
 
@@ -145,6 +149,44 @@ private:
     FixedWidthLineEdit* Edit;
 };
 
+// A drop-down list drops a list box under its closed box, as tall as the template's height
+// (which counts the closed box) allows in whole rows, with a scroll bar for the rest. Qt's own
+// styles drop a menu-like popup instead, as tall as the screen, whatever the visible-row count;
+// the style hint below turns that popup off.
+class ListBoxPopupStyle final : public QProxyStyle {
+public:
+    ListBoxPopupStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* DropDownListStyle()
+{
+    static ListBoxPopupStyle* style = new ListBoxPopupStyle;
+    return style;
+}
+
+class DropDownList final : public QComboBox {
+public:
+    explicit DropDownList(QWidget* parent) : QComboBox(parent) { setStyle(DropDownListStyle()); }
+
+    int DroppedListHeight = 0; // pixels under the closed box
+
+    void showPopup() override
+    {
+        const int rowHeight = count() > 0 ? std::max(1, view()->sizeHintForRow(0)) : 1;
+        // The list box keeps a one-pixel frame above and below its rows.
+        setMaxVisibleItems(std::max(1, (DroppedListHeight - 2) / rowHeight));
+        QComboBox::showPopup();
+    }
+};
+
 QWidget* WidgetOf(HWND window)
 {
     WindowRecord* record = FindWindowRecord(window);
@@ -194,6 +236,22 @@ void NotifyClicked(HWND button)
                 MakeLParam(button, BN_CLICKED));
 }
 
+// The push button with the focus looks like the default button while it has it, since Enter
+// presses it then; while the focus is anywhere else the template's default button does.
+void ShowDefaultLook(HWND dialog, HWND focusedButton)
+{
+    const WindowRecord* record = FindWindowRecord(dialog);
+    if (!record)
+        return;
+    for (HWND child : record->Children) {
+        auto* push = qobject_cast<QPushButton*>(WidgetOf(child));
+        if (!push || StandardKindOf(child) != StandardKind::PushButton)
+            continue;
+        const bool templateDefault = (FindWindowRecord(child)->Style & ButtonKindMask) == BS_DEFPUSHBUTTON;
+        push->setDefault(focusedButton == NoWindow ? templateDefault : child == focusedButton);
+    }
+}
+
 WPARAM DialogKeyOf(int key)
 {
     switch (key) {
@@ -225,6 +283,16 @@ protected:
         if (event->type() == QEvent::FocusIn) {
             if (GetFocus() != control)
                 SetFocus(control);
+            if (StandardKindOf(control) == StandardKind::PushButton)
+                ShowDefaultLook(GetParent(control), control);
+            return false;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // A window losing its activation keeps its look; the focus comes back with it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (StandardKindOf(control) == StandardKind::PushButton && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
+                ShowDefaultLook(GetParent(control), NoWindow);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -368,7 +436,7 @@ BuiltWidget BuildEdit(const DialogItemTemplate& item, QWidget* parent)
 
 BuiltWidget BuildComboBox(QWidget* parent)
 {
-    auto* combo = new QComboBox(parent);
+    auto* combo = new DropDownList(parent);
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
     return {combo, nullptr, [combo] { return FromLatin1(combo->currentText()); }};
@@ -394,16 +462,15 @@ BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidg
 
 // The rectangle the widget really takes: an icon its picture's size, a drop-down list its
 // closed height (the template's height counts the dropped list).
-QRect PlacedRect(StandardKind kind, QWidget* widget, const RECT& pixels, const QFontMetrics& metrics)
+QRect PlacedRect(StandardKind kind, QWidget* widget, const RECT& pixels)
 {
     QRect rect(pixels.left, pixels.top, Width(pixels), Height(pixels));
     if (kind == StandardKind::Icon && widget->minimumSize() == widget->maximumSize() && widget->minimumWidth() > 0)
         rect.setSize(widget->minimumSize());
     if (kind == StandardKind::ComboBox) {
-        auto* combo = static_cast<QComboBox*>(widget);
+        auto* combo = static_cast<DropDownList*>(widget);
         const int closed = std::min(rect.height(), combo->sizeHint().height());
-        const int itemHeight = std::max(1, metrics.height());
-        combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / itemHeight));
+        combo->DroppedListHeight = rect.height() - closed;
         rect.setHeight(closed);
     }
     return rect;
@@ -432,7 +499,7 @@ HWND CreateStandardControl(HWND dialog, const DialogItemTemplate& item, const RE
     QWidget* widget = built.Widget;
     widget->setFont(font);
     widget->setFocusPolicy(TakesFocus(*kind) ? Qt::StrongFocus : Qt::NoFocus);
-    const QRect placed = PlacedRect(*kind, widget, pixels, QFontMetrics(font));
+    const QRect placed = PlacedRect(*kind, widget, pixels);
     widget->setGeometry(placed);
 
     WindowRecord& record = NewWindowRecord();
@@ -476,6 +543,12 @@ std::optional<StandardKind> StandardKindOf(HWND window)
     item.ClassName = record->ClassName;
     item.Style = record->Style;
     return KindOfItem(item);
+}
+
+bool CanHoldFocus(HWND window)
+{
+    const std::optional<StandardKind> kind = StandardKindOf(window);
+    return !kind || TakesFocus(*kind);
 }
 
 void LinkStaticMnemonics(HWND dialog)
