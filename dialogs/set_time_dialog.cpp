@@ -51,6 +51,10 @@ TSetTimeDialog::TSetTimeDialog(TWindow* parent, std::string_view templateName, i
       TimeFormat(timeFormat)
 {
     RegisterSetTimeDialogTemplate();
+    HourUp.AccessibleName = "Hour up";
+    HourDown.AccessibleName = "Hour down";
+    MinuteUp.AccessibleName = "Minute up";
+    MinuteDown.AccessibleName = "Minute down";
     SetTimeHour = hour;
     SetTimeMinute = minute;
 }
