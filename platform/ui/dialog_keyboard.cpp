@@ -121,6 +121,10 @@ bool IsDialogMessage(HWND dialog, const TMessage& message)
     }
     if (message.Message != WM_KEYDOWN)
         return false;
+    if (message.WParam == VK_F1) {
+        SendMessage(dialog, WM_HELP, 0, 0);
+        return true;
+    }
     const HWND focus = GetFocus();
     const HWND current = GetParent(focus) == dialog ? focus : NoWindow;
     HWND next = NoWindow;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QPushButton>
+#include <QTest>
 #include <QScrollBar>
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "dialogs/options_dialog.h"
+#include "doubles/recording_help_engine.h"
 #include "dialogs/options_records.h"
 #include "dialogs/set_time_dialog.h"
 #include "options_dialog_driving.h"
@@ -192,6 +194,66 @@ TEST(DialogKeyboard, ArrowsCheckTheRadioButtonTheyLandOnAndTabLandsOnTheCheckedO
         EXPECT_EQ(focus, c.ExpectedFocus);
         EXPECT_EQ(checked, std::vector<int16_t>{c.ExpectedChecked});
     }
+}
+
+TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
+{
+    MainWindow main;
+    RecordingHelpEngine help;
+    ScopedServices fake({.Help = &help});
+    struct Case {
+        Which Dialog;
+        int16_t Focus;
+        uint32_t Context;
+    };
+    const Case cases[] = {
+        {Which::Configuration, 1002, 101}, {Which::Configuration, IDOK, 101}, {Which::Location, 1003, 20},
+        {Which::Location, 1002, 20},       {Which::SetTime, 5003, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Focus);
+        help.Calls.clear();
+        DialogRun run;
+        HWND helped = NoWindow;
+        bool stillOpen = false;
+        RunDialog(main, c.Dialog, run, [&](HWND dialog) {
+            helped = dialog;
+            SetFocus(GetDlgItem(dialog, c.Focus));
+            KeyPress(GetFocus(), Qt::Key_F1);
+            RunUntilIdle();
+            stillOpen = IsWindow(dialog);
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", HelpCommand::Context, c.Context}}));
+        EXPECT_TRUE(stillOpen);
+    }
+}
+
+TEST(DialogKeyboard, AltHMovesBetweenTheTwoControlsThatShareTheLetterWithoutActing)
+{
+    MainWindow main;
+    RecordingHelpEngine help;
+    ScopedServices fake({.Help = &help});
+    DialogRun run;
+    std::vector<int16_t> focus;
+    uint16_t halfHour = 1;
+    RunDialog(main, Which::Configuration, run, [&](HWND dialog) {
+        QWidget* frame = FindWindowRecord(dialog)->Frame.data();
+        if (!QTest::qWaitForWindowActive(frame)) {
+            ADD_FAILURE() << "the dialog never became the active window";
+        } else {
+            for (int press = 0; press < 3; ++press) {
+                QTest::keySequence(frame, QKeySequence(Qt::ALT | Qt::Key_H));
+                RunFor(150);
+                focus.push_back(GetWindowId(GetFocus()));
+            }
+        }
+        halfHour = IsDlgButtonChecked(dialog, 1003);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(focus, (std::vector<int16_t>{1003, 2000, 1003}));
+    EXPECT_EQ(halfHour, 0) << "the half-hour box was toggled";
+    EXPECT_TRUE(help.Calls.empty()) << "HELP was pressed";
 }
 
 TEST(DialogKeyboard, ADroppedListHasTheTemplatesHeightUnderItsBoxWithAScrollBar)
