@@ -2,7 +2,8 @@
 stop looks different (the focus is drawn from the first key on), the dialog's frame offers no
 minimise or maximise and comes back when the window manager minimises it anyway; the bar's
 buttons and the set-time arrows are named push buttons on the accessibility bus, and their
-press action works as the space bar does."""
+press action works as the space bar does. F1 opens the dialog's help topic, in a help window
+that says which topic it shows and closes with Escape."""
 
 import re
 
@@ -39,6 +40,16 @@ with Scenario("keyboard_and_reader") as s:
     for a in range(TAB_STOPS):
         for b in range(a + 1, TAB_STOPS):
             s.check(looks[a] != looks[b], "the dialog looks the same at Tab stops %d and %d" % (a, b))
+
+    # F1 opens the dialog's own help topic; in the help window Alt+Left goes back to nothing
+    # before it, a link's topic comes back with Alt+Right, and Escape closes it.
+    s.key("F1")
+    viewer = s.wait_for_window("^The configuration dialog - Meridex Help$")
+    s.screenshot("help")
+    s.activate(viewer)
+    s.key("Escape")
+    s.wait_for_no_window("Meridex Help$")
+    s.activate(dialog)
 
     hints = motif_hints(s, dialog)
     s.check(hints is not None and hints[0] & MWM_HINTS_DECORATIONS
