@@ -146,8 +146,10 @@ bool TOptionsDialog::CanClose()
     if (Mode != LocationMode)
         return true;
     StoreSelection(HWindow, LocationListId, LocationSelection);
-    // Only an empty name counts as blank; a name of spaces passes.
-    if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && GetDlgItemText(HWindow, CustomNameId).empty()) {
+    // A name of blanks counts as empty: the settings file trims it, so it would read back empty.
+    const std::string name = GetDlgItemText(HWindow, CustomNameId);
+    const bool blank = name.find_first_not_of(" \t") == std::string::npos;
+    if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && blank) {
         MessageBeep(0);
         ShowCustomNameWarning();
         return false;

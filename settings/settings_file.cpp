@@ -2,6 +2,7 @@
 
 #include "platform/core/path_source.h"
 #include "platform/core/profile_file.h"
+#include "platform/core/windows_text.h"
 #include "settings/settings_keys.h"
 
 namespace {
@@ -35,8 +36,10 @@ SettingsRecord ReadSettings(const std::string& iniPath)
     SettingsRecord settings;
     for (const SettingsKey& key : SettingsKeys) {
         if (IsTextKey(key)) {
-            settings.Custom[key.Row] = CustomName(
-                document.ReadString(SettingsSection, key.Name, DefaultCustomText, CustomReadBufferSize));
+            // The read stops at the buffer's size; a UTF-8 name cut there loses its broken last
+            // character rather than showing as code page 1252 text.
+            const std::string value = document.ReadString(SettingsSection, key.Name, DefaultCustomText, CustomReadBufferSize);
+            settings.Custom[key.Row] = CustomName(std::string(CutWindowsText(value, value.size())));
         } else {
             // The record keeps 16 bits, as the stored integers always had.
             IntegerField(settings, key) = static_cast<int16_t>(document.ReadInt(SettingsSection, key.Name, key.ReaderDefault));

@@ -24,6 +24,7 @@
 #include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/gdi_registry.h"
 #include "platform/ui/icons.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/standard_control_messages.h"
@@ -31,6 +32,7 @@
 #include "platform/ui/window_internal.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
+#include "platform/ui/windows_text_strings.h"
 
 namespace {
 
@@ -38,8 +40,6 @@ constexpr const char* HandleProperty = "MeridexHandle";
 constexpr int QtLineEditHorizontalMargin = 2; // QLineEdit keeps 2 pixels each side of its text
 const QColor DisabledTextColor(128, 128, 128);
 
-QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-std::string FromLatin1(const QString& text) { return text.toLatin1().toStdString(); }
 
 bool SameClass(std::string_view a, std::string_view b)
 {
@@ -121,11 +121,28 @@ protected:
     }
 };
 
-// A line edit that does not scroll: typing that would carry the text past the visible width is
-// refused, as an edit field without automatic horizontal scrolling does.
+// An edit field of a Windows ANSI text. Typing is refused, with a beep, when the text would no
+// longer fit its buffer (the length limit, in the bytes it is stored in), when a character is
+// one code page 1252 cannot hold (one the text already had, from a name written in UTF-8,
+// stays), and, without automatic scrolling, when the text would run past the visible width.
+// A change that makes nothing worse is always taken, so a text given too long can be shortened.
 class FixedWidthLineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit FixedWidthLineEdit(QWidget* parent) : QLineEdit(parent)
+    {
+        // The validator sees the changed text only, so the text before it is kept here.
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { Previous = now; });
+    }
+
+    bool Scrolls = true;
+    std::size_t ByteLimit = 32767;
+
+    void SetWindowsText(const std::string& text)
+    {
+        Previous = FromWindowsText(text);
+        setText(Previous);
+    }
+
     int VisibleTextWidth() const
     {
         QStyleOptionFrame option;
@@ -135,15 +152,43 @@ public:
         // One pixel stays for the text cursor after the last character.
         return contents.width() - margins.left() - margins.right() - 2 * QtLineEditHorizontalMargin - 1;
     }
+
+    bool Accepts(const QString& input) const
+    {
+        const QString& current = Previous;
+        for (QChar character : input)
+            if (!FitsCodePage1252(QString(character)) && !current.contains(character))
+                return false;
+        const std::size_t bytes = ToWindowsText(input).size();
+        if (bytes > ByteLimit && bytes > ToWindowsText(current).size())
+            return false;
+        if (Scrolls)
+            return true;
+        const int width = fontMetrics().horizontalAdvance(input);
+        return width <= VisibleTextWidth() || width <= fontMetrics().horizontalAdvance(current);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString before = text();
+        const bool replacing = hasSelectedText();
+        QLineEdit::keyPressEvent(event);
+        const QString typed = event->text();
+        const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (printable && !replacing && text() == before)
+            MessageBeep(0); // the character was refused
+    }
+
+private:
+    QString Previous;
 };
 
-class VisibleWidthValidator : public QValidator {
+class NameFieldValidator : public QValidator {
 public:
-    explicit VisibleWidthValidator(FixedWidthLineEdit* edit) : QValidator(edit), Edit(edit) {}
-    State validate(QString& input, int&) const override
-    {
-        return Edit->fontMetrics().horizontalAdvance(input) <= Edit->VisibleTextWidth() ? Acceptable : Invalid;
-    }
+    explicit NameFieldValidator(FixedWidthLineEdit* edit) : QValidator(edit), Edit(edit) {}
+    State validate(QString& input, int&) const override { return Edit->Accepts(input) ? Acceptable : Invalid; }
 
 private:
     FixedWidthLineEdit* Edit;
@@ -365,8 +410,8 @@ LRESULT StandardControlProcedure(HWND window, uint16_t message, WPARAM wParam, L
         return ButtonMessage(button, message, wParam);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return ComboBoxMessage(combo, message, wParam);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && message == EM_LIMITTEXT) {
-        edit->setMaxLength(wParam == 0 ? 32767 : wParam);
+    if (auto* edit = dynamic_cast<FixedWidthLineEdit*>(widget); edit && message == EM_LIMITTEXT) {
+        edit->ByteLimit = wParam == 0 ? 32767 : wParam;
         return 0;
     }
     return 0;
@@ -397,8 +442,8 @@ BuiltWidget BuildButton(StandardKind kind, const DialogItemTemplate& item, QWidg
         break;
     }
     }
-    button->setText(Latin1(item.Text));
-    return {button, [button](const std::string& text) { button->setText(Latin1(text)); }, nullptr};
+    button->setText(FromWindowsText(item.Text));
+    return {button, [button](const std::string& text) { button->setText(FromWindowsText(text)); }, nullptr};
 }
 
 BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
@@ -410,8 +455,8 @@ BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
     case SS_RIGHT: label->setAlignment(Qt::AlignRight | Qt::AlignTop); break;
     default: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
     }
-    label->setText(Latin1(item.Text));
-    return {label, [label](const std::string& text) { label->setText(Latin1(text)); }, nullptr};
+    label->setText(FromWindowsText(item.Text));
+    return {label, [label](const std::string& text) { label->setText(FromWindowsText(text)); }, nullptr};
 }
 
 BuiltWidget BuildIcon(const DialogItemTemplate& item, QWidget* parent)
@@ -429,10 +474,10 @@ BuiltWidget BuildEdit(const DialogItemTemplate& item, QWidget* parent)
 {
     auto* edit = new FixedWidthLineEdit(parent);
     edit->setFrame(item.Style & WS_BORDER);
-    if (!(item.Style & ES_AUTOHSCROLL))
-        edit->setValidator(new VisibleWidthValidator(edit));
-    return {edit, [edit](const std::string& text) { edit->setText(Latin1(text)); },
-            [edit] { return FromLatin1(edit->text()); }};
+    edit->Scrolls = item.Style & ES_AUTOHSCROLL;
+    edit->setValidator(new NameFieldValidator(edit));
+    return {edit, [edit](const std::string& text) { edit->SetWindowsText(text); },
+            [edit] { return ToWindowsText(edit->text()); }};
 }
 
 BuiltWidget BuildComboBox(QWidget* parent)
@@ -440,7 +485,7 @@ BuiltWidget BuildComboBox(QWidget* parent)
     auto* combo = new DropDownList(parent);
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
-    return {combo, nullptr, [combo] { return FromLatin1(combo->currentText()); }};
+    return {combo, nullptr, [combo] { return ToWindowsText(combo->currentText()); }};
 }
 
 BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidget* parent)
@@ -450,8 +495,8 @@ BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidg
     case StandardKind::CheckBox:
     case StandardKind::RadioButton: return BuildButton(kind, item, parent);
     case StandardKind::GroupBox: {
-        auto* group = new FramedGroupBox(Latin1(item.Text), parent);
-        return {group, [group](const std::string& text) { group->setTitle(Latin1(text)); }, nullptr};
+        auto* group = new FramedGroupBox(FromWindowsText(item.Text), parent);
+        return {group, [group](const std::string& text) { group->setTitle(FromWindowsText(text)); }, nullptr};
     }
     case StandardKind::Static: return BuildStatic(item, parent);
     case StandardKind::Icon: return BuildIcon(item, parent);
