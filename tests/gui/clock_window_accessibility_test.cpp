@@ -107,3 +107,39 @@ TEST_F(ClockWindowTest, TheBarButtonsReadAsDisplayFieldsAndTheirPressOpensTheirR
 }
 
 }
+
+namespace {
+
+// The pixels of row `row`'s name box that are not the box's white background.
+int InkInNameBox(HWND window, int row)
+{
+    const QImage image = WindowImage(window);
+    const int top = 31 + 25 * (row - 1);
+    int ink = 0;
+    for (int y = top + 2; y < top + 18; ++y)
+        for (int x = 12; x < 236; ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ++ink;
+    return ink;
+}
+
+TEST_F(ClockWindowTest, CustomNamesDrawAndReadAsCodePage1252)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[1] = 139;
+    settings.Zone[2] = 139;
+    settings.EnableCustom[1] = 1;
+    settings.Custom[1] = "\x80\x93\x94\x85"; // the euro sign, curly quotes, the ellipsis
+    settings.EnableCustom[2] = 1;
+    settings.Custom[2] = "Z\xC3\xBCrich"; // written by hand in UTF-8
+    LayDownFiles(settings);
+    TClockWindow& window = Start();
+    RunUntilIdle();
+    const std::vector<std::string> texts = DrawnTexts(window.HWindow);
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[0].rfind("€“”…, ", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("Zürich, ", 0), 0u) << texts[1];
+    EXPECT_GT(InkInNameBox(window.HWindow, 1), 40) << "the characters of 0x80-0x9F draw as nothing";
+}
+
+}

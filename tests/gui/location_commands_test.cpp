@@ -3,6 +3,9 @@
 
 #include "clock_window_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <string>
 
 #include "doubles/recording_beeper.h"
@@ -326,7 +329,13 @@ TEST_F(LocationCommandsTest, CustomNamesAreCodePage1252AndAUtf8NameIsShownAsMean
             shown = field->text().toStdString();
             field->setFocus();
             field->end(false);
-            QTest::keyClicks(field, QString::fromStdString(c.Typed));
+            // One key per character, as a keyboard layout gives them (also characters QTest cannot type).
+            for (QChar character : QString::fromStdString(c.Typed)) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(field, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(field, &release);
+            }
             Click(dialog, IDOK);
         });
         EXPECT_EQ(shown, c.Shown);
