@@ -55,9 +55,12 @@ public:
     }
 };
 
-// A dialog's frame has a title and a close button only: the window manager shows neither a
-// minimise nor a maximise button, and a dialog minimised some other way (a window manager's
-// menu or key) is shown again at once, since its owner waits for it.
+// A dialog's frame has a title and a close button only: the decoration hints offer neither
+// minimising nor maximising. A window manager that draws its buttons anyway (openbox keeps
+// them for every dialog) still cannot minimise, maximise or enlarge a dialog to the full
+// screen: the dialog is shown again as it was at once, since its owner waits for it.
+constexpr Qt::WindowStates RefusedDialogStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
 class RefuseMinimise final : public QObject {
 public:
     using QObject::QObject;
@@ -65,9 +68,9 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* frame = qobject_cast<QWidget*>(watched);
-        if (frame && event->type() == QEvent::WindowStateChange && frame->isMinimized())
+        if (frame && event->type() == QEvent::WindowStateChange && (frame->windowState() & RefusedDialogStates))
             QTimer::singleShot(0, frame, [frame] {
-                frame->setWindowState(frame->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+                frame->setWindowState(frame->windowState() & ~RefusedDialogStates);
                 frame->show();
                 frame->activateWindow();
             });
