@@ -1,4 +1,5 @@
-"""The dialogs for a keyboard user and a screen reader: in the configuration dialog every Tab
+"""The window and its dialogs for a keyboard user and a screen reader: Tab shows the focus on
+each of the bar's buttons in turn; in the configuration dialog every Tab
 stop looks different (the focus is drawn from the first key on), the dialog's frame offers no
 minimise or maximise and comes back when the window manager minimises it anyway; the bar's
 buttons and the set-time arrows are named push buttons on the accessibility bus, and their
@@ -28,6 +29,17 @@ def motif_hints(s, window):
 
 with Scenario("keyboard_and_reader") as s:
     window = s.start_with_settings()
+
+    # The bar: Tab moves the focus over its six buttons, and each shows it on its own face.
+    x, y = s.client_origin(window)
+    bar = (x, y, x + CLIENT_WIDTH, y + 23)
+    faces = []
+    for button in range(6):
+        s.key("Tab")
+        faces.append(wait_until(lambda: (lambda image: image.region(*bar) if not faces or image.region(*bar) != faces[-1]
+                                         else None)(s.screenshot("bar-%d" % button)),
+                                what="the focus to move to bar button %d" % (button + 1)))
+    s.check(len(set(faces)) == 6, "two bar buttons look the same with the focus")
 
     dialog = s.open_configuration()
     region = (dialog.x, dialog.y, dialog.x + dialog.width, dialog.y + dialog.height)
