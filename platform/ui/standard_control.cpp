@@ -74,6 +74,28 @@ std::optional<StandardKind> KindOfItem(const DialogItemTemplate& item)
     return std::nullopt;
 }
 
+// A push button with the focus draws a dotted focus rectangle inside its face, as the dialog
+// manager's buttons do: Qt's styles draw the focus with the same outline as the default look,
+// which the default button has also while the focus is elsewhere.
+class DialogPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    }
+
+private:
+    static constexpr int FocusInset = 4;
+};
+
 // Check boxes and radio buttons take a click anywhere in their rectangle, not only on the
 // box and the text.
 class AutoCheckBox : public QCheckBox {
@@ -428,7 +450,7 @@ BuiltWidget BuildButton(StandardKind kind, const DialogItemTemplate& item, QWidg
     QAbstractButton* button = nullptr;
     switch (kind) {
     case StandardKind::PushButton: {
-        auto* push = new QPushButton(parent);
+        auto* push = new DialogPushButton(parent);
         push->setDefault((item.Style & ButtonKindMask) == BS_DEFPUSHBUTTON);
         push->setAutoDefault(false); // Enter is the dialog's, not the focused Qt button's
         button = push;

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <span>
@@ -111,6 +112,7 @@ TEST(DialogKeyboard, EveryTabStopShowsTheFocusAndTheDefaultLookFollowsIt)
         std::vector<int16_t> visited;
         std::vector<QImage> images;
         std::vector<std::vector<int16_t>> defaults;
+        std::vector<QImage> okButton; // OK as it looks at each stop
         RunDialog(main, c.Dialog, run, [&](HWND dialog) {
             for (std::size_t stop = 0; stop < c.TabStops.size(); ++stop) {
                 if (stop > 0)
@@ -119,6 +121,7 @@ TEST(DialogKeyboard, EveryTabStopShowsTheFocusAndTheDefaultLookFollowsIt)
                 visited.push_back(GetWindowId(GetFocus()));
                 images.push_back(FrameImage(dialog));
                 defaults.push_back(DefaultLooking(dialog));
+                okButton.push_back(WidgetOf(GetDlgItem(dialog, IDOK))->grab().toImage());
             }
             SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
         });
@@ -131,6 +134,13 @@ TEST(DialogKeyboard, EveryTabStopShowsTheFocusAndTheDefaultLookFollowsIt)
             const bool onPushButton = visited[stop] == IDOK || visited[stop] == IDCANCEL || visited[stop] == 2000;
             const std::vector<int16_t> expected{onPushButton ? visited[stop] : int16_t{IDOK}};
             EXPECT_EQ(defaults[stop], expected) << "focus on " << visited[stop];
+            // OK has the default look with the focus and while a control that is no push button
+            // has it; the focus itself still shows on it.
+            const auto okStop = static_cast<std::size_t>(std::find(visited.begin(), visited.end(), IDOK) - visited.begin());
+            if (!onPushButton && okStop < okButton.size()) {
+                EXPECT_NE(okButton[stop], okButton[okStop])
+                    << "OK looks the same with the focus and with the focus on " << visited[stop];
+            }
         }
     }
 }
