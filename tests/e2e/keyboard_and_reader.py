@@ -1,6 +1,7 @@
 """The window and its dialogs for a keyboard user and a screen reader: Tab shows the focus on
 each of the bar's buttons in turn; in the configuration dialog every Tab
-stop looks different (the focus is drawn from the first key on), the dialog's frame offers no
+stop looks different (the focus is drawn from the first key on), the zone list drops to the
+template's height, the dialog's frame offers no
 minimise or maximise and comes back when the window manager minimises it anyway; the bar's
 buttons and the set-time arrows are named push buttons on the accessibility bus, and their
 press action works as the space bar does. F1 opens the dialog's help topic, in a help window
@@ -8,9 +9,12 @@ that says which topic it shows and closes with Escape."""
 
 import re
 
-from meridex_e2e import CLIENT_WIDTH, Scenario, wait_until
+from meridex_e2e import CLIENT_WIDTH, SCREEN_HEIGHT, Scenario, wait_until
 
 TAB_STOPS = 8  # zone list, three check boxes, the first radio group, HELP, OK, CANCEL
+DIALOG_HEIGHT_UNITS = 174    # the configuration dialog's client height in dialog units
+ZONE_LIST_TOP_UNITS = 24
+ZONE_LIST_HEIGHT_UNITS = 55  # with the list dropped
 MWM_HINTS_DECORATIONS = 2
 MWM_DECOR_MINIMIZE = 0x20
 MWM_DECOR_MAXIMIZE = 0x40
@@ -53,8 +57,31 @@ with Scenario("keyboard_and_reader") as s:
         for b in range(a + 1, TAB_STOPS):
             s.check(looks[a] != looks[b], "the dialog looks the same at Tab stops %d and %d" % (a, b))
 
-    # F1 opens the dialog's own help topic; in the help window Alt+Left goes back to nothing
-    # before it, a link's topic comes back with Alt+Right, and Escape closes it.
+    # The zone list drops under its box as a list of the template's height, 55 dialog units
+    # with the closed box, not as a popup as tall as the screen. Where the list is, the screen
+    # changes when it drops.
+    s.key("Tab")  # round to the zone list
+    closed = s.screenshot("list-closed")
+    s.key("alt+Down")
+    column = dialog.x + dialog.width // 2
+    pixels_per_unit = dialog.height / DIALOG_HEIGHT_UNITS
+    box_top = dialog.y + round(ZONE_LIST_TOP_UNITS * pixels_per_unit)
+
+    def dropped_bottom():
+        image = s.screenshot("list-dropped", keep=False)
+        changed = [y for y in range(box_top, SCREEN_HEIGHT) if image.pixel(column, y) != closed.pixel(column, y)]
+        return max(changed) if changed and max(changed) > box_top + 30 else None
+
+    bottom = wait_until(dropped_bottom, what="the zone list to drop")
+    s.screenshot("list-dropped")
+    allowed = ZONE_LIST_HEIGHT_UNITS * pixels_per_unit
+    s.check(allowed - 24 <= bottom + 1 - box_top <= allowed + 2,
+            "the dropped zone list and its box are %d pixels tall, the template gives %.0f" % (bottom + 1 - box_top, allowed))
+    s.key("Escape")  # closes the list, not the dialog
+    wait_until(lambda: s.screenshot("list-closed-again", keep=False).region(*region) == closed.region(*region),
+               what="the list to close")
+
+    # F1 opens the dialog's own help topic, in a help window titled with it; Escape closes it.
     s.key("F1")
     viewer = s.wait_for_window("^The configuration dialog - Meridex Help$")
     s.screenshot("help")
