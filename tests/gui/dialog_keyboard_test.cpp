@@ -19,6 +19,7 @@
 #include <span>
 #include <vector>
 
+#include "dialogs/message_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "doubles/recording_help_engine.h"
 #include "dialogs/options_records.h"
@@ -236,6 +237,27 @@ TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
         });
         EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", HelpCommand::Context, c.Context}}));
         EXPECT_TRUE(stillOpen);
+    }
+    // The message dialogs: a notice opens the page about problems, the About box the contents.
+    struct MessageCase {
+        const char* Template;
+        HelpCommand Command;
+        uint32_t Context;
+    };
+    for (const MessageCase& c : {MessageCase{"DIALOG_MESSAGE_EX", HelpCommand::Context, 60},
+                                 MessageCase{"DIALOG_ABOUT", HelpCommand::Contents, 0}}) {
+        SCOPED_TRACE(c.Template);
+        help.Calls.clear();
+        HWND helped = NoWindow;
+        WithNextDialog([&](HWND dialog) {
+            helped = dialog;
+            KeyPress(GetFocus(), Qt::Key_F1);
+            RunUntilIdle();
+            SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        });
+        const std::string_view lines[] = {"one", "two", "three", "four", "five"};
+        ShowMessageDialog(&main.window, c.Template, lines);
+        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", c.Command, c.Context}}));
     }
 }
 
