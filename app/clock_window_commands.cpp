@@ -32,6 +32,7 @@ const MessageResponse<TClockWindow> TClockWindow::Responses[] = {
     OnChild(206, &TClockWindow::OnRowButton),
     OnMessage(WM_LBUTTONDBLCLK, &TClockWindow::OnDoubleClick),
     OnCommand(CM_HELP_CONTENTS, &TClockWindow::OnHelpContents),
+    OnMessage(WM_HELP, &TClockWindow::OnHelpContents), // F1
     OnCommand(CM_ABOUT, &TClockWindow::OnAbout),
     OnCommand(CM_SET_SYSTEM_TIME, &TClockWindow::OnSetSystemTime),
     OnMessage(WM_TIMER, &TClockWindow::OnTimer),

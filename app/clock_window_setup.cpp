@@ -89,10 +89,12 @@ TClockWindow::~TClockWindow()
 
 void TClockWindow::CreateButtons()
 {
-    for (int k = 0; k < DisplayFieldCount; ++k)
+    for (int k = 0; k < DisplayFieldCount; ++k) {
         Buttons[k + 1] = std::make_unique<TBitButton>(this, static_cast<int16_t>(FirstButtonId + k),
                                                       static_cast<int16_t>(ButtonPitch * k), int16_t{0},
                                                       NormalFaceBase + k, PressedFaceBase + k, FocusFaceBase + k);
+        Buttons[k + 1]->AccessibleName = "Display field " + std::to_string(k + 1);
+    }
 }
 
 std::string_view TClockWindow::GetClassName() const { return "MeridexClock"; }

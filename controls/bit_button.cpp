@@ -55,6 +55,7 @@ void TBitButton::SetupWindow()
     MoveWindow(HWindow, Attr.X, Attr.Y, static_cast<int16_t>(size.x + 2), static_cast<int16_t>(size.y + 2), false);
     BitmapWidth = size.x;
     BitmapHeight = size.y;
+    ExposeAsButton(HWindow, Attr.Id, AccessibleName);
 }
 
 void TBitButton::Paint(HDC dc, bool, const RECT&)

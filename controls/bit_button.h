@@ -35,6 +35,8 @@ public:
     int FocusBitmapId;
     int16_t BitmapWidth = 0;  // of the faces, from the pressed one; 59 for the bar
     int16_t BitmapHeight = 0; // 21 for the bar
+    // What a screen reader calls the button; its press action posts the command.
+    std::string AccessibleName;
 
 protected:
     bool Dispatch(TMessage& message) override;

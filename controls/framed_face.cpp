@@ -1,10 +1,12 @@
 #include "controls/framed_face.h"
 
+#include "platform/ui/accessible_button.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
 
 ControlFaces LoadControlFaces(int normalFaceId, int pressedFaceId, int focusFaceId)
 {
@@ -66,4 +68,12 @@ void RepaintControl(HWND control) { InvalidateRect(control, nullptr, false); }
 void PostControlCommand(HWND control, int16_t id)
 {
     PostMessage(GetParent(control), WM_COMMAND, static_cast<WPARAM>(id), MakeLParam(control, 0));
+}
+
+void ExposeAsButton(HWND control, int16_t id, const std::string& name)
+{
+    SetAccessibleButton(control, name, [control, id] {
+        if (IsWindowEnabled(control))
+            PostControlCommand(control, id);
+    });
 }

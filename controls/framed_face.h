@@ -4,6 +4,8 @@
 //
 //   PaintFramedFace(dc, 61, 23, face, 59, 21);   // frame on x 0 and 60, y 0 and 22; face at (1, 1)
 
+#include <string>
+
 #include "platform/ui/window_types.h"
 
 // The three faces of a control, which it owns once loaded.
@@ -37,3 +39,7 @@ void RepaintControl(HWND control);
 
 // Posts WM_COMMAND to the control's parent: wParam the control id, lParam (control, 0).
 void PostControlCommand(HWND control, int16_t id);
+
+// Exposes the control to screen readers as a push button called `name`, whose press action
+// posts the command once, as a completed activation does; a disabled control does nothing.
+void ExposeAsButton(HWND control, int16_t id, const std::string& name);

@@ -132,6 +132,7 @@ void TSpinButton::SetupWindow()
     MoveWindow(HWindow, Attr.X, Attr.Y, static_cast<int16_t>(size.x + 2), static_cast<int16_t>(size.y + 2), false);
     BitmapWidth = size.x;
     BitmapHeight = size.y;
+    ExposeAsButton(HWindow, Attr.Id, AccessibleName);
 }
 
 void TSpinButton::Paint(HDC dc, bool, const RECT&)

@@ -56,6 +56,8 @@ public:
     int FocusBitmapId = 0;
     int16_t BitmapWidth = 0;  // of the faces, from the pressed one; 20 for the arrows
     int16_t BitmapHeight = 0;
+    // What a screen reader calls the arrow; its press action posts one step.
+    std::string AccessibleName;
 
 protected:
     bool Dispatch(TMessage& message) override;

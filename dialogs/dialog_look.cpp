@@ -1,5 +1,6 @@
 #include "dialogs/dialog_look.h"
 
+#include "platform/core/system_services.h"
 #include "platform/ui/dialog_colors.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
@@ -60,4 +61,22 @@ void PaintRaisedFrame(HWND dialog, const RECT& frame)
     LineTo(dc, frame.right, frame.top);
     SelectObject(dc, GetStockObject(NULL_PEN));
     EndPaint(dialog, paint);
+}
+
+namespace {
+
+constexpr std::string_view HelpFileName = "MERDX21.HLP";
+
+}
+
+void ShowHelpTopic(HWND dialog, uint32_t context)
+{
+    if (HelpEngine* help = Services().Help)
+        help->WinHelp(dialog, HelpFileName, HelpCommand::Context, context);
+}
+
+void ShowHelpContents(HWND window)
+{
+    if (HelpEngine* help = Services().Help)
+        help->WinHelp(window, HelpFileName, HelpCommand::Contents, 0);
 }

@@ -36,5 +36,16 @@ DialogFrame CentreDialog(HWND dialog);
 // through the dialog's default processing.
 bool AnswerControlColor(TMessage& message);
 
+// The help topics of the program's windows, by context number in MERDX21.HLP.
+constexpr uint32_t MessageHelpContext = 60;        // notices and warnings: "When something goes wrong"
+constexpr uint32_t LocationHelpContext = 20;       // the location selection dialog
+constexpr uint32_t SetTimeHelpContext = 40;        // setting the computer's clock
+constexpr uint32_t ConfigurationHelpContext = 101; // the configuration dialog
+// Opens the help topic with that context number for the dialog (WM_HELP, the HELP button);
+// without a help engine nothing happens.
+void ShowHelpTopic(HWND dialog, uint32_t context);
+// Opens the help file's contents for the window.
+void ShowHelpContents(HWND window);
+
 // WM_PAINT: white left and top edges, black bottom and right edges on `frame`.
 void PaintRaisedFrame(HWND dialog, const RECT& frame);

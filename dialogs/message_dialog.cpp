@@ -24,6 +24,7 @@ constexpr std::string_view CustomNameWarning[] = {
 const MessageResponse<TMessageDialog> TMessageDialog::Responses[] = {
     OnMessage(WM_CTLCOLOR, &TMessageDialog::OnControlColor),
     OnMessage(WM_PAINT, &TMessageDialog::OnPaint),
+    OnMessage(WM_HELP, &TMessageDialog::OnHelpKey),
 };
 
 TMessageDialog::TMessageDialog(TWindow* parent, std::string_view templateName, int16_t lineCount)
@@ -68,3 +69,11 @@ int ShowMessageDialog(TWindow* parent, std::string_view templateName, std::span<
 }
 
 void ShowCustomNameWarning() { ShowMessageDialog(nullptr, "DIALOG_MESSAGE_EX", CustomNameWarning); }
+
+void TMessageDialog::OnHelpKey(TMessage&)
+{
+    if (TemplateName == AboutDialogTemplate.Name)
+        ShowHelpContents(HWindow);
+    else
+        ShowHelpTopic(HWindow, MessageHelpContext);
+}

@@ -34,6 +34,7 @@ protected:
 private:
     void OnControlColor(TMessage& message);
     void OnPaint(TMessage& message);
+    void OnHelpKey(TMessage& message); // F1: the About box the contents, a notice its problems
     static const MessageResponse<TMessageDialog> Responses[];
 };
 

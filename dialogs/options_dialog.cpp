@@ -37,8 +37,6 @@ constexpr int16_t CustomHalfId = 1005;
 constexpr int16_t FirstColorId = 1006;
 constexpr int16_t LastColorId = 1009;
 
-constexpr std::string_view HelpFileName = "MERDX21.HLP";
-constexpr uint32_t ConfigurationHelpContext = 101;
 
 // Adds the texts at the end of the list, in their order, so that entry k is text k.
 template <std::size_t N>
@@ -69,6 +67,7 @@ void StoreSelection(HWND dialog, int16_t list, int16_t& selection)
 const MessageResponse<TOptionsDialog> TOptionsDialog::Responses[] = {
     OnChild(EnableCustomId, &TOptionsDialog::OnEnableCustomName),
     OnChild(HelpButtonId, &TOptionsDialog::OnHelp),
+    OnMessage(WM_HELP, &TOptionsDialog::OnHelpKey),
     OnMessage(WM_CTLCOLOR, &TOptionsDialog::OnControlColor),
     OnMessage(WM_PAINT, &TOptionsDialog::OnPaint),
 };
@@ -147,8 +146,10 @@ bool TOptionsDialog::CanClose()
     if (Mode != LocationMode)
         return true;
     StoreSelection(HWindow, LocationListId, LocationSelection);
-    // Only an empty name counts as blank; a name of spaces passes.
-    if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && GetDlgItemText(HWindow, CustomNameId).empty()) {
+    // A name of blanks counts as empty: the settings file trims it, so it would read back empty.
+    const std::string name = GetDlgItemText(HWindow, CustomNameId);
+    const bool blank = name.find_first_not_of(" \t") == std::string::npos;
+    if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && blank) {
         MessageBeep(0);
         ShowCustomNameWarning();
         return false;
@@ -168,10 +169,16 @@ void TOptionsDialog::OnEnableCustomName(TMessage&)
     EnableHalfHourBox();
 }
 
-void TOptionsDialog::OnHelp(TMessage&)
+void TOptionsDialog::OnHelp(TMessage&) { ShowHelpTopic(HWindow, ConfigurationHelpContext); }
+
+void TOptionsDialog::OnHelpKey(TMessage&)
 {
-    if (HelpEngine* help = Services().Help)
-        help->WinHelp(HWindow, HelpFileName, HelpCommand::Context, ConfigurationHelpContext);
+    if (Mode == LocationMode)
+        ShowHelpTopic(HWindow, LocationHelpContext);
+    else if (Mode == ConfigurationMode)
+        ShowHelpTopic(HWindow, ConfigurationHelpContext);
+    else
+        ShowHelpContents(HWindow);
 }
 
 void TOptionsDialog::OnControlColor(TMessage& message)

@@ -60,6 +60,7 @@ private:
 
     void OnEnableCustomName(TMessage& message);
     void OnHelp(TMessage& message);
+    void OnHelpKey(TMessage& message); // F1: the topic of the dialog's mode
     void OnControlColor(TMessage& message);
     void OnPaint(TMessage& message);
     static const MessageResponse<TOptionsDialog> Responses[];

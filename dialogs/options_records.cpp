@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/windows_text.h"
+
 namespace {
 
 constexpr std::size_t CustomNameOffset = TitleLineSize;
@@ -71,7 +73,9 @@ LocationRecord LocationRecordFrom(const SettingsRecord& settings, int row)
 {
     LocationRecord record {};
     SetRecordText(record, 0, TitleLineSize, "Display Field " + std::to_string(row));
-    SetRecordText(record, CustomNameOffset, CustomNameFieldSize, settings.Custom[row].View());
+    // A longer name (from a hand-edited file) is cut to the field, never inside a character.
+    SetRecordText(record, CustomNameOffset, CustomNameFieldSize,
+                  CutWindowsText(settings.Custom[row].View(), CustomNameFieldSize - 1));
     SetRecordFlag(record, LocationFlagsOffset, EnableCustomItem, settings.EnableCustom[row]);
     SetRecordFlag(record, LocationFlagsOffset, EnableCustomHalfItem, settings.EnableCustomHalf[row]);
     for (int color = 1; color <= ColorCount; ++color)

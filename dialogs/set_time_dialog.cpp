@@ -1,5 +1,6 @@
 #include "dialogs/set_time_dialog.h"
 
+#include "dialogs/dialog_look.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/timers.h"
@@ -39,6 +40,7 @@ const MessageResponse<TSetTimeDialog> TSetTimeDialog::Responses[] = {
     OnChild(MinuteUpId, &TSetTimeDialog::OnMinuteUp),
     OnChild(MinuteDownId, &TSetTimeDialog::OnMinuteDown),
     OnMessage(WM_TIMER, &TSetTimeDialog::OnTimer),
+    OnMessage(WM_HELP, &TSetTimeDialog::OnHelpKey),
 };
 
 TSetTimeDialog::TSetTimeDialog(TWindow* parent, std::string_view templateName, int16_t timeFormat, int16_t hour,
@@ -51,6 +53,10 @@ TSetTimeDialog::TSetTimeDialog(TWindow* parent, std::string_view templateName, i
       TimeFormat(timeFormat)
 {
     RegisterSetTimeDialogTemplate();
+    HourUp.AccessibleName = "Hour up";
+    HourDown.AccessibleName = "Hour down";
+    MinuteUp.AccessibleName = "Minute up";
+    MinuteDown.AccessibleName = "Minute down";
     SetTimeHour = hour;
     SetTimeMinute = minute;
 }
@@ -118,3 +124,5 @@ void TSetTimeDialog::ShowSetTimeLine()
     SetTimeText = FormatSetTimeLine(TimeFormat, SetTimeHour, SetTimeMinute);
     SetDlgItemText(HWindow, SetTimeLineId, SetTimeText.View());
 }
+
+void TSetTimeDialog::OnHelpKey(TMessage&) { ShowHelpTopic(HWindow, SetTimeHelpContext); }

@@ -70,6 +70,7 @@ private:
     void OnMinuteUp(TMessage& message);
     void OnMinuteDown(TMessage& message);
     void OnTimer(TMessage& message);
+    void OnHelpKey(TMessage& message); // F1
     void ShowSetTimeLine();
 
     static const MessageResponse<TSetTimeDialog> Responses[];

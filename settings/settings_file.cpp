@@ -4,6 +4,7 @@
 
 #include "platform/core/path_source.h"
 #include "platform/core/profile_file.h"
+#include "platform/core/windows_text.h"
 #include "settings/settings_keys.h"
 
 namespace {
@@ -52,7 +53,10 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index) {
         const SettingsKey& key = SettingsKeys[index];
         if (IsTextKey(key)) {
-            settings.Custom[key.Row] = CustomName(values.ReadString(index, DefaultCustomText, CustomReadBufferSize));
+            // The read stops at the buffer's size; a UTF-8 name cut there loses its broken last
+            // character rather than showing as code page 1252 text.
+            const std::string value = values.ReadString(index, DefaultCustomText, CustomReadBufferSize);
+            settings.Custom[key.Row] = CustomName(std::string(CutWindowsText(value, value.size())));
         } else {
             // The record keeps 16 bits, as the stored integers always had.
             IntegerField(settings, key) = static_cast<int16_t>(values.ReadInt(index, key.ReaderDefault));

@@ -37,6 +37,7 @@ constexpr uint16_t WM_INITDIALOG = 0x0110;
 constexpr uint16_t WM_COMMAND = 0x0111;
 constexpr uint16_t WM_TIMER = 0x0113;
 constexpr uint16_t WM_CTLCOLOR = 0x0019;
+constexpr uint16_t WM_HELP = 0x0053; // F1 in a window with the dialog keyboard interface
 constexpr uint16_t WM_MOUSEMOVE = 0x0200;
 constexpr uint16_t WM_LBUTTONDOWN = 0x0201;
 constexpr uint16_t WM_LBUTTONUP = 0x0202;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/ui/native_window.h"
+#include "platform/ui/windows_text_strings.h"
 #include "platform/ui/window_registry.h"
 
 namespace {
@@ -23,7 +24,6 @@ std::map<HWND, ExposedItems>& ExposedByWindow()
     return exposed;
 }
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
 QWidget* SurfaceOf(HWND window)
 {
@@ -54,10 +54,10 @@ public:
     {
         const AccessibleItem* item = Item();
         if (item && kind == QAccessible::Description)
-            return Latin1(AccessibleDescription(Window, Index));
+            return FromWindowsText(AccessibleDescription(Window, Index));
         if (!item || (kind != QAccessible::Name && kind != QAccessible::Value))
             return {};
-        return Latin1(item->Text);
+        return FromWindowsText(item->Text);
     }
     void setText(QAccessible::Text, const QString&) override {}
 

@@ -16,7 +16,7 @@
 #include "platform/ui/window_types.h"
 
 struct AccessibleItem {
-    std::string Text; // Windows ANSI (Latin-1), as the window draws it
+    std::string Text; // Windows ANSI (code page 1252), as the window draws it
     RECT Area;        // client coordinates
     bool operator==(const AccessibleItem&) const = default;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/windows_text.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_operations.h"
@@ -38,9 +39,9 @@ void TStatic::Transfer(std::span<std::byte> item, TransferDirection direction)
         return;
     }
     const std::string text = GetText();
-    const std::size_t length = std::min(text.size(), capacity);
+    const std::string_view kept = CutWindowsText(text, capacity); // never inside a character
     std::fill(item.begin(), item.end(), std::byte{0});
-    std::memcpy(item.data(), text.data(), length);
+    std::memcpy(item.data(), kept.data(), kept.size());
 }
 
 TEdit::TEdit(TWindow* parent, int16_t id, uint16_t textLength)

@@ -1,4 +1,5 @@
 #include "platform/ui/device_context.h"
+#include "platform/ui/windows_text_strings.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -145,7 +146,7 @@ POINT GetTextExtent(HDC dc, std::string_view text)
     if (!font)
         return {};
     const QFontMetrics metrics(font->Font);
-    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = FromWindowsText(text);
     return {static_cast<int16_t>(metrics.horizontalAdvance(string)), static_cast<int16_t>(metrics.height())};
 }
 
@@ -157,7 +158,7 @@ bool TextOut(HDC dc, int16_t x, int16_t y, std::string_view text)
     if (!font || text.empty())
         return font != nullptr;
     const QFontMetrics metrics(font->Font);
-    const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    const QString string = FromWindowsText(text);
     const int width = metrics.horizontalAdvance(string);
     int left = x;
     if ((dc->TextAlign & TA_CENTER) == TA_CENTER)

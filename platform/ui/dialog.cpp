@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QEvent>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -53,6 +54,35 @@ public:
         return true;
     }
 };
+
+// A dialog's frame has a title and a close button only: the decoration hints offer neither
+// minimising nor maximising. A window manager that draws its buttons anyway (openbox keeps
+// them for every dialog) still cannot minimise, maximise or enlarge a dialog to the full
+// screen: the dialog is shown again as it was at once, since its owner waits for it.
+constexpr Qt::WindowStates RefusedDialogStates = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+class RefuseMinimise final : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* frame = qobject_cast<QWidget*>(watched);
+        if (frame && event->type() == QEvent::WindowStateChange && (frame->windowState() & RefusedDialogStates))
+            QTimer::singleShot(0, frame, [frame] {
+                frame->setWindowState(frame->windowState() & ~RefusedDialogStates);
+                frame->show();
+                frame->activateWindow();
+            });
+        return false;
+    }
+};
+
+void SetDialogFrameFlags(QWidget& frame)
+{
+    frame.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    frame.installEventFilter(new RefuseMinimise(&frame));
+}
 
 void ClickMnemonicsAtOnce(QWidget& frame)
 {
@@ -228,7 +258,7 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
 
     WindowRecord* record = FindWindowRecord(HWindow);
     if (QWidget* frame = record ? record->Frame.data() : nullptr) {
-        frame->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        SetDialogFrameFlags(*frame);
         ClickMnemonicsAtOnce(*frame);
         const WindowRecord* ownerRecord = FindWindowRecord(owner);
         if (ownerRecord && ownerRecord->Frame) {

@@ -1,7 +1,11 @@
 #include "platform/ui/dialog_keyboard.h"
 
+#include <algorithm>
 #include <map>
 
+#include "platform/ui/messaging.h"
+#include "platform/ui/standard_control.h"
+#include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_internal.h"
@@ -20,12 +24,47 @@ std::map<HWND, DialogKeyExtension>& Extensions()
     return extensions;
 }
 
-bool CanTakeFocus(HWND child) { return IsWindowVisible(child) && IsWindowEnabled(child); }
+bool CanTakeFocus(HWND child) { return IsWindowVisible(child) && IsWindowEnabled(child) && CanHoldFocus(child); }
 
 bool HasStyle(HWND window, uint32_t style)
 {
     const WindowRecord* record = FindWindowRecord(window);
     return record && (record->Style & style);
+}
+
+// The children of `from`'s group: from the WS_GROUP child at or before it up to the next.
+std::vector<HWND> GroupAround(const std::vector<HWND>& children, HWND from)
+{
+    auto position = std::find(children.begin(), children.end(), from);
+    if (position == children.end())
+        return {};
+    auto first = position;
+    while (first != children.begin() && !HasStyle(*first, WS_GROUP))
+        --first;
+    auto last = position + 1;
+    while (last != children.end() && !HasStyle(*last, WS_GROUP))
+        ++last;
+    return {first, last};
+}
+
+bool IsRadioButton(HWND window) { return StandardKindOf(window) == StandardKind::RadioButton; }
+bool IsChecked(HWND button) { return SendMessage(button, BM_GETCHECK, 0, 0) != 0; }
+
+// A group of radio buttons is one Tab stop, and Tab lands on its checked button: checking an
+// auto radio button moves its group's tab stop to it.
+bool IsTabStop(const std::vector<HWND>& children, HWND child)
+{
+    if (!IsRadioButton(child))
+        return HasStyle(child, WS_TABSTOP);
+    const std::vector<HWND> group = GroupAround(children, child);
+    const auto radios = [&](auto predicate) {
+        return std::ranges::any_of(group, [&](HWND other) { return IsRadioButton(other) && predicate(other); });
+    };
+    if (!radios([](HWND radio) { return HasStyle(radio, WS_TABSTOP); }))
+        return false;
+    if (radios([](HWND radio) { return IsChecked(radio) && CanTakeFocus(radio); }))
+        return IsChecked(child);
+    return HasStyle(child, WS_TABSTOP);
 }
 
 // Steps through `candidates` from `from` in the given direction, wrapping, until `accept`.
@@ -56,8 +95,9 @@ HWND GetNextDlgTabItem(HWND dialog, HWND from, bool previous)
     const WindowRecord* record = FindWindowRecord(dialog);
     if (!record)
         return NoWindow;
-    return Step(record->Children, from, previous,
-                [](HWND child) { return HasStyle(child, WS_TABSTOP) && CanTakeFocus(child); });
+    const std::vector<HWND>& children = record->Children;
+    return Step(children, from, previous,
+                [&](HWND child) { return IsTabStop(children, child) && CanTakeFocus(child); });
 }
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND from, bool previous)
@@ -65,17 +105,9 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND from, bool previous)
     const WindowRecord* record = FindWindowRecord(dialog);
     if (!record)
         return NoWindow;
-    const std::vector<HWND>& children = record->Children;
-    auto position = std::find(children.begin(), children.end(), from);
-    if (position == children.end())
+    const std::vector<HWND> group = GroupAround(record->Children, from);
+    if (group.empty())
         return NoWindow;
-    auto first = position;
-    while (first != children.begin() && !HasStyle(*first, WS_GROUP))
-        --first;
-    auto last = position + 1;
-    while (last != children.end() && !HasStyle(*last, WS_GROUP))
-        ++last;
-    const std::vector<HWND> group(first, last);
     return Step(group, from, previous, CanTakeFocus);
 }
 
@@ -89,6 +121,10 @@ bool IsDialogMessage(HWND dialog, const TMessage& message)
     }
     if (message.Message != WM_KEYDOWN)
         return false;
+    if (message.WParam == VK_F1) {
+        SendMessage(dialog, WM_HELP, 0, 0);
+        return true;
+    }
     const HWND focus = GetFocus();
     const HWND current = GetParent(focus) == dialog ? focus : NoWindow;
     HWND next = NoWindow;

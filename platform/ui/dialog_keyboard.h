@@ -2,6 +2,9 @@
 // The dialog keyboard interface for a window's children, in one place: Tab and Shift+Tab move
 // the focus among the visible, enabled WS_TABSTOP children in creation order (wrapping round);
 // the arrow keys move it within the focused child's group (a WS_GROUP child starts a group).
+// F1 sends WM_HELP to the window, wherever its focus is.
+// Controls that cannot hold the focus (group boxes, statics) are passed over; a radio group is
+// one Tab stop, landing on its checked button.
 
 #include <functional>
 

@@ -42,10 +42,12 @@ void PressEscape(HWND dialog)
     SendMessage(dialog, WM_COMMAND, IDCANCEL, cancel != NoWindow ? MakeLParam(cancel, BN_CLICKED) : 0);
 }
 
-bool MoveInRadioGroup(HWND dialog, WPARAM key)
+// An arrow moves to the next control of the focused one's group; an auto radio button it
+// lands on is checked, whichever control the arrow came from.
+bool MoveInGroup(HWND dialog, WPARAM key)
 {
     const HWND focus = GetFocus();
-    if (GetParent(focus) != dialog || StandardKindOf(focus) != StandardKind::RadioButton)
+    if (GetParent(focus) != dialog)
         return false;
     const HWND next = GetNextDlgGroupItem(dialog, focus, key == VK_LEFT || key == VK_UP);
     if (next == NoWindow || next == focus)
@@ -72,7 +74,7 @@ bool DialogManagerKeys(HWND dialog, const TMessage& message)
     case VK_LEFT:
     case VK_UP:
     case VK_RIGHT:
-    case VK_DOWN: return MoveInRadioGroup(dialog, message.WParam);
+    case VK_DOWN: return MoveInGroup(dialog, message.WParam);
     default: return false;
     }
 }

@@ -3,7 +3,8 @@
 //   Enter   presses the focused push button, else the default push button, else sends IDOK
 //           (a disabled button only beeps);
 //   Escape  sends IDCANCEL;
-//   arrows  on an auto radio button move to the next of its group and check it.
+//   arrows  move to the next control of the focused one's group that can take the focus,
+//           and check an auto radio button they land on (from wherever they came);
 // Alt plus a control's mnemonic letter is Qt's: a button is clicked (a check box toggles),
 // a static's mnemonic focuses the control after it.
 

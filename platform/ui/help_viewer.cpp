@@ -1,7 +1,9 @@
 #include "platform/ui/help_viewer.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -70,7 +72,22 @@ HelpViewer::HelpViewer(std::string filePath)
     connect(ForwardButton, &QPushButton::clicked, this, &HelpViewer::GoForward);
     connect(ContentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
     connect(Page, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+    AddKeys();
     UpdateButtons();
+}
+
+// The keys of a help window: Escape closes it, Alt+Left and Alt+Right go back and forward
+// (ahead of the page's own handling of them), wherever the focus is inside.
+void HelpViewer::AddKeys()
+{
+    const auto bind = [this](QKeySequence keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    bind(QKeySequence(Qt::Key_Escape), &QWidget::close);
+    bind(QKeySequence(Qt::ALT | Qt::Key_Left), &HelpViewer::GoBack);
+    bind(QKeySequence(Qt::ALT | Qt::Key_Right), &HelpViewer::GoForward);
 }
 
 bool HelpViewer::ShowContents()
@@ -134,7 +151,6 @@ bool HelpViewer::EnsureLoaded()
         return false;
     }
     File = std::move(result.File);
-    setWindowTitle(QString::fromStdString(File->Title));
     return true;
 }
 
@@ -143,6 +159,7 @@ void HelpViewer::ShowProblem(const HelpFileError& error)
     History.clear();
     Position = 0;
     Note.clear();
+    setWindowTitle(QString::fromLatin1(DefaultTitle));
     Page->setHtml(ProblemPage(tr("Help is not available"), ProblemExplanation(Path, error)));
     UpdateButtons();
 }
@@ -163,6 +180,8 @@ void HelpViewer::Navigate(const std::string& id, const QString& note)
 void HelpViewer::Render()
 {
     const HelpTopic* topic = File->FindTopic(History[Position]);
+    // The title says which topic is on show, as a window list and a screen reader read it.
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromStdString(topic->Title), QString::fromStdString(File->Title)));
     Page->setHtml(TopicPage(*topic, Note));
     UpdateButtons();
 }

@@ -2,7 +2,9 @@
 // The help window: one top-level window per help file, with Back, Forward and Contents
 // buttons above the page and the links of each topic followed inside the window. The file is
 // read on the first request; a file that could not be read is tried again on the next one,
-// and until then the window says in its page why there is no help.
+// and until then the window says in its page why there is no help. Its title names the topic on
+// show ("The configuration dialog - Meridex Help"); Escape closes it, Alt+Left and Alt+Right go
+// back and forward.
 //
 //   HelpViewer viewer("/opt/meridex/MERDX21.HLP");
 //   viewer.ShowContext(101);    // true; CurrentTopicId() == "configuration"
@@ -46,6 +48,7 @@ public:
     QString PageText() const;
 
 private:
+    void AddKeys();
     bool EnsureLoaded();
     void ShowProblem(const HelpFileError& error);
     void Navigate(const std::string& id, const QString& note);

@@ -23,8 +23,12 @@ QString SearchLetters(const QKeyEvent* event, bool listOpen)
 
 }
 
-SearchingComboBox::SearchingComboBox(QWidget* parent) : QComboBox(parent)
+SearchingComboBox::SearchingComboBox(QWidget* parent, QStyle* style) : QComboBox(parent)
 {
+    // The style is set before the list's view exists: the view's scroll bars follow the style
+    // the combo box has when the view is made.
+    if (style)
+        setStyle(style);
     view()->installEventFilter(this);
 }
 

@@ -12,7 +12,8 @@
 
 class SearchingComboBox : public QComboBox {
 public:
-    explicit SearchingComboBox(QWidget* parent);
+    // `style`, when given, is the combo box's own style (not owned).
+    explicit SearchingComboBox(QWidget* parent, QStyle* style = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

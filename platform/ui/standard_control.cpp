@@ -1,6 +1,8 @@
 #include "platform/ui/standard_control.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -11,7 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QCheckBox>
+#include <QProxyStyle>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QValidator>
 
@@ -21,6 +25,7 @@
 #include "platform/ui/gdi_registry.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/list_search.h"
+#include "platform/ui/message_boxes.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/standard_control_messages.h"
@@ -28,6 +33,7 @@
 #include "platform/ui/window_internal.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
+#include "platform/ui/windows_text_strings.h"
 
 namespace {
 
@@ -35,8 +41,6 @@ constexpr const char* HandleProperty = "MeridexHandle";
 constexpr int QtLineEditHorizontalMargin = 2; // QLineEdit keeps 2 pixels each side of its text
 const QColor DisabledTextColor(128, 128, 128);
 
-QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
-std::string FromLatin1(const QString& text) { return text.toLatin1().toStdString(); }
 
 bool SameClass(std::string_view a, std::string_view b)
 {
@@ -70,6 +74,28 @@ std::optional<StandardKind> KindOfItem(const DialogItemTemplate& item)
         return StandardKind::ComboBox;
     return std::nullopt;
 }
+
+// A push button with the focus draws a dotted focus rectangle inside its face, as the dialog
+// manager's buttons do: Qt's styles draw the focus with the same outline as the default look,
+// which the default button has also while the focus is elsewhere.
+class DialogPushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPushButton::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        painter.drawRect(rect().adjusted(FocusInset, FocusInset, -FocusInset - 1, -FocusInset - 1));
+    }
+
+private:
+    static constexpr int FocusInset = 4;
+};
 
 // Check boxes and radio buttons take a click anywhere in their rectangle, not only on the
 // box and the text.
@@ -118,11 +144,28 @@ protected:
     }
 };
 
-// A line edit that does not scroll: typing that would carry the text past the visible width is
-// refused, as an edit field without automatic horizontal scrolling does.
+// An edit field of a Windows ANSI text. Typing is refused, with a beep, when the text would no
+// longer fit its buffer (the length limit, in the bytes it is stored in), when a character is
+// one code page 1252 cannot hold (one the text already had, from a name written in UTF-8,
+// stays), and, without automatic scrolling, when the text would run past the visible width.
+// A change that makes nothing worse is always taken, so a text given too long can be shortened.
 class FixedWidthLineEdit : public QLineEdit {
 public:
-    using QLineEdit::QLineEdit;
+    explicit FixedWidthLineEdit(QWidget* parent) : QLineEdit(parent)
+    {
+        // The validator sees the changed text only, so the text before it is kept here.
+        connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { Previous = now; });
+    }
+
+    bool Scrolls = true;
+    std::size_t ByteLimit = 32767;
+
+    void SetWindowsText(const std::string& text)
+    {
+        Previous = FromWindowsText(text);
+        setText(Previous);
+    }
+
     int VisibleTextWidth() const
     {
         QStyleOptionFrame option;
@@ -132,18 +175,86 @@ public:
         // One pixel stays for the text cursor after the last character.
         return contents.width() - margins.left() - margins.right() - 2 * QtLineEditHorizontalMargin - 1;
     }
-};
 
-class VisibleWidthValidator : public QValidator {
-public:
-    explicit VisibleWidthValidator(FixedWidthLineEdit* edit) : QValidator(edit), Edit(edit) {}
-    State validate(QString& input, int&) const override
+    bool Accepts(const QString& input) const
     {
-        return Edit->fontMetrics().horizontalAdvance(input) <= Edit->VisibleTextWidth() ? Acceptable : Invalid;
+        const QString& current = Previous;
+        for (QChar character : input)
+            if (!FitsCodePage1252(QString(character)) && !current.contains(character))
+                return false;
+        const std::size_t bytes = ToWindowsText(input).size();
+        if (bytes > ByteLimit && bytes > ToWindowsText(current).size())
+            return false;
+        if (Scrolls)
+            return true;
+        const int width = fontMetrics().horizontalAdvance(input);
+        return width <= VisibleTextWidth() || width <= fontMetrics().horizontalAdvance(current);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const QString before = text();
+        const bool replacing = hasSelectedText();
+        QLineEdit::keyPressEvent(event);
+        const QString typed = event->text();
+        const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
+                               !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (printable && !replacing && text() == before)
+            MessageBeep(0); // the character was refused
     }
 
 private:
+    QString Previous;
+};
+
+class NameFieldValidator : public QValidator {
+public:
+    explicit NameFieldValidator(FixedWidthLineEdit* edit) : QValidator(edit), Edit(edit) {}
+    State validate(QString& input, int&) const override { return Edit->Accepts(input) ? Acceptable : Invalid; }
+
+private:
     FixedWidthLineEdit* Edit;
+};
+
+// A drop-down list drops a list box under its closed box, as tall as the template's height
+// (which counts the closed box) allows in whole rows, with a scroll bar for the rest. Qt's own
+// styles drop a menu-like popup instead, as tall as the screen, whatever the visible-row count;
+// the style hint below turns that popup off.
+class ListBoxPopupStyle final : public QProxyStyle {
+public:
+    ListBoxPopupStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+QStyle* DropDownListStyle()
+{
+    static ListBoxPopupStyle* style = new ListBoxPopupStyle;
+    return style;
+}
+
+// The list finds its entries by any word as it is typed (SearchingComboBox) and drops to
+// the height its template gives.
+class DropDownList final : public SearchingComboBox {
+public:
+    explicit DropDownList(QWidget* parent) : SearchingComboBox(parent, DropDownListStyle()) {}
+
+    int DroppedListHeight = 0; // pixels under the closed box
+
+    void showPopup() override
+    {
+        const int rowHeight = count() > 0 ? std::max(1, view()->sizeHintForRow(0)) : 1;
+        // The list box keeps a one-pixel frame above and below its rows.
+        setMaxVisibleItems(std::max(1, (DroppedListHeight - 2) / rowHeight));
+        QComboBox::showPopup();
+    }
 };
 
 QWidget* WidgetOf(HWND window)
@@ -195,6 +306,22 @@ void NotifyClicked(HWND button)
                 MakeLParam(button, BN_CLICKED));
 }
 
+// The push button with the focus looks like the default button while it has it, since Enter
+// presses it then; while the focus is anywhere else the template's default button does.
+void ShowDefaultLook(HWND dialog, HWND focusedButton)
+{
+    const WindowRecord* record = FindWindowRecord(dialog);
+    if (!record)
+        return;
+    for (HWND child : record->Children) {
+        auto* push = qobject_cast<QPushButton*>(WidgetOf(child));
+        if (!push || StandardKindOf(child) != StandardKind::PushButton)
+            continue;
+        const bool templateDefault = (FindWindowRecord(child)->Style & ButtonKindMask) == BS_DEFPUSHBUTTON;
+        push->setDefault(focusedButton == NoWindow ? templateDefault : child == focusedButton);
+    }
+}
+
 WPARAM DialogKeyOf(int key)
 {
     switch (key) {
@@ -203,6 +330,7 @@ WPARAM DialogKeyOf(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Escape: return VK_ESCAPE;
+    case Qt::Key_F1: return VK_F1;
     case Qt::Key_Left: return VK_LEFT;
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;
@@ -226,6 +354,16 @@ protected:
         if (event->type() == QEvent::FocusIn) {
             if (GetFocus() != control)
                 SetFocus(control);
+            if (StandardKindOf(control) == StandardKind::PushButton)
+                ShowDefaultLook(GetParent(control), control);
+            return false;
+        }
+        if (event->type() == QEvent::FocusOut) {
+            // A window losing its activation keeps its look; the focus comes back with it.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (StandardKindOf(control) == StandardKind::PushButton && reason != Qt::ActiveWindowFocusReason &&
+                reason != Qt::PopupFocusReason)
+                ShowDefaultLook(GetParent(control), NoWindow);
             return false;
         }
         if (event->type() != QEvent::KeyPress)
@@ -297,8 +435,8 @@ LRESULT StandardControlProcedure(HWND window, uint16_t message, WPARAM wParam, L
         return ButtonMessage(button, message, wParam);
     if (auto* combo = qobject_cast<QComboBox*>(widget))
         return ComboBoxMessage(combo, message, wParam);
-    if (auto* edit = qobject_cast<QLineEdit*>(widget); edit && message == EM_LIMITTEXT) {
-        edit->setMaxLength(wParam == 0 ? 32767 : wParam);
+    if (auto* edit = dynamic_cast<FixedWidthLineEdit*>(widget); edit && message == EM_LIMITTEXT) {
+        edit->ByteLimit = wParam == 0 ? 32767 : wParam;
         return 0;
     }
     return 0;
@@ -315,7 +453,7 @@ BuiltWidget BuildButton(StandardKind kind, const DialogItemTemplate& item, QWidg
     QAbstractButton* button = nullptr;
     switch (kind) {
     case StandardKind::PushButton: {
-        auto* push = new QPushButton(parent);
+        auto* push = new DialogPushButton(parent);
         push->setDefault((item.Style & ButtonKindMask) == BS_DEFPUSHBUTTON);
         push->setAutoDefault(false); // Enter is the dialog's, not the focused Qt button's
         button = push;
@@ -329,8 +467,8 @@ BuiltWidget BuildButton(StandardKind kind, const DialogItemTemplate& item, QWidg
         break;
     }
     }
-    button->setText(Latin1(item.Text));
-    return {button, [button](const std::string& text) { button->setText(Latin1(text)); }, nullptr};
+    button->setText(FromWindowsText(item.Text));
+    return {button, [button](const std::string& text) { button->setText(FromWindowsText(text)); }, nullptr};
 }
 
 BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
@@ -342,8 +480,8 @@ BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
     case SS_RIGHT: label->setAlignment(Qt::AlignRight | Qt::AlignTop); break;
     default: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
     }
-    label->setText(Latin1(item.Text));
-    return {label, [label](const std::string& text) { label->setText(Latin1(text)); }, nullptr};
+    label->setText(FromWindowsText(item.Text));
+    return {label, [label](const std::string& text) { label->setText(FromWindowsText(text)); }, nullptr};
 }
 
 BuiltWidget BuildIcon(const DialogItemTemplate& item, QWidget* parent)
@@ -361,18 +499,18 @@ BuiltWidget BuildEdit(const DialogItemTemplate& item, QWidget* parent)
 {
     auto* edit = new FixedWidthLineEdit(parent);
     edit->setFrame(item.Style & WS_BORDER);
-    if (!(item.Style & ES_AUTOHSCROLL))
-        edit->setValidator(new VisibleWidthValidator(edit));
-    return {edit, [edit](const std::string& text) { edit->setText(Latin1(text)); },
-            [edit] { return FromLatin1(edit->text()); }};
+    edit->Scrolls = item.Style & ES_AUTOHSCROLL;
+    edit->setValidator(new NameFieldValidator(edit));
+    return {edit, [edit](const std::string& text) { edit->SetWindowsText(text); },
+            [edit] { return ToWindowsText(edit->text()); }};
 }
 
 BuiltWidget BuildComboBox(QWidget* parent)
 {
-    auto* combo = new SearchingComboBox(parent);
+    auto* combo = new DropDownList(parent);
     combo->setEditable(false);
     combo->setInsertPolicy(QComboBox::InsertAtBottom);
-    return {combo, nullptr, [combo] { return FromLatin1(combo->currentText()); }};
+    return {combo, nullptr, [combo] { return ToWindowsText(combo->currentText()); }};
 }
 
 BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidget* parent)
@@ -382,8 +520,8 @@ BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidg
     case StandardKind::CheckBox:
     case StandardKind::RadioButton: return BuildButton(kind, item, parent);
     case StandardKind::GroupBox: {
-        auto* group = new FramedGroupBox(Latin1(item.Text), parent);
-        return {group, [group](const std::string& text) { group->setTitle(Latin1(text)); }, nullptr};
+        auto* group = new FramedGroupBox(FromWindowsText(item.Text), parent);
+        return {group, [group](const std::string& text) { group->setTitle(FromWindowsText(text)); }, nullptr};
     }
     case StandardKind::Static: return BuildStatic(item, parent);
     case StandardKind::Icon: return BuildIcon(item, parent);
@@ -395,16 +533,15 @@ BuiltWidget BuildWidget(StandardKind kind, const DialogItemTemplate& item, QWidg
 
 // The rectangle the widget really takes: an icon its picture's size, a drop-down list its
 // closed height (the template's height counts the dropped list).
-QRect PlacedRect(StandardKind kind, QWidget* widget, const RECT& pixels, const QFontMetrics& metrics)
+QRect PlacedRect(StandardKind kind, QWidget* widget, const RECT& pixels)
 {
     QRect rect(pixels.left, pixels.top, Width(pixels), Height(pixels));
     if (kind == StandardKind::Icon && widget->minimumSize() == widget->maximumSize() && widget->minimumWidth() > 0)
         rect.setSize(widget->minimumSize());
     if (kind == StandardKind::ComboBox) {
-        auto* combo = static_cast<QComboBox*>(widget);
+        auto* combo = static_cast<DropDownList*>(widget);
         const int closed = std::min(rect.height(), combo->sizeHint().height());
-        const int itemHeight = std::max(1, metrics.height());
-        combo->setMaxVisibleItems(std::max(1, (rect.height() - closed) / itemHeight));
+        combo->DroppedListHeight = rect.height() - closed;
         rect.setHeight(closed);
     }
     return rect;
@@ -433,7 +570,7 @@ HWND CreateStandardControl(HWND dialog, const DialogItemTemplate& item, const RE
     QWidget* widget = built.Widget;
     widget->setFont(font);
     widget->setFocusPolicy(TakesFocus(*kind) ? Qt::StrongFocus : Qt::NoFocus);
-    const QRect placed = PlacedRect(*kind, widget, pixels, QFontMetrics(font));
+    const QRect placed = PlacedRect(*kind, widget, pixels);
     widget->setGeometry(placed);
 
     WindowRecord& record = NewWindowRecord();
@@ -477,6 +614,12 @@ std::optional<StandardKind> StandardKindOf(HWND window)
     item.ClassName = record->ClassName;
     item.Style = record->Style;
     return KindOfItem(item);
+}
+
+bool CanHoldFocus(HWND window)
+{
+    const std::optional<StandardKind> kind = StandardKindOf(window);
+    return !kind || TakesFocus(*kind);
 }
 
 void LinkStaticMnemonics(HWND dialog)

@@ -22,6 +22,10 @@ HWND CreateStandardControl(HWND dialog, const DialogItemTemplate& item, const RE
 
 std::optional<StandardKind> StandardKindOf(HWND window);
 
+// Whether the window can have the keyboard focus at all: group boxes, static texts and icons
+// cannot; every other control, standard or not, can.
+bool CanHoldFocus(HWND window);
+
 // Once all controls exist: a static's mnemonic then focuses the control after it.
 void LinkStaticMnemonics(HWND dialog);
 

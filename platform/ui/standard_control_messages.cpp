@@ -1,4 +1,5 @@
 #include "platform/ui/standard_control_messages.h"
+#include "platform/ui/windows_text_strings.h"
 
 #include <QComboBox>
 
@@ -53,7 +54,7 @@ LRESULT SendTextMessage(HWND control, uint16_t message, WPARAM, std::string_view
         return CB_ERR;
     // Qt selects the first entry added to an empty box; a combo box selects nothing until told.
     const int selected = combo->currentIndex();
-    combo->addItem(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    combo->addItem(FromWindowsText(text));
     if (selected < 0)
         combo->setCurrentIndex(-1);
     return combo->count() - 1;

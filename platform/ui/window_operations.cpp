@@ -249,8 +249,13 @@ HWND SetFocus(HWND window)
     if (previous != NoWindow)
         SendMessage(previous, WM_KILLFOCUS, window, 0);
     if (record = FindWindowRecord(window); record && FocusWindowState() == window) {
-        if (record->Surface)
-            record->Surface->setFocus(Qt::OtherFocusReason);
+        if (record->Surface) {
+            // The layer's focus is the keyboard's, as the dialog manager gives it: Qt's styles
+            // draw a control's focus frame only in a window marked for keyboard focus changes,
+            // which Qt itself marks only after its own Tab handling or a shortcut.
+            record->Surface->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            record->Surface->setFocus(Qt::TabFocusReason);
+        }
         SendMessage(window, WM_SETFOCUS, previous, 0);
     }
     return previous;

@@ -545,7 +545,11 @@ class Scenario:
     def accessible_tree(self, with_descriptions=False):
         """The program's accessible objects in tree order, top-level windows first, as
         (role, name, states) with states a set of AT-SPI state numbers (see STATE_*), and the
-        description after them when asked for.
+        description after them when asked for."""
+        return [found[1:] for found in self.accessible_objects(with_descriptions)]
+
+    def accessible_objects(self, with_descriptions=False):
+        """As accessible_tree, with each object's path first: (path, role, name, states[, description]).
         The tree is read a level at a time, all of a level's calls in one round trip."""
         name = wait_until(self.accessible_application, what="the program on the accessibility bus")
         found = {}     # path -> (role, name, states)
@@ -570,7 +574,7 @@ class Scenario:
                 role, text, state, kids = replies[per_path * index:per_path * index + 4]
                 if not any(isinstance(reply, DBusError) for reply in (role, text, state)):
                     words = state[0]
-                    found[path] = (role[0], text[0], {bit + 32 * number for number, word in enumerate(words)
+                    found[path] = (path, role[0], text[0], {bit + 32 * number for number, word in enumerate(words)
                                                       for bit in range(32) if word >> bit & 1})
                     if with_descriptions:
                         description = replies[per_path * index + 4]
@@ -593,6 +597,17 @@ class Scenario:
 
         in_order(ROOT_PATH)
         return nodes
+
+    def press_accessible(self, role, text):
+        """Runs the press action (the first action) of the one accessible object with this role
+        and name, as a screen reader's user would; False when there is no such object."""
+        found = [path for path, item_role, item_text, _ in self.accessible_objects()
+                 if item_role == role and item_text == text]
+        if len(found) != 1:
+            return False
+        name = self.accessible_application()
+        reply = self.accessible_call(name, found[0], "org.a11y.atspi.Action", "DoAction", "i", 0)
+        return bool(reply and reply[0])
 
     def accessible_texts(self, role_names=("label", "menu item", "push button", "check box", "radio button",
                                            "combo box", "text", "dialog", "frame", "filler", "static")):

@@ -9,6 +9,8 @@
 #include "platform/ui/accessibility.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/native_lookup.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/window_registry.h"
 
 namespace {
 
@@ -57,6 +59,87 @@ TEST_F(ClockWindowTest, RowsAndTheBottomLineReadAsText)
     ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0], "Tokyo, Japan, Fri, 9:06 a.m.");
     EXPECT_EQ(texts[6], "Local: 12:06 a.m., Fri / Jan 1, 1993");
+}
+
+}
+
+namespace {
+
+// The accessible interfaces of the bar's six buttons, in bar order.
+std::vector<QAccessibleInterface*> BarButtons(HWND window)
+{
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(ClientWidgetOf(window));
+    std::vector<QAccessibleInterface*> buttons;
+    for (int i = 0; client && i < client->childCount(); ++i)
+        if (QAccessibleInterface* child = client->child(i); child && child->role() == QAccessible::Button)
+            buttons.push_back(child);
+    return buttons;
+}
+
+TEST_F(ClockWindowTest, TheBarButtonsReadAsDisplayFieldsAndTheirPressOpensTheirRow)
+{
+    LayDownFiles(DefaultSettings());
+    TClockWindow& window = Start();
+    std::vector<QAccessibleInterface*> buttons = BarButtons(window.HWindow);
+    ASSERT_EQ(buttons.size(), 6u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        EXPECT_EQ(buttons[i]->text(QAccessible::Name).toStdString(), "Display field " + std::to_string(i + 1));
+        ASSERT_NE(buttons[i]->actionInterface(), nullptr);
+        EXPECT_TRUE(buttons[i]->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
+    // Focus on a bar button shows as its focused state.
+    SetFocus(GetDlgItem(window.HWindow, 202));
+    EXPECT_TRUE(buttons[1]->state().focused);
+    EXPECT_FALSE(buttons[0]->state().focused);
+
+    std::string title;
+    int dialogs = 0;
+    WhenModalLoopRuns([&] {
+        const HWND dialog = TopLevelOf(GetFocus());
+        ++dialogs;
+        title = GetDlgItemText(dialog, 1001);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    buttons[2]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    RunUntilIdle();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(title, "Display Field 3");
+}
+
+}
+
+namespace {
+
+// The pixels of row `row`'s name box that are not the box's white background.
+int InkInNameBox(HWND window, int row)
+{
+    const QImage image = WindowImage(window);
+    const int top = 31 + 25 * (row - 1);
+    int ink = 0;
+    for (int y = top + 2; y < top + 18; ++y)
+        for (int x = 12; x < 236; ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white))
+                ++ink;
+    return ink;
+}
+
+TEST_F(ClockWindowTest, CustomNamesDrawAndReadAsCodePage1252)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[1] = 139;
+    settings.Zone[2] = 139;
+    settings.EnableCustom[1] = 1;
+    settings.Custom[1] = "\x80\x93\x94\x85"; // the euro sign, curly quotes, the ellipsis
+    settings.EnableCustom[2] = 1;
+    settings.Custom[2] = "Z\xC3\xBCrich"; // written by hand in UTF-8
+    LayDownFiles(settings);
+    TClockWindow& window = Start();
+    RunUntilIdle();
+    const std::vector<std::string> texts = DrawnTexts(window.HWindow);
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[0].rfind("€“”…, ", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1].rfind("Zürich, ", 0), 0u) << texts[1];
+    EXPECT_GT(InkInNameBox(window.HWindow, 1), 40) << "the characters of 0x80-0x9F draw as nothing";
 }
 
 }

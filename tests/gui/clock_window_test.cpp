@@ -294,12 +294,19 @@ TEST_F(ClockWindowTest, ExitClosesWithoutWritingAndReleasesHelp)
         EXPECT_EQ(window.Buttons[row], nullptr);
 }
 
-TEST_F(ClockWindowTest, HelpContentsAsksTheHelpEngine)
+TEST_F(ClockWindowTest, HelpContentsAndF1AskTheHelpEngineForTheContents)
 {
     LayDownFiles();
     const HWND window = Start().HWindow;
     SendMessage(window, WM_COMMAND, CM_HELP_CONTENTS, 0);
     EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, "MERDX21.HLP", HelpCommand::Contents, 0}}));
+    // F1 on the window and on a bar button with the focus.
+    for (const HWND focus : {window, GetDlgItem(window, 203)}) {
+        Help.Calls.clear();
+        SetFocus(focus);
+        KeyPress(focus, Qt::Key_F1);
+        EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, "MERDX21.HLP", HelpCommand::Contents, 0}}));
+    }
 }
 
 TEST_F(ClockWindowTest, RowNamesComeFromTheLocationOrTheCustomName)

@@ -3,6 +3,9 @@
 
 #include "clock_window_fixture.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+
 #include <string>
 
 #include "doubles/recording_beeper.h"
@@ -181,25 +184,39 @@ TEST_F(LocationCommandsTest, OkWithTheCustomNameOnAndEmptyBeepsWarnsAndStaysOpen
     Start();
     TestBeeper().Types.clear();
     std::vector<std::string> warning;
+    int warnings = 0;
     bool openAfterWarning = false;
+    bool openAfterBlanks = false;
     OpenRow(5, [&](HWND dialog) {
         Click(dialog, 1004); // custom name on, the field empty
-        WithNextDialog([&](HWND shown) {
-            for (int16_t id = 1001; id <= 1005; ++id)
-                warning.push_back(GetDlgItemText(shown, id));
-            KeyPress(shown, Qt::Key_Return);
-        });
+        const auto dismissWarning = [&] {
+            WithNextDialog([&](HWND shown) {
+                ++warnings;
+                warning.clear();
+                for (int16_t id = 1001; id <= 1005; ++id)
+                    warning.push_back(GetDlgItemText(shown, id));
+                KeyPress(shown, Qt::Key_Return);
+            });
+        };
+        dismissWarning();
         Click(dialog, IDOK);
         openAfterWarning = IsWindowVisible(dialog) && Settings.EnableCustom[5] == 0;
-        TypeInto(dialog, 1003, "  "); // spaces are a name: this OK closes the dialog
+        // Blanks read back from the file as an empty name, so they count as empty too.
+        TypeInto(dialog, 1003, "  ");
+        dismissWarning();
+        Click(dialog, IDOK);
+        openAfterBlanks = IsWindowVisible(dialog) && Settings.EnableCustom[5] == 0;
+        TypeInto(dialog, 1003, "Home");
         Click(dialog, IDOK);
     });
-    EXPECT_EQ(TestBeeper().Types, (std::vector<uint16_t>{0}));
+    EXPECT_EQ(TestBeeper().Types, (std::vector<uint16_t>{0, 0}));
+    EXPECT_EQ(warnings, 2);
     ASSERT_EQ(warning.size(), 5u);
     EXPECT_EQ(warning[0], "CUSTOM NAME WARNING:  Meridex");
     EXPECT_TRUE(openAfterWarning);
+    EXPECT_TRUE(openAfterBlanks);
     EXPECT_EQ(Settings.EnableCustom[5], 1);
-    EXPECT_EQ(Settings.Custom[5], "  ");
+    EXPECT_EQ(Settings.Custom[5], "  Home");
 }
 
 TEST_F(LocationCommandsTest, TypingStopsAtTwentySixCharactersAndOkStoresTheName)
@@ -267,6 +284,67 @@ TEST_F(LocationCommandsTest, TheEmptyFirstEntryMakesAnEmptyRow)
     EXPECT_EQ(window.Texts.RowClock[2], "");
     EXPECT_EQ(window.Texts.RowWeekday[2], "");
     EXPECT_EQ(ReadSettings(IniPath()).Zone[2], 0);
+}
+
+}
+
+namespace {
+
+TEST_F(LocationCommandsTest, CustomNamesAreCodePage1252AndAUtf8NameIsShownAsMeantAndNeverCut)
+{
+    struct Case {
+        const char* Sentence;
+        std::string Stored;         // Custom[1] in the file
+        std::string Typed;          // typed at the end of the field, as UTF-8
+        std::string Shown;          // the field's text before typing, as UTF-8
+        std::string Saved;          // Custom[1] after OK
+        std::size_t RefusedBeeps;   // characters refused with a beep
+    };
+    const Case cases[] = {
+        {"code page 1252 bytes 0x80-0x9F show and type as their characters", "Caf\xE9 \x93X\x94", "\xE2\x82\xAC",
+         "Café “X”", "Caf\xE9 \x93X\x94\x80", 0},
+        {"a character the code page cannot hold is refused with a beep", "Home", "\xD0\x96!", "Home", "Home!", 1},
+        {"a UTF-8 name the code page holds is saved in the file's code page", "Z\xC3\xBCrich", "", "Zürich",
+         "Z\xFCrich", 0},
+        {"a UTF-8 name it cannot hold keeps its characters and stays UTF-8", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
+         "", "Москва", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", 0},
+        {"its characters may be typed again, and the 26 bytes of the field stop the typing",
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", std::string(16, 'a') + "\xD0\xBE", "Москва",
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0" + std::string(14, 'a'), 3},
+        {"a long UTF-8 name opens cut before a character, not inside one",
+         "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96" "a\xD0\x96", "",
+         "ЖЖЖЖЖЖЖЖЖЖЖЖa", "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96" "a", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Sentence);
+        SettingsRecord settings = RowSettings();
+        settings.EnableCustom[1] = 1;
+        settings.Custom[1] = CustomName(c.Stored);
+        LayDownFiles(settings);
+        Start();
+        std::string shown;
+        TestBeeper().Types.clear();
+        OpenRow(1, [&](HWND dialog) {
+            auto* field = static_cast<QLineEdit*>(WidgetOf(GetDlgItem(dialog, 1003)));
+            shown = field->text().toStdString();
+            field->setFocus();
+            field->end(false);
+            // One key per character, as a keyboard layout gives them (also characters QTest cannot type).
+            for (QChar character : QString::fromStdString(c.Typed)) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(field, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(character));
+                QApplication::sendEvent(field, &release);
+            }
+            Click(dialog, IDOK);
+        });
+        EXPECT_EQ(shown, c.Shown);
+        EXPECT_EQ(Settings.Custom[1].View(), c.Saved);
+        EXPECT_EQ(TestBeeper().Types, std::vector<uint16_t>(c.RefusedBeeps, 0));
+        // What the file holds now reads back as what was saved.
+        EXPECT_EQ(ReadSettings(IniPath()).Custom[1].View(), c.Saved);
+        Window.reset();
+    }
 }
 
 }

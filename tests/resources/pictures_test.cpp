@@ -237,6 +237,54 @@ int CountInside(const QImage& image, QRgb colour)
     return count;
 }
 
+// Where the focused face's interior differs from the normal face's.
+std::vector<QPoint> InteriorDifferences(const QImage& normal, const QImage& focused)
+{
+    std::vector<QPoint> points;
+    for (int y = 2; y < normal.height() - 2; ++y)
+        for (int x = 2; x < normal.width() - 2; ++x)
+            if (Colour(normal, x, y) != Colour(focused, x, y))
+                points.emplace_back(x, y);
+    return points;
+}
+
+// The bounding box of the normal face's digit: what is not the face's grey right of the middle.
+QRect DigitBox(const QImage& normal)
+{
+    QRect box;
+    for (int y = 2; y < normal.height() - 2; ++y)
+        for (int x = normal.width() / 2; x < normal.width() - 2; ++x)
+            if (Colour(normal, x, y) != LightGrey)
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The focused face is the normal one with a dotted black rectangle around the digit, and
+// nothing else changed: no two dots touch, all lie on the rectangle's edges, the digit is inside.
+testing::AssertionResult HasDottedFocusRectangleAroundTheDigit(const QImage& normal, const QImage& focused)
+{
+    const std::vector<QPoint> dots = InteriorDifferences(normal, focused);
+    if (dots.size() < 20)
+        return testing::AssertionFailure() << "only " << dots.size() << " pixels differ from the normal face";
+    QRect box;
+    for (QPoint dot : dots)
+        box |= QRect(dot, QSize(1, 1));
+    for (QPoint dot : dots) {
+        if (Colour(focused, dot.x(), dot.y()) != Black)
+            return testing::AssertionFailure() << "a mark that is not black at " << dot.x() << "," << dot.y();
+        const bool onEdge = dot.x() == box.left() || dot.x() == box.right() || dot.y() == box.top() || dot.y() == box.bottom();
+        if (!onEdge)
+            return testing::AssertionFailure() << "a mark inside the rectangle at " << dot.x() << "," << dot.y();
+        for (QPoint other : dots)
+            if ((other - dot).manhattanLength() == 1)
+                return testing::AssertionFailure() << "the rectangle is not dotted at " << dot.x() << "," << dot.y();
+    }
+    const QRect digit = DigitBox(normal);
+    if (!box.adjusted(1, 1, -1, -1).contains(digit))
+        return testing::AssertionFailure() << "the rectangle does not enclose the digit";
+    return testing::AssertionSuccess();
+}
+
 TEST(Pictures, ButtonFacesShowTheirOwnDigitAndStateContent)
 {
     std::vector<QImage> normals;
@@ -246,7 +294,7 @@ TEST(Pictures, ButtonFacesShowTheirOwnDigitAndStateContent)
         const QImage pressed = Load(std::to_string(2000 + button));
         const QImage focused = Load(std::to_string(3000 + button));
         ASSERT_FALSE(normal.isNull() || pressed.isNull() || focused.isNull());
-        EXPECT_TRUE(InteriorsMatch(normal, focused)) << "focused content differs from the normal face";
+        EXPECT_TRUE(HasDottedFocusRectangleAroundTheDigit(normal, focused));
         EXPECT_FALSE(InteriorsMatch(normal, pressed));
         EXPECT_GT(CountInside(normal, White), 0) << "the dial's white fill";
         EXPECT_EQ(CountInside(pressed, White), 0) << "the pressed dial is unfilled, its digit has no outline";

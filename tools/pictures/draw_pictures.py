@@ -254,10 +254,25 @@ DIAL_LEFT = 6
 DIGIT_LEFT = BUTTON_WIDTH - 7 - DIGIT_WIDTH   # the outline ends as far from the edge as the dial starts
 
 
+def dotted_rectangle(canvas, left, top, right, bottom, colour):
+    """A focus rectangle with the corners (left, top) and (right, bottom), both inside it: its
+    edge pixels on the even squares of a checkerboard, as the platform's dotted focus frame."""
+    for x in range(left, right + 1):
+        for y in range(top, bottom + 1):
+            on_edge = x in (left, right) or y in (top, bottom)
+            if on_edge and (x + y) % 2 == 0:
+                canvas.set(x, y, colour)
+
+
 def button_face(digit, style):
     canvas = FACE_STYLES[style](BUTTON_WIDTH, BUTTON_HEIGHT)
+    digit_top = (BUTTON_HEIGHT - DIGIT_HEIGHT) // 2
     draw_dial(canvas, DIAL_LEFT, (BUTTON_HEIGHT - DIAL_DIAMETER) // 2, filled=style != "pressed")
-    draw_digit(canvas, DIGIT_LEFT, (BUTTON_HEIGHT - DIGIT_HEIGHT) // 2, digit, style)
+    draw_digit(canvas, DIGIT_LEFT, digit_top, digit, style)
+    if style == "focused":
+        # Black dots two pixels around the digit's outline, plain at a glance on the grey face.
+        dotted_rectangle(canvas, DIGIT_LEFT - 3, digit_top - 3, DIGIT_LEFT + DIGIT_WIDTH + 2,
+                         digit_top + DIGIT_HEIGHT + 2, "K")
     return canvas
 
 
@@ -280,14 +295,8 @@ def arrow_face(direction, style):
     glyph = UP_GLYPH if direction == "up" else UP_GLYPH[::-1]
     canvas.stamp(GLYPH_LEFT, GLYPH_TOP, glyph, {"#": "K"})
     if style == "focused":
-        # A dotted focus rectangle two pixels around the glyph, on the even checkerboard squares.
-        left, top = GLYPH_LEFT - 2, GLYPH_TOP - 2
-        right, bottom = GLYPH_LEFT + 8 + 1, GLYPH_TOP + 8 + 1
-        for x in range(left, right + 1):
-            for y in range(top, bottom + 1):
-                on_edge = x in (left, right) or y in (top, bottom)
-                if on_edge and (x + y) % 2 == 0:
-                    canvas.set(x, y, "d")
+        # A dotted focus rectangle two pixels around the glyph.
+        dotted_rectangle(canvas, GLYPH_LEFT - 2, GLYPH_TOP - 2, GLYPH_LEFT + 8 + 1, GLYPH_TOP + 8 + 1, "d")
     return canvas
 
 

@@ -102,7 +102,7 @@ TEST_F(HelpEngineTest, ContentsAndContextsOpenInOneWindowOwnedByTheAskingWindow)
     HelpViewer* viewer = &Viewer();
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_TRUE(viewer->isWindow());
-    EXPECT_EQ(viewer->windowTitle(), "Meridex Help");
+    EXPECT_EQ(viewer->windowTitle(), "Meridex Help Contents - Meridex Help");
     EXPECT_EQ(viewer->windowHandle()->transientParent(), Owner.windowHandle());
     EXPECT_EQ(viewer->CurrentTopicId(), "contents");
     EXPECT_TRUE(viewer->PageText().startsWith("Meridex Help Contents"));
@@ -156,6 +156,38 @@ TEST_F(HelpEngineTest, FollowsLinksAndGoesBackAndForward)
     EXPECT_EQ(Viewer().CurrentTopicId(), "contents");
     QTest::mouseClick(back, Qt::LeftButton);
     EXPECT_EQ(Viewer().CurrentTopicId(), "modes");
+}
+
+TEST_F(HelpEngineTest, TheTitleNamesTheTopicAndTheKeysGoBackForwardAndClose)
+{
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101));
+    Viewer().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Viewer()));
+    QTextBrowser* page = Child<QTextBrowser>();
+    ASSERT_NE(page, nullptr);
+    page->setFocus();
+    emit page->anchorClicked(HelpLinkUrl("summer-time"));
+    struct Step {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Modifiers;
+        const char* Topic;
+        const char* Title;
+    };
+    const Step steps[] = {
+        {Qt::Key_Left, Qt::AltModifier, "configuration", "The configuration dialog - Meridex Help"},
+        {Qt::Key_Left, Qt::AltModifier, "configuration", "The configuration dialog - Meridex Help"}, // nothing before
+        {Qt::Key_Right, Qt::AltModifier, "summer-time", "Summer time - Meridex Help"},
+        {Qt::Key_Right, Qt::AltModifier, "summer-time", "Summer time - Meridex Help"}, // nothing after
+    };
+    for (const Step& step : steps) {
+        QTest::keyClick(page, step.Key, step.Modifiers);
+        EXPECT_EQ(Viewer().CurrentTopicId(), step.Topic);
+        EXPECT_EQ(Viewer().windowTitle().toStdString(), step.Title);
+    }
+    QTest::keyClick(page, Qt::Key_Escape);
+    EXPECT_FALSE(Viewer().isVisible()) << "Escape closes the help window";
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+    EXPECT_TRUE(Viewer().isVisible()) << "and the next request shows it again";
 }
 
 TEST_F(HelpEngineTest, QuitClosesTheViewerOfThatFile)

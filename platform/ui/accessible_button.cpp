@@ -1,0 +1,114 @@
+#include "platform/ui/accessible_button.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/window_creation.h"
+#include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
+
+namespace {
+
+// What a screen reader is told of one button, kept by the button's surface (a child object, so
+// it goes with the window). The interface itself is made only when assistive technology asks.
+class AccessibleButtonRole final : public QObject {
+public:
+    AccessibleButtonRole(QWidget* surface, HWND window, std::string name, std::function<void()> press)
+        : QObject(surface), Window(window), Name(QString::fromStdString(name)), Press(std::move(press))
+    {
+    }
+
+    HWND Window;
+    QString Name;
+    std::function<void()> Press;
+};
+
+class AccessibleButton final : public QAccessibleWidget {
+public:
+    AccessibleButton(QWidget* widget, const AccessibleButtonRole& role)
+        : QAccessibleWidget(widget, QAccessible::Button), Role(&role)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && Role ? Role->Name : QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        // The layer gives the focus itself, so Qt's focus policy says nothing about it.
+        if (Role) {
+            state.focusable = IsWindowEnabled(Role->Window);
+            state.focused = GetFocus() == Role->Window;
+        }
+        return state;
+    }
+
+    QStringList actionNames() const override { return {pressAction(), setFocusAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (!Role || !IsWindow(Role->Window))
+            return;
+        if (action == pressAction() && Role->Press)
+            Role->Press();
+        else if (action == setFocusAction())
+            SetFocus(Role->Window);
+    }
+
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        return action == pressAction() ? QStringList{QStringLiteral("Space")} : QStringList{};
+    }
+
+private:
+    QPointer<const AccessibleButtonRole> Role;
+};
+
+// The class has no meta-object of its own (findChild would take any QObject for it).
+const AccessibleButtonRole* RoleOf(QObject* object)
+{
+    if (!object)
+        return nullptr;
+    for (QObject* child : object->children())
+        if (auto* role = dynamic_cast<AccessibleButtonRole*>(child))
+            return role;
+    return nullptr;
+}
+
+QAccessibleInterface* MakeAccessibleButton(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    const AccessibleButtonRole* role = RoleOf(widget);
+    return role ? new AccessibleButton(widget, *role) : nullptr;
+}
+
+}
+
+void SetAccessibleButton(HWND window, std::string name, std::function<void()> press)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    QWidget* surface = record ? record->Surface.data() : nullptr;
+    if (!surface)
+        return;
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeAccessibleButton);
+        return true;
+    }();
+    (void)installed;
+    delete RoleOf(surface);
+    new AccessibleButtonRole(surface, window, std::move(name), std::move(press));
+    // An interface Qt made before (a plain widget's) gives way to the button's at the next ask.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* current = QAccessible::queryAccessibleInterface(surface);
+            current && !dynamic_cast<AccessibleButton*>(current)) {
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(current));
+            QAccessibleEvent changed(surface, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+}

@@ -1,0 +1,13 @@
+#pragma once
+// A window that draws itself as a push button, exposed to screen readers as one: role push
+// button, its name, and the press action, which runs `press` (the button's own activation, as
+// the space bar gives it). The window's focus shows as the object's focused state.
+//
+//   SetAccessibleButton(button, "Display field 1", [button] { PostControlCommand(button, 201); });
+
+#include <functional>
+#include <string>
+
+#include "platform/ui/window_types.h"
+
+void SetAccessibleButton(HWND window, std::string name, std::function<void()> press);
