@@ -1,6 +1,8 @@
 #pragma once
 // What tests and benchmarks read of the windows: the backing images and a record of
-// invalidations and paints. Recording costs a few additions per call and is always on.
+// invalidations and paints. The record is kept only while a ScopedPaintRecording lives (the
+// test harness and the benchmarks make one); the program itself never makes one, so a window
+// left open for months keeps no record at all.
 
 #include <QImage>
 
@@ -28,6 +30,17 @@ struct PaintRecord {
 
 const PaintRecord& ThePaintRecord();
 void ResetPaintRecord();
+
+// Records invalidations and paints for its lifetime (guards may nest); the record is emptied
+// when the last one goes.
+//   { ScopedPaintRecording recording; InvalidateRect(w, nullptr, false); }   // 1 entry, then none
+class ScopedPaintRecording {
+public:
+    ScopedPaintRecording();
+    ~ScopedPaintRecording();
+    ScopedPaintRecording(const ScopedPaintRecording&) = delete;
+    ScopedPaintRecording& operator=(const ScopedPaintRecording&) = delete;
+};
 
 // A copy of the window's backing image (null image for a stale handle).
 QImage BackingImage(HWND window);
