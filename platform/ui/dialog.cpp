@@ -236,6 +236,9 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
             ownerRecord->Frame->winId();
             if (frame->windowHandle() && ownerRecord->Frame->windowHandle())
                 frame->windowHandle()->setTransientParent(ownerRecord->Frame->windowHandle());
+            // Modal to its owner: Qt keeps input from the owner, and the window manager is told
+            // (_NET_WM_STATE_MODAL) so that activating the owner activates the dialog.
+            frame->setWindowModality(Qt::WindowModal);
         }
     }
     return true;

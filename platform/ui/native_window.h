@@ -47,6 +47,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void GiveActivationToModalDialog();
+
     HWND OwnHandle;
     QMenuBar* Menu = nullptr;
 };
