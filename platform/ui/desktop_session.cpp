@@ -1,6 +1,7 @@
 #include "platform/ui/desktop_session.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 DesktopSession::DesktopSession(int& argc, char** argv)
 {
@@ -9,6 +10,12 @@ DesktopSession::DesktopSession(int& argc, char** argv)
     Application = std::make_unique<QApplication>(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Meridex"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's style keeps pictures of buttons and frames under a key made from the palette they were
+    // drawn with, and every control of a dialog gets a palette of its own, so every dialog opened
+    // adds keys no later paint can find; the cache keeps a record of each key even after the
+    // picture is dropped, so a program left open would grow with every dialog. Without the cache
+    // the controls draw their few frames directly, which costs nothing a user could notice.
+    QPixmapCache::setCacheLimit(0);
 }
 
 DesktopSession::~DesktopSession() = default;

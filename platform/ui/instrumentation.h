@@ -6,6 +6,7 @@
 
 #include <QImage>
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -50,3 +51,14 @@ QColor BackingPixel(HWND window, int x, int y);
 
 // Replaces the screen's device pixel ratio for new and resized backing images (0 restores it).
 void OverrideDevicePixelRatio(double ratio);
+
+// What the layer holds at this moment, for checks that nothing grows while the program runs:
+// live window handles, created drawing objects (stock ones aside), running timers and Qt widgets.
+struct LayerObjectCounts {
+    std::size_t Windows = 0;
+    std::size_t DrawingObjects = 0;
+    std::size_t Timers = 0;
+    std::size_t Widgets = 0;
+    bool operator==(const LayerObjectCounts&) const = default;
+};
+LayerObjectCounts CountLayerObjects();
