@@ -150,7 +150,7 @@ bool TOptionsDialog::CanClose()
     // Only an empty name counts as blank; a name of spaces passes.
     if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && GetDlgItemText(HWindow, CustomNameId).empty()) {
         MessageBeep(0);
-        ShowCustomNameWarning();
+        ShowCustomNameWarning(this);
         return false;
     }
     return true;
