@@ -111,6 +111,9 @@ public:
     TimeText ShownLocalLine;           // LocalLine at the last repaint of the times
     SettingsSaver Saver;               // tells the user once when the settings cannot be written
 
+    // True while a set of the computer's clock waits for the system's answer.
+    bool ClockSetPending() const { return SetTimePending; }
+
     std::string_view GetClassName() const override;
     void GetWindowClass(WindowClassAttributes& attributes) const override;
 
@@ -133,6 +136,7 @@ private:
     void OnHelpContents(TMessage& message);
     void OnAbout(TMessage& message);
     void OnSetSystemTime(TMessage& message);
+    void OnClockSetAnswer(const ClockSetOutcome& outcome);
     void OnTimer(TMessage& message);
     void OnTimeChange(TMessage& message);
     void OnSize(TMessage& message);
@@ -147,6 +151,9 @@ private:
     LocalZoneFields ComputersLocalZone();
 
     bool ScreenRefused = false;
+    bool SetTimePending = false; // a set of the clock waits for the system's answer
+    // What a late answer of the clock setter reaches the window through; it goes with the window.
+    std::shared_ptr<TClockWindow*> AnswerTarget = std::make_shared<TClockWindow*>(this);
 
     static const MessageResponse<TClockWindow> Responses[];
 };

@@ -48,8 +48,14 @@ void TClockWindow::Layout(bool resize, bool move)
     const int16_t height = static_cast<int16_t>(GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION)
                                                 + BaseHeight + (barShown ? ButtonBarHeight : 0));
 
-    for (int row = 1; row <= DisplayFieldCount; ++row)
-        ShowWindow(GetDlgItem(HWindow, static_cast<int16_t>(200 + row)), barShown ? SW_SHOWNA : SW_HIDE);
+    const HWND focus = GetFocus();
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const HWND button = GetDlgItem(HWindow, static_cast<int16_t>(200 + row));
+        // A hidden button keeps no focus: Space would press a button the user cannot see.
+        if (!barShown && button == focus)
+            SetFocus(HWindow);
+        ShowWindow(button, barShown ? SW_SHOWNA : SW_HIDE);
+    }
 
     uint16_t flags = 0;
     if (!resize)

@@ -72,9 +72,11 @@ std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width
     return lines;
 }
 
-std::array<std::string, 5> ClockNotChangedLines(std::string_view reason)
+std::array<std::string, 5> ClockNotChangedLines(std::string_view reason, ClockLeft change)
 {
-    std::array<std::string, 5> lines = {"Meridex Clock Notice", "The computer's clock was not changed."};
+    std::array<std::string, 5> lines = {"Meridex Clock Notice", change == ClockLeft::MayStillHappen
+                                                                    ? "The computer's clock may still change."
+                                                                    : "The computer's clock was not changed."};
     const std::vector<std::string> wrapped = WrapNoticeText(reason, NoticeLineWidth, ReasonLineCount);
     for (std::size_t line = 0; line < wrapped.size(); ++line)
         lines[2 + line] = wrapped[line];

@@ -1,6 +1,6 @@
 #pragma once
 // The notice shown when the computer's clock could not be set: what happened, that the clock
-// was left as it was, and the system's reason on the lines that remain.
+// was left as it was (or may still change), and the system's reason on the lines that remain.
 //
 //   ClockNotChangedLines("You are not allowed to set the clock.")
 //     == {"Meridex Clock Notice", "The computer's clock was not changed.",
@@ -19,5 +19,10 @@
 //   WrapNoticeText("one two three", 7, 1) == {"one ..."}
 std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width, std::size_t lineCount);
 
+// What became of the clock: left as it was, or perhaps changed after all (the time service did
+// not answer in time, and may still apply the change).
+enum class ClockLeft { NotMade, MayStillHappen };
+
 // The five lines of the notice; the reason is wrapped to NoticeLineWidth on lines 3 to 5.
-std::array<std::string, 5> ClockNotChangedLines(std::string_view reason);
+//   ClockNotChangedLines("...", ClockLeft::MayStillHappen)[1] == "The computer's clock may still change."
+std::array<std::string, 5> ClockNotChangedLines(std::string_view reason, ClockLeft change = ClockLeft::NotMade);

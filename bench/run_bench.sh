@@ -153,6 +153,24 @@ else
   missing_row "Timer tick at the minute turn" "only the time and bottom boxes" "needs the main window"
 fi
 
+# --- A simulated year of ticks and dialogs, in process -----------------------------------
+
+soakDays=${BENCH_SOAK_DAYS:-365}
+if [ -x "$bin/meridex-bench-soak" ]; then
+  say "a simulated year (${soakDays} days of 10 s ticks, 3000 dialogs); some minutes"
+  # malloc's per-thread cache of freed blocks would count as heap in use.
+  soak=$(GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$bin/meridex-bench-soak" "$soakDays" 3000 2> "$work/soak.err") || {
+    cat "$work/soak.err" >&2
+    exit 1
+  }
+  soak_field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<< " $soak"; }
+  row "Growth after a simulated year (${soakDays} days of 10 s ticks, 3000 dialogs)" \
+    "$(soak_field allocations) allocations, $(soak_field heap_bytes) heap bytes; $(soak_field windows) windows, $(soak_field drawing_objects) drawing objects, $(soak_field timers) timers, $(soak_field widgets) widgets, $(soak_field spin_buttons) pending spin buttons" \
+    "after the first simulated hour" "" "0 (allocations ±2, heap ±32 KiB: Qt's real-time timers)" "$(soak_field met)"
+else
+  missing_row "Growth after a simulated year" "0" "needs the main window"
+fi
+
 # --- 4, 5: start-up and idle under Xvfb --------------------------------------------------
 
 start_display() {

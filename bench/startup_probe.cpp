@@ -50,6 +50,7 @@ int main(int argc, char** argv)
 {
     DesktopSession session(argc, argv);
     InstalledSystemServices services;
+    ScopedPaintRecording recording; // the figures come from the paint record
     bool reported = false;
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&reported] {
         TApplication* application = TApplication::Current();

@@ -153,6 +153,7 @@ int main(int argc, char** argv)
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     DesktopSession session(argc, argv);
     InstalledSystemServices realServices;
+    ScopedPaintRecording recording; // the figures come from the paint record
 
     // Nothing of the machine is touched: the clock, the paths, help, beeps and boxes are doubles.
     FakeClock clock {{1993, 1, 1, 5, 0, 5, 0}};

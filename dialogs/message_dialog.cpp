@@ -68,7 +68,7 @@ int ShowMessageDialog(TWindow* parent, std::string_view templateName, std::span<
     return ExecDialog(std::move(dialog));
 }
 
-void ShowCustomNameWarning() { ShowMessageDialog(nullptr, "DIALOG_MESSAGE_EX", CustomNameWarning); }
+void ShowCustomNameWarning(TWindow* owner) { ShowMessageDialog(owner, "DIALOG_MESSAGE_EX", CustomNameWarning); }
 
 void TMessageDialog::OnHelpKey(TMessage&)
 {

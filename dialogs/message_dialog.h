@@ -42,5 +42,6 @@ private:
 // the template modally and returns 1 or 2. `parent` null gives a dialog without owner.
 int ShowMessageDialog(TWindow* parent, std::string_view templateName, std::span<const std::string_view> lines);
 
-// The five-line warning about an empty custom name, with no owner.
-void ShowCustomNameWarning();
+// The five-line warning about an empty custom name, owned by the dialog it is about: modal to
+// it and stacked above it (an unowned warning would open under a dialog kept on top).
+void ShowCustomNameWarning(TWindow* owner);

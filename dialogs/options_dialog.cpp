@@ -151,7 +151,7 @@ bool TOptionsDialog::CanClose()
     const bool blank = name.find_first_not_of(" \t") == std::string::npos;
     if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && blank) {
         MessageBeep(0);
-        ShowCustomNameWarning();
+        ShowCustomNameWarning(this);
         return false;
     }
     return true;

@@ -1,15 +1,17 @@
 #include "platform/core/clock_setter_fallback.h"
 
-FallbackClockSetter::FallbackClockSetter(
-    std::function<bool()> preferredAnswers, SystemClockSetter& preferred, SystemClockSetter& fallback)
-    : PreferredAnswers(std::move(preferredAnswers))
-    , Preferred(preferred)
+FallbackClockSetter::FallbackClockSetter(SystemClockSetter& preferred, SystemClockSetter& fallback)
+    : Preferred(preferred)
     , Fallback(fallback)
 {
 }
 
-ClockSetOutcome FallbackClockSetter::SetLocalTime(int16_t hour, int16_t minute)
+void FallbackClockSetter::SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer)
 {
-    SystemClockSetter& used = PreferredAnswers() ? Preferred : Fallback;
-    return used.SetLocalTime(hour, minute);
+    Preferred.SetLocalTime(hour, minute, [this, hour, minute, answer = std::move(answer)](const ClockSetOutcome& outcome) {
+        if (!outcome.Succeeded && outcome.Refusal == ClockRefusalKind::NoTimeService)
+            Fallback.SetLocalTime(hour, minute, answer);
+        else
+            answer(outcome);
+    });
 }

@@ -1,22 +1,20 @@
 #pragma once
-// Two clock setters tried in order: the preferred one when it answers, else the fallback.
-// The outcome is that of the one used, so a refusal is never reported as success and a
-// refusal of the preferred one is not hidden by trying the other.
-
-#include <functional>
+// Two clock setters tried in order: the preferred one (the system's time service), and the
+// fallback only when the preferred one answers that there is no such service. Every other
+// outcome of the preferred one stands, a refusal and a service that did not answer included:
+// trying the other way then would set the clock past the service's policy (automatic time
+// synchronisation, authorisation), or set it twice.
 
 #include "platform/core/system_services.h"
 
 class FallbackClockSetter final : public SystemClockSetter {
 public:
-    // `preferredAnswers` is asked on every call (a time service may start or stop while the
-    // program runs). Both setters must outlive this one.
-    FallbackClockSetter(std::function<bool()> preferredAnswers, SystemClockSetter& preferred, SystemClockSetter& fallback);
+    // Both setters must outlive this one.
+    FallbackClockSetter(SystemClockSetter& preferred, SystemClockSetter& fallback);
 
-    ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) override;
+    void SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer) override;
 
 private:
-    std::function<bool()> PreferredAnswers;
     SystemClockSetter& Preferred;
     SystemClockSetter& Fallback;
 };

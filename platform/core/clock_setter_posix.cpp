@@ -11,7 +11,12 @@ PosixClockSetter::PosixClockSetter(SetRealtimeClock setClock, ReadEpochTime now)
 {
 }
 
-ClockSetOutcome PosixClockSetter::SetLocalTime(int16_t hour, int16_t minute)
+void PosixClockSetter::SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer)
+{
+    answer(Set(hour, minute));
+}
+
+ClockSetOutcome PosixClockSetter::Set(int16_t hour, int16_t minute)
 {
     const std::optional<std::time_t> target = TodayAt(Now(), hour, minute);
     if (!target)

@@ -17,11 +17,13 @@ public:
     // Tests pass their own `setClock` (and `now`), so no test ever sets the machine's clock.
     explicit PosixClockSetter(SetRealtimeClock setClock = ::clock_settime, ReadEpochTime now = CurrentEpochTime);
 
-    // Sets the clock to today at hour:minute:00.000 local time. EPERM (no privilege) comes
-    // back as "You are not allowed to set the clock."
-    ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) override;
+    // Sets the clock to today at hour:minute:00.000 local time and answers at once. EPERM
+    // (no privilege) comes back as "You are not allowed to set the clock."
+    void SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer) override;
 
 private:
+    ClockSetOutcome Set(int16_t hour, int16_t minute);
+
     SetRealtimeClock SetClock;
     ReadEpochTime Now;
 };

@@ -8,7 +8,11 @@ namespace {
 struct ErrorReason {
     std::string_view ErrorName;
     std::string_view Reason;
+    ClockRefusalKind Kind = ClockRefusalKind::Final;
 };
+
+constexpr ClockRefusalKind NoService = ClockRefusalKind::NoTimeService;
+constexpr ClockRefusalKind NoAnswer = ClockRefusalKind::Unanswered;
 
 constexpr ErrorReason TimeServiceReasons[] = {
     { "org.freedesktop.timedate1.AutomaticTimeSyncEnabled", ClockRefusal::AutomaticSynchronisation },
@@ -16,15 +20,15 @@ constexpr ErrorReason TimeServiceReasons[] = {
     { "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", ClockRefusal::NotAllowed },
     { "org.freedesktop.PolicyKit1.Error.NotAuthorized", ClockRefusal::NotAllowed },
     { "org.freedesktop.PolicyKit1.Error.Cancelled", ClockRefusal::NotAllowed },
-    { "org.freedesktop.DBus.Error.ServiceUnknown", ClockRefusal::ServiceAbsent },
-    { "org.freedesktop.DBus.Error.NameHasNoOwner", ClockRefusal::ServiceAbsent },
-    { "org.freedesktop.DBus.Error.NoServer", ClockRefusal::ServiceAbsent },
-    { "org.freedesktop.DBus.Error.Disconnected", ClockRefusal::ServiceAbsent },
+    { "org.freedesktop.DBus.Error.ServiceUnknown", ClockRefusal::ServiceAbsent, NoService },
+    { "org.freedesktop.DBus.Error.NameHasNoOwner", ClockRefusal::ServiceAbsent, NoService },
+    { "org.freedesktop.DBus.Error.NoServer", ClockRefusal::ServiceAbsent, NoService },
+    { "org.freedesktop.DBus.Error.Disconnected", ClockRefusal::ServiceAbsent, NoService },
     { "org.freedesktop.DBus.Error.UnknownObject", ClockRefusal::ServiceAbsent },
     { "org.freedesktop.DBus.Error.UnknownMethod", ClockRefusal::ServiceAbsent },
-    { "org.freedesktop.DBus.Error.NoReply", ClockRefusal::ServiceSilent },
-    { "org.freedesktop.DBus.Error.Timeout", ClockRefusal::ServiceSilent },
-    { "org.freedesktop.DBus.Error.TimedOut", ClockRefusal::ServiceSilent },
+    { "org.freedesktop.DBus.Error.NoReply", ClockRefusal::ServiceSilent, NoAnswer },
+    { "org.freedesktop.DBus.Error.Timeout", ClockRefusal::ServiceSilent, NoAnswer },
+    { "org.freedesktop.DBus.Error.TimedOut", ClockRefusal::ServiceSilent, NoAnswer },
     { "org.freedesktop.DBus.Error.InvalidArgs", ClockRefusal::InvalidTime },
 };
 
@@ -42,9 +46,9 @@ ClockSetOutcome OtherRefusal(std::string_view said)
 
 ClockSetOutcome ClockSetAccepted() { return { .Succeeded = true, .Reason = {} }; }
 
-ClockSetOutcome ClockSetRefused(std::string_view reason)
+ClockSetOutcome ClockSetRefused(std::string_view reason, ClockRefusalKind kind)
 {
-    return { .Succeeded = false, .Reason = std::string(reason) };
+    return { .Succeeded = false, .Reason = std::string(reason), .Refusal = kind };
 }
 
 ClockSetOutcome RefusalForErrno(int error)
@@ -62,12 +66,16 @@ ClockSetOutcome RefusalForErrno(int error)
 
 ClockSetOutcome RefusalForTimeServiceError(std::string_view errorName, std::string_view errorMessage)
 {
-    // Spawning a bus-activated service that is not installed fails under this family of names.
+    // Spawning a bus-activated service fails under this family of names. Only a service that
+    // is not installed means there is none; one that is installed but failed to start still
+    // decides (its policy must not be passed by setting the clock another way).
+    if (errorName == "org.freedesktop.DBus.Error.Spawn.ServiceNotFound")
+        return ClockSetRefused(ClockRefusal::ServiceAbsent, NoService);
     if (errorName.starts_with("org.freedesktop.DBus.Error.Spawn."))
         return ClockSetRefused(ClockRefusal::ServiceAbsent);
     for (const ErrorReason& known : TimeServiceReasons) {
         if (known.ErrorName == errorName)
-            return ClockSetRefused(known.Reason);
+            return ClockSetRefused(known.Reason, known.Kind);
     }
     return OtherRefusal(errorMessage.empty() ? errorName : errorMessage);
 }

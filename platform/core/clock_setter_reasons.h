@@ -21,7 +21,7 @@ inline constexpr std::string_view OtherPrefix = "The system refused to set the c
 }
 
 ClockSetOutcome ClockSetAccepted();
-ClockSetOutcome ClockSetRefused(std::string_view reason);
+ClockSetOutcome ClockSetRefused(std::string_view reason, ClockRefusalKind kind = ClockRefusalKind::Final);
 
 // The outcome of a failed clock_settime: EPERM is a missing privilege, EINVAL a time the
 // kernel does not take, anything else is told with the system's own words.
@@ -30,6 +30,8 @@ ClockSetOutcome RefusalForErrno(int error);
 
 // The outcome of a D-Bus error answered to the time service's SetTime: `errorName` the
 // D-Bus error name, `errorMessage` its text (used only for errors without a text of ours).
+// Errors that say no service is there (no bus, no owner of the name, none to activate) are of
+// kind NoTimeService; those of a service that did not answer in time are of kind Unanswered.
 //   RefusalForTimeServiceError("org.freedesktop.timedate1.AutomaticTimeSyncEnabled", "...").Reason
 //     == "The system refused to set the clock: automatic time synchronisation is on."
 ClockSetOutcome RefusalForTimeServiceError(std::string_view errorName, std::string_view errorMessage);

@@ -9,13 +9,14 @@ TimeServiceClockSetter::TimeServiceClockSetter(TimeServiceSetTime setTime, std::
 {
 }
 
-ClockSetOutcome TimeServiceClockSetter::SetLocalTime(int16_t hour, int16_t minute)
+void TimeServiceClockSetter::SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer)
 {
     const std::optional<std::time_t> target = TodayAt(Now(), hour, minute);
-    if (!target)
-        return ClockSetRefused(ClockRefusal::InvalidTime);
-    const TimeServiceReply reply = SetTime(MicrosecondsSinceEpoch(*target));
-    if (!reply.Succeeded)
-        return RefusalForTimeServiceError(reply.ErrorName, reply.ErrorMessage);
-    return ClockSetAccepted();
+    if (!target) {
+        answer(ClockSetRefused(ClockRefusal::InvalidTime));
+        return;
+    }
+    SetTime(MicrosecondsSinceEpoch(*target), [answer = std::move(answer)](const TimeServiceReply& reply) {
+        answer(reply.Succeeded ? ClockSetAccepted() : RefusalForTimeServiceError(reply.ErrorName, reply.ErrorMessage));
+    });
 }

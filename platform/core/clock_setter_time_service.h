@@ -19,16 +19,18 @@ struct TimeServiceReply {
     std::string ErrorMessage; // the service's own text
 };
 
-// Calls SetTime(usecUtc, relative = false, interactive = true).
-using TimeServiceSetTime = std::function<TimeServiceReply(int64_t usecUtc)>;
+// Calls SetTime(usecUtc, relative = false, interactive = true) and hands the service's answer
+// to `reply` once: at once or later, from the event loop.
+using TimeServiceReplyTo = std::function<void(const TimeServiceReply&)>;
+using TimeServiceSetTime = std::function<void(int64_t usecUtc, TimeServiceReplyTo reply)>;
 
 class TimeServiceClockSetter : public SystemClockSetter {
 public:
     explicit TimeServiceClockSetter(TimeServiceSetTime setTime, std::function<std::time_t()> now = CurrentEpochTime);
 
-    // Asks the service for today at hour:minute:00.000 local time; a refusal carries a
-    // reason such as "You are not allowed to set the clock."
-    ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) override;
+    // Asks the service for today at hour:minute:00.000 local time and answers when the service
+    // does; a refusal carries a reason such as "You are not allowed to set the clock."
+    void SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer) override;
 
 private:
     TimeServiceSetTime SetTime;

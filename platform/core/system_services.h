@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -36,18 +37,32 @@ public:
     virtual std::chrono::system_clock::time_point Moment() const;
 };
 
+// What a refusal leaves behind.
+enum class ClockRefusalKind : uint8_t {
+    Final,         // the clock was left as it was
+    NoTimeService, // there is no time service to ask: another way may be tried
+    Unanswered,    // the time service did not answer in time: it may still apply the change
+};
+
 // Setting the computer's clock can be refused (no authorisation, no time service);
 // the outcome says so in words the user can be shown.
 struct ClockSetOutcome {
     bool Succeeded = false;
     std::string Reason; // empty on success
+    ClockRefusalKind Refusal = ClockRefusalKind::Final; // meaningful only when not Succeeded
 };
+
+// Called once with the outcome of a set.
+using ClockSetAnswer = std::function<void(const ClockSetOutcome&)>;
 
 class SystemClockSetter {
 public:
     virtual ~SystemClockSetter() = default;
     // Sets the local time to hour:minute with seconds and hundredths 0; the date stays.
-    virtual ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) = 0;
+    // `answer` is called exactly once: before this returns, or later from the event loop
+    // while the program goes on running (the time service may first ask the user for
+    // authorisation, which can take minutes). A setter destroyed before it answered never calls it.
+    virtual void SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer) = 0;
 };
 
 class VersionSource {

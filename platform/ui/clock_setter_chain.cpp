@@ -1,11 +1,11 @@
 #include "platform/ui/clock_setter_chain.h"
 
 SystemClockSetterChain::SystemClockSetterChain()
-    : Chain(TimedatedAnswers, TimeService, Posix)
+    : Chain(TimeService, Posix)
 {
 }
 
-ClockSetOutcome SystemClockSetterChain::SetLocalTime(int16_t hour, int16_t minute)
+void SystemClockSetterChain::SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer)
 {
-    return Chain.SetLocalTime(hour, minute);
+    Chain.SetLocalTime(hour, minute, std::move(answer));
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The clock setter the program installs: the system time service while it answers on the
-// system bus, else clock_settime (which needs root or CAP_SYS_TIME). The outcome is that of
-// the way used; a refusal comes back with its reason, never as success.
+// The clock setter the program installs: the system time service, and clock_settime (which
+// needs root or CAP_SYS_TIME) only where no time service exists on the system bus. The
+// outcome is that of the way used; a refusal comes back with its reason, never as success.
 //
 //   SystemClockSetterChain setter;
 //   ScopedServices guard({.ClockSetter = &setter});   // in the program, never in a test
@@ -16,7 +16,7 @@ public:
     SystemClockSetterChain(const SystemClockSetterChain&) = delete;
     SystemClockSetterChain& operator=(const SystemClockSetterChain&) = delete;
 
-    ClockSetOutcome SetLocalTime(int16_t hour, int16_t minute) override;
+    void SetLocalTime(int16_t hour, int16_t minute, ClockSetAnswer answer) override;
 
 private:
     TimedatedClockSetter TimeService;

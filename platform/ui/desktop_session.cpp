@@ -1,6 +1,7 @@
 #include "platform/ui/desktop_session.h"
 
 #include <QApplication>
+#include <QPixmapCache>
 
 #include <cstdio>
 #include <cstdlib>
@@ -80,6 +81,12 @@ DesktopSession::DesktopSession(int& argc, char** argv)
     // which ties the window to the entry's name and icon in docks and task switchers.
     QGuiApplication::setDesktopFileName(QStringLiteral("meridex"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Qt's style keeps pictures of buttons and frames under a key made from the palette they were
+    // drawn with, and every control of a dialog gets a palette of its own, so every dialog opened
+    // adds keys no later paint can find; the cache keeps a record of each key even after the
+    // picture is dropped, so a program left open would grow with every dialog. Without the cache
+    // the controls draw their few frames directly, which costs nothing a user could notice.
+    QPixmapCache::setCacheLimit(0);
 }
 
 DesktopSession::~DesktopSession() = default;

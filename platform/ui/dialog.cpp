@@ -266,6 +266,9 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
             ownerRecord->Frame->winId();
             if (frame->windowHandle() && ownerRecord->Frame->windowHandle())
                 frame->windowHandle()->setTransientParent(ownerRecord->Frame->windowHandle());
+            // Modal to its owner: Qt keeps input from the owner, and the window manager is told
+            // (_NET_WM_STATE_MODAL) so that activating the owner activates the dialog.
+            frame->setWindowModality(Qt::WindowModal);
         }
     }
     return true;
@@ -302,6 +305,7 @@ int TDialog::Execute()
         result = run.Execute(); // ended during set-up: returns its result at once
     }
     Run = nullptr;
+    SetDialogKeyExtension(window, {}); // the extension goes with the dialog
     if (IsWindow(window))
         DestroyWindow(window);
     for (TWindow* child : ChildList)

@@ -112,6 +112,14 @@ HBITMAP LoadBitmapFile(const QString& stem)
 
 }
 
+std::size_t GdiObjectCount()
+{
+    std::size_t count = 0;
+    for (const auto& [handle, object] : Table().Objects)
+        count += object->Stock ? 0 : 1;
+    return count;
+}
+
 GdiObject* FindGdiObject(HGDIOBJ handle)
 {
     GdiTable& table = Table();

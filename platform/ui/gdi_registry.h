@@ -22,6 +22,9 @@ struct GdiObject {
 
 GdiObject* FindGdiObject(HGDIOBJ handle);
 
+// How many created (not stock) objects are alive.
+std::size_t GdiObjectCount();
+
 // The kind of the object behind a handle, or none for an unknown handle. The system font's
 // kind is known from its number, so selecting it back into a context does not make it.
 std::optional<GdiKind> KindOfGdiObject(HGDIOBJ handle);

@@ -7,6 +7,19 @@
 
 #include "platform/ui/help_viewer.h"
 
+namespace {
+
+// True when the window or one of the windows it is transient for is kept on top.
+bool KeptOnTop(const QWindow* window)
+{
+    for (; window; window = window->transientParent())
+        if (window->flags() & Qt::WindowStaysOnTopHint)
+            return true;
+    return false;
+}
+
+}
+
 ViewerHelpEngine::ViewerHelpEngine(HelpOwnerResolver resolveOwner)
     : ResolveOwner(std::move(resolveOwner))
 {
@@ -59,6 +72,9 @@ HelpViewer& ViewerHelpEngine::OpenViewer(HWND owner, const std::string& path)
         ownerWindow = ownerWidget->window()->windowHandle();
     }
     viewer->windowHandle()->setTransientParent(ownerWindow);
+    // A window kept on top covers every window that is not, its own transient ones included:
+    // the viewer of a window kept on top (or of a dialog of one) is kept on top as well.
+    viewer->windowHandle()->setFlag(Qt::WindowStaysOnTopHint, KeptOnTop(ownerWindow));
 
     viewer->show();
     viewer->raise();

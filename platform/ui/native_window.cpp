@@ -1,5 +1,6 @@
 #include "platform/ui/native_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
 #include <QHelpEvent>
@@ -8,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -220,12 +222,34 @@ void FrameWindow::closeEvent(QCloseEvent* event)
 {
     // The window closes through its own close path (close check, then WM_DESTROY), or stays.
     event->ignore();
+    // A disabled window is the owner of a running modal dialog: the window manager's close
+    // button or Alt+F4 would end the dialog's owner under it and lose what the user entered.
+    if (!isEnabled()) {
+        GiveActivationToModalDialog();
+        return;
+    }
     SendMessage(OwnHandle, WM_CLOSE, 0, 0);
+}
+
+void FrameWindow::GiveActivationToModalDialog()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == this)
+        return;
+    modal->raise();
+    modal->activateWindow();
 }
 
 void FrameWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
+    // The owner of a modal dialog keeps no activation a click gave it: the dialog gets it back.
+    // (Qt's window modality already keeps input from the owner; the window manager may still
+    // activate it.) Deferred, so the window manager's activation is over first.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !isEnabled()) {
+        QTimer::singleShot(0, this, &FrameWindow::GiveActivationToModalDialog);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange)
         return;
     const WindowRecord* record = FindWindowRecord(OwnHandle);

@@ -53,6 +53,8 @@ protected:
     bool focusNextPrevChild(bool next) override;
 
 private:
+    void GiveActivationToModalDialog();
+
     HWND OwnHandle;
     QMenuBar* Menu = nullptr;
 };

@@ -19,6 +19,15 @@ PaintRecord& Record()
     return record;
 }
 
+// How many ScopedPaintRecording guards are alive.
+int& RecordingGuards()
+{
+    static int guards = 0;
+    return guards;
+}
+
+bool Recording() { return RecordingGuards() > 0; }
+
 double& RatioOverride()
 {
     static double ratio = 0;
@@ -139,7 +148,8 @@ bool InvalidateRect(HWND window, const RECT* rect, bool erase)
         return false;
     const QRect client = ClientQRect(*record);
     const QRect area = rect ? QRect(rect->left, rect->top, Width(*rect), Height(*rect)).intersected(client) : client;
-    Record().Invalidations.push_back({window, ToRect(area), erase});
+    if (Recording())
+        Record().Invalidations.push_back({window, ToRect(area), erase});
     if (area.isEmpty())
         return true;
     record->Invalid += area;
@@ -191,7 +201,8 @@ HDC BeginPaint(HWND window, PAINTSTRUCT& paint)
     dc->Drawn = region;
     paint.hdc = dc;
     paint.rcPaint = ToRect(region.boundingRect());
-    Record().Paints.push_back({window, PixelCount(region), paint.rcPaint});
+    if (Recording())
+        Record().Paints.push_back({window, PixelCount(region), paint.rcPaint});
     return dc;
 }
 
@@ -227,6 +238,14 @@ int16_t ReleaseDC(HWND window, HDC dc)
 const PaintRecord& ThePaintRecord() { return Record(); }
 
 void ResetPaintRecord() { Record() = {}; }
+
+ScopedPaintRecording::ScopedPaintRecording() { ++RecordingGuards(); }
+
+ScopedPaintRecording::~ScopedPaintRecording()
+{
+    if (--RecordingGuards() == 0)
+        ResetPaintRecord();
+}
 
 QImage BackingImage(HWND window)
 {

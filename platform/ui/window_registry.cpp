@@ -51,6 +51,12 @@ void RemoveWindowRecord(HWND window)
     registry.Records.erase(window);
 }
 
+void ForEachWindowRecord(const std::function<void(const WindowRecord&)>& visit)
+{
+    for (const auto& [handle, record] : TheRegistry().Records)
+        visit(*record);
+}
+
 std::vector<HWND> TopLevelWindows()
 {
     std::vector<HWND> result;

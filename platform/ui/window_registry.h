@@ -55,6 +55,9 @@ WindowRecord& NewWindowRecord();
 
 void RemoveWindowRecord(HWND window);
 
+// Every live record, in handle order.
+void ForEachWindowRecord(const std::function<void(const WindowRecord&)>& visit);
+
 // Live top-level windows (no parent), oldest first.
 std::vector<HWND> TopLevelWindows();
 

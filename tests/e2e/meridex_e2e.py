@@ -494,6 +494,22 @@ class Scenario:
         self.xdotool("mousemove", "--sync", x, y)
         self.xdotool("click", "--repeat", count, "--delay", "80", 1)
 
+    def active_window_id(self):
+        return self.run(["xdotool", "getactivewindow"]).strip()
+
+    def wait_until_active(self, window, what):
+        wait_until(lambda: self.active_window_id() == window.id, what=what)
+
+    def close_button(self, window):
+        """Screen point of the close button openbox's theme puts at the right end of the title bar."""
+        left, right, top, bottom = (int(value) for value in self.property(window.id, "_NET_FRAME_EXTENTS").split(","))
+        return window.x + window.width + right - top // 2, window.y - top // 2
+
+    def stacking(self):
+        """The managed windows bottom to top (_NET_CLIENT_LIST_STACKING), as decimal ids."""
+        value = self.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"]).partition("#")[2]
+        return [str(int(window_id, 16)) for window_id in re.findall(r"0x[0-9a-fA-F]+", value)]
+
     # -- accessible texts --
 
     def gdbus(self, address, destination, path, method, *arguments):

@@ -239,6 +239,35 @@ TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
     EXPECT_EQ(window.LineTop[1], 31);
 }
 
+TEST_F(ClockWindowTest, HidingTheBarTakesTheFocusOffAHiddenButton)
+{
+    struct Case {
+        int16_t FocusedButton; // 0: the main window has the focus
+        const char* Sentence;
+    };
+    const Case cases[] = {
+        {203, "a focused bar button gives the focus to the main window"},
+        {206, "so does the last one"},
+        {0, "the main window keeps a focus it had"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Sentence);
+        LayDownFiles();
+        TClockWindow& window = Start();
+        SetFocus(c.FocusedButton ? GetDlgItem(window.HWindow, c.FocusedButton) : window.HWindow);
+        RunUntilIdle();
+        ASSERT_EQ(GetFocus(), c.FocusedButton ? GetDlgItem(window.HWindow, c.FocusedButton) : window.HWindow);
+
+        SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
+        RunUntilIdle();
+        EXPECT_EQ(GetFocus(), window.HWindow);
+
+        DestroyWindow(window.HWindow);
+        Window.reset();
+        RunUntilIdle();
+    }
+}
+
 TEST_F(ClockWindowTest, TheCaptionCarriesTheTimeWhileMinimisedWithTheCaptionClock)
 {
     for (int16_t iconTime : {int16_t{1}, int16_t{0}}) {

@@ -151,12 +151,12 @@ TEST(MessageDialog, IsCentredOnTheScreenByItsClientSize)
     EXPECT_GT(Height(window), Height(client)) << "the window is larger than the client that was centred";
 }
 
-TEST(MessageDialog, TheCustomNameWarningHasItsLinesTheCaptionAndNoOwner)
+TEST(MessageDialog, TheCustomNameWarningHasItsLinesTheCaptionAndBelongsToItsDialog)
 {
     MainWindow main;
     std::string caption;
     std::vector<std::string> lines;
-    bool mainEnabled = false;
+    bool mainEnabled = true;
     WhenModalLoopRuns([&] {
         const HWND dialog = RunningDialog();
         caption = GetWindowText(dialog);
@@ -165,12 +165,13 @@ TEST(MessageDialog, TheCustomNameWarningHasItsLinesTheCaptionAndNoOwner)
         mainEnabled = IsWindowEnabled(main.window.HWindow);
         KeyPress(GetFocus(), Qt::Key_Return);
     });
-    ShowCustomNameWarning();
+    ShowCustomNameWarning(&main.window);
     EXPECT_EQ(caption, "Meridex");
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "CUSTOM NAME WARNING:  Meridex");
     EXPECT_EQ(lines[4], "the custom location name feature.");
-    EXPECT_TRUE(mainEnabled) << "a dialog without owner disables nothing";
+    EXPECT_FALSE(mainEnabled) << "the warning is modal to the window it is about";
+    EXPECT_TRUE(IsWindowEnabled(main.window.HWindow)) << "and gives it back when it closes";
 }
 
 TEST(MessageDialog, TheAboutBoxShowsItsLinesTheFixedLabelAndTheIcon)

@@ -12,6 +12,7 @@
 #include "dialogs/set_time_dialog.h"
 #include "doubles/fake_clock_setter.h"
 #include "platform/core/clock_setter_reasons.h"
+#include "platform/ui/instrumentation.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
 #include "resources/menu_resource.h"
@@ -171,6 +172,108 @@ TEST_F(SetSystemTimeTest, ARefusedSetIsToldWithTheReasonAndTheClockStaysAsItWas)
         EXPECT_EQ(Clock.Time, before) << c.What;
         EXPECT_EQ(LocalLine(), "Local: 12:05 a.m.") << c.What << ": the window shows the clock as it reads";
     }
+}
+
+// The time service answers only after the user dealt with its authorisation prompt.
+TEST_F(SetSystemTimeTest, TheWindowTicksAndPaintsWhileTheSetWaitsForItsAnswer)
+{
+    Setter.AnswerLater();
+    RunCommand([](HWND dialog) {
+        PressHourUp(dialog);
+        KeyPress(GetFocus(), Qt::Key_Return);
+    });
+    ASSERT_EQ(Setter.WaitingAnswers(), 1u) << "the command returned with the set still waiting";
+    EXPECT_TRUE(Window->ClockSetPending());
+    EXPECT_TRUE(IsWindowEnabled(Handle())) << "no modal wait: the window takes input";
+
+    // Minutes go by while the user reads the prompt: every one is shown and painted.
+    for (const char* line : {"Local: 12:06 a.m.", "Local: 12:07 a.m."}) {
+        Clock.Advance(1);
+        ResetPaintRecord();
+        SendMessage(Handle(), WM_TIMER, ClockTimerId, 0);
+        RunUntilIdle();
+        EXPECT_EQ(Window->ShownLocalLine.View(), line);
+        EXPECT_FALSE(ThePaintRecord().Paints.empty()) << line << ": painted";
+    }
+
+    // A second set is refused with a beep until the answer: no dialog opens, nothing is asked.
+    TestBeeper().Types.clear();
+    int dialogsOpened = 0;
+    WhenModalLoopRuns([&] {
+        ++dialogsOpened;
+        KeyPress(GetFocus(), Qt::Key_Escape);
+    });
+    SendMessage(Handle(), WM_COMMAND, CM_SET_SYSTEM_TIME, 0);
+    RunUntilIdle();
+    EXPECT_EQ(TestBeeper().Types, (std::vector<uint16_t>{0}));
+    EXPECT_EQ(Setter.Calls.size(), 1u);
+    EXPECT_EQ(Listener.TimeChanges, 0) << "nothing is told before the answer";
+
+    // The answer: the clock is set, the windows are told once, the window shows it at once.
+    ASSERT_TRUE(Setter.AnswerNow());
+    EXPECT_FALSE(Window->ClockSetPending());
+    EXPECT_EQ(Listener.TimeChanges, 1);
+    EXPECT_EQ(LocalLine(), "Local:  1:05 a.m.");
+    RunUntilIdle();
+    EXPECT_EQ(dialogsOpened, 0) << "the refused command opened no dialog";
+
+    // Once answered, the command opens its dialog again (the armed callback above cancels it).
+    SendMessage(Handle(), WM_COMMAND, CM_SET_SYSTEM_TIME, 0);
+    RunUntilIdle();
+    EXPECT_EQ(dialogsOpened, 1);
+    EXPECT_EQ(Setter.Calls.size(), 1u) << "cancelled";
+}
+
+TEST_F(SetSystemTimeTest, ALateRefusalIsToldAndAServiceThatDidNotAnswerMayStillChangeTheClock)
+{
+    const struct {
+        const char* What;
+        std::string_view Reason;
+        ClockRefusalKind Kind;
+        std::vector<std::string> Notice;
+    } cases[] = {
+        {"refused after the prompt", ClockRefusal::NotAllowed, ClockRefusalKind::Final,
+         {"Meridex Clock Notice", "The computer's clock was not changed.", "You are not allowed to set the clock.",
+          "", ""}},
+        {"no answer in time", ClockRefusal::ServiceSilent, ClockRefusalKind::Unanswered,
+         {"Meridex Clock Notice", "The computer's clock may still change.", "The clock could not be set: the",
+          "system's time service did not answer.", ""}},
+    };
+    Setter.AnswerLater();
+    const LocalDateTime before = Clock.Time;
+    for (const auto& c : cases) {
+        Setter.RefuseWith(std::string(c.Reason), c.Kind);
+        RunCommand([](HWND dialog) {
+            PressHourUp(dialog);
+            KeyPress(GetFocus(), Qt::Key_Return);
+        });
+        std::vector<std::string> notice;
+        WhenModalLoopRuns([&] {
+            const HWND shown = TopLevelWindows().back();
+            for (int16_t id = 1001; id <= 1005; ++id)
+                notice.push_back(GetDlgItemText(shown, id));
+            KeyPress(GetFocus(), Qt::Key_Return);
+        });
+        ASSERT_TRUE(Setter.AnswerNow()) << c.What;
+        RunUntilIdle();
+        EXPECT_EQ(notice, c.Notice) << c.What;
+        EXPECT_EQ(Clock.Time, before) << c.What;
+        EXPECT_FALSE(Window->ClockSetPending()) << c.What;
+    }
+}
+
+TEST_F(SetSystemTimeTest, AnAnswerAfterTheWindowWentDoesNothing)
+{
+    Setter.AnswerLater();
+    RunCommand([](HWND) { KeyPress(GetFocus(), Qt::Key_Return); });
+    ASSERT_EQ(Setter.WaitingAnswers(), 1u);
+    DestroyWindow(Handle());
+    Window.reset();
+    RunUntilIdle();
+    EXPECT_TRUE(Setter.AnswerNow());
+    RunUntilIdle();
+    EXPECT_EQ(Listener.TimeChanges, 0) << "no window left to tell the others";
+    EXPECT_EQ(TopLevelWindows(), (std::vector<HWND>{Listener.HWindow})) << "no notice opened";
 }
 
 }

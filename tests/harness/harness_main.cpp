@@ -1,5 +1,5 @@
 // The main() of every in-process window test: the offscreen platform, one QApplication, the
-// test doubles installed for the whole run, then GoogleTest.
+// test doubles installed and the paint record kept for the whole run, then GoogleTest.
 
 #include <QApplication>
 
@@ -9,11 +9,13 @@
 
 #include "harness/window_harness.h"
 #include "platform/core/system_services.h"
+#include "platform/ui/instrumentation.h"
 
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
+    ScopedPaintRecording recording;
     ScopedServices doubles({.Screen = &TestScreen(), .Beep = &TestBeeper(), .MessageBoxes = &TestMessageBoxes()});
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -2,14 +2,36 @@
 # Stages an install into a temporary DESTDIR and checks the layout the desktop relies on:
 # the program and its help file in one directory, the link on the PATH, the desktop entry,
 # the icon at three sizes; then uninstalls and checks nothing is left behind.
+#
+# The test keeps its own manifest: the build folder's install_manifest.txt belongs to the
+# user's `make install`, and `make uninstall` needs it intact. The build's install script is
+# run from a copy that writes its manifest into the staging area instead.
 set -euo pipefail
-build_dir=$1
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+build_dir=$(cd "$1" && pwd)
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+stage=$work/stage
+mkdir "$stage"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-DESTDIR=$stage cmake --install "$build_dir" --prefix /usr > /dev/null
+user_manifest=$build_dir/install_manifest.txt
+manifest_before=$( [ -e "$user_manifest" ] && sha256sum < "$user_manifest" || echo absent)
+
+sed "s#\"$build_dir/\${CMAKE_INSTALL_MANIFEST}\"#\"$work/\${CMAKE_INSTALL_MANIFEST}\"#" \
+  "$build_dir/cmake_install.cmake" > "$work/cmake_install.cmake"
+grep -q "\"$work/\${CMAKE_INSTALL_MANIFEST}\"" "$work/cmake_install.cmake" \
+  || { echo "FAIL: the build's install script no longer writes its manifest where this test expects"; exit 1; }
+manifest=$work/install_manifest.txt
+stage_install() { (cd "$build_dir" && DESTDIR=$stage cmake -DCMAKE_INSTALL_PREFIX=/usr -P "$work/cmake_install.cmake" > /dev/null); }
+stage_uninstall() {
+  (cd "$build_dir" && DESTDIR=$stage cmake -DMERIDEX_INSTALL_MANIFEST="$manifest" -P "$source_dir/cmake/Uninstall.cmake" > /dev/null)
+}
+stage_left() { (cd "$stage" && find . -mindepth 1 | sed 's#^\.##' | sort | tr '\n' ' '); }
+
+stage_install
+[ -f "$manifest" ] || fail "the install wrote no manifest of its own"
 root=$stage/usr
 
 [ -f "$root/lib/meridex/MERDX21.HLP" ] || fail "MERDX21.HLP is not in lib/meridex"
@@ -34,9 +56,32 @@ if [ -x "$build_dir/meridex" ]; then
   [ "$(readlink -f "$root/bin/meridex")" = "$(readlink -f "$root/lib/meridex/meridex")" ] || fail "bin/meridex does not reach the program"
 fi
 
-DESTDIR=$stage cmake --build "$build_dir" --target uninstall > /dev/null
-left=$(find "$root" \( -type f -o -type l \) | sed "s#^$stage##")
-[ -z "$left" ] || fail "uninstall left: $left"
+# Every file, link and directory the install made is in the manifest.
+while read -r entry; do
+  grep -qxF "${entry#$stage}" "$manifest" || fail "the manifest misses ${entry#$stage}"
+done < <(find "$stage" -mindepth 1)
+
+# A file of another package in a folder the install made keeps that folder and its parents.
+touch "$root/share/applications/other.desktop"
+stage_uninstall
+[ "$(stage_left)" = "/usr /usr/share /usr/share/applications /usr/share/applications/other.desktop " ] \
+  || fail "uninstall beside another package's file left: $(stage_left)"
+rm -r "${stage:?}/usr"
+
+# Into an empty stage, install and uninstall leave nothing at all.
+stage_install
+stage_uninstall
+[ -z "$(stage_left)" ] || fail "uninstall left: $(stage_left)"
+
+# A directory that was there before the install stays, even when left empty.
+mkdir -p "$root/share/applications"
+stage_install
+stage_uninstall
+[ "$(stage_left)" = "/usr /usr/share /usr/share/applications " ] \
+  || fail "uninstall after an install into existing folders left: $(stage_left)"
+
+manifest_after=$( [ -e "$user_manifest" ] && sha256sum < "$user_manifest" || echo absent)
+[ "$manifest_before" = "$manifest_after" ] || fail "the test changed the build folder's install_manifest.txt"
 
 if [ "$failures" -eq 0 ]; then echo "install layout: all checks passed"; fi
 exit "$failures"

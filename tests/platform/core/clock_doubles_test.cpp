@@ -36,7 +36,7 @@ TEST(FakeClockSetter, AcceptingMovesTheClockToTheTimeWithSecondsZero)
 {
     FakeClock clock({ 1993, 1, 1, 5, 10, 20, 33 });
     FakeClockSetter setter(&clock);
-    const ClockSetOutcome outcome = setter.SetLocalTime(7, 45);
+    const ClockSetOutcome outcome = AnsweredAtOnce(setter, 7, 45);
     EXPECT_TRUE(outcome.Succeeded);
     EXPECT_EQ(clock.Now(), (LocalDateTime { 1993, 1, 1, 5, 7, 45, 0 }));
     EXPECT_EQ(setter.Calls, (std::vector<FakeClockSetter::Call> { { 7, 45 } }));
@@ -47,7 +47,7 @@ TEST(FakeClockSetter, RefusingLeavesTheClockAndGivesTheReason)
     FakeClock clock({ 1993, 1, 1, 5, 10, 20, 33 });
     FakeClockSetter setter(&clock);
     setter.RefuseWith("You are not allowed to set the clock.");
-    const ClockSetOutcome outcome = setter.SetLocalTime(7, 45);
+    const ClockSetOutcome outcome = AnsweredAtOnce(setter, 7, 45);
     EXPECT_FALSE(outcome.Succeeded);
     EXPECT_EQ(outcome.Reason, "You are not allowed to set the clock.");
     EXPECT_EQ(clock.Now(), (LocalDateTime { 1993, 1, 1, 5, 10, 20, 33 }));

@@ -76,7 +76,7 @@ TEST(PosixClockSetter, SetsTheRealtimeClockToTheTarget)
         },
         [] { return UtcMoment(1993, 1, 1, 20, 0, 42); });
 
-    const ClockSetOutcome outcome = setter.SetLocalTime(23, 30);
+    const ClockSetOutcome outcome = AnsweredAtOnce(setter, 23, 30);
 
     EXPECT_TRUE(outcome.Succeeded);
     EXPECT_EQ(outcome.Reason, "");
@@ -105,7 +105,7 @@ TEST(PosixClockSetter, ReportsTheSystemsRefusalInWords)
                 return -1;
             },
             [] { return UtcMoment(1993, 1, 1, 12, 0); });
-        const ClockSetOutcome outcome = setter.SetLocalTime(7, 45);
+        const ClockSetOutcome outcome = AnsweredAtOnce(setter, 7, 45);
         EXPECT_FALSE(outcome.Succeeded) << row.Error;
         EXPECT_EQ(outcome.Reason, row.Reason);
     }
@@ -115,7 +115,7 @@ TEST(PosixClockSetter, NeverCallsTheSystemForATimeOutOfRange)
 {
     int calls = 0;
     PosixClockSetter setter([&](clockid_t, const timespec*) { return ++calls, 0; }, [] { return std::time_t { 0 }; });
-    const ClockSetOutcome outcome = setter.SetLocalTime(24, 0);
+    const ClockSetOutcome outcome = AnsweredAtOnce(setter, 24, 0);
     EXPECT_FALSE(outcome.Succeeded);
     EXPECT_EQ(outcome.Reason, ClockRefusal::InvalidTime);
     EXPECT_EQ(calls, 0);
@@ -126,13 +126,13 @@ TEST(TimeServiceClockSetter, AsksForTheTargetInMicrosecondsUtc)
     TimeZoneGuard zone(NewYork1993);
     std::vector<int64_t> requested;
     TimeServiceClockSetter setter(
-        [&](int64_t usecUtc) {
+        [&](int64_t usecUtc, const TimeServiceReplyTo& reply) {
             requested.push_back(usecUtc);
-            return TimeServiceReply { .Succeeded = true, .ErrorName = {}, .ErrorMessage = {} };
+            reply({ .Succeeded = true, .ErrorName = {}, .ErrorMessage = {} });
         },
         [] { return UtcMoment(1993, 4, 4, 16, 0, 17); });
 
-    const ClockSetOutcome outcome = setter.SetLocalTime(1, 0);
+    const ClockSetOutcome outcome = AnsweredAtOnce(setter, 1, 0);
 
     EXPECT_TRUE(outcome.Succeeded);
     EXPECT_EQ(outcome.Reason, "");
@@ -144,71 +144,129 @@ TEST(TimeServiceClockSetter, TurnsTheServicesErrorIntoARefusal)
 {
     TimeZoneGuard zone("UTC0");
     TimeServiceClockSetter setter(
-        [](int64_t) {
-            return TimeServiceReply { .Succeeded = false,
+        [](int64_t, const TimeServiceReplyTo& reply) {
+            reply({ .Succeeded = false,
                 .ErrorName = "org.freedesktop.timedate1.AutomaticTimeSyncEnabled",
-                .ErrorMessage = "Automatic time synchronization is enabled" };
+                .ErrorMessage = "Automatic time synchronization is enabled" });
         },
         [] { return UtcMoment(1993, 1, 1, 12, 0); });
-    const ClockSetOutcome outcome = setter.SetLocalTime(7, 45);
+    const ClockSetOutcome outcome = AnsweredAtOnce(setter, 7, 45);
     EXPECT_FALSE(outcome.Succeeded);
     EXPECT_EQ(outcome.Reason, "The system refused to set the clock: automatic time synchronisation is on.");
 }
 
 TEST(RefusalForTimeServiceError, SaysWhyInPlainWords)
 {
+    constexpr ClockRefusalKind Final = ClockRefusalKind::Final;
+    constexpr ClockRefusalKind NoService = ClockRefusalKind::NoTimeService;
+    constexpr ClockRefusalKind NoAnswer = ClockRefusalKind::Unanswered;
     struct Case {
         const char* ErrorName;
         const char* ErrorMessage;
         std::string_view Reason;
+        ClockRefusalKind Kind;
     };
     const Case cases[] = {
         { "org.freedesktop.timedate1.AutomaticTimeSyncEnabled", "Automatic time synchronization is enabled",
-            ClockRefusal::AutomaticSynchronisation },
-        { "org.freedesktop.DBus.Error.AccessDenied", "Permission denied", ClockRefusal::NotAllowed },
-        { "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "", ClockRefusal::NotAllowed },
-        { "org.freedesktop.PolicyKit1.Error.NotAuthorized", "", ClockRefusal::NotAllowed },
-        { "org.freedesktop.DBus.Error.ServiceUnknown", "The name is not activatable", ClockRefusal::ServiceAbsent },
-        { "org.freedesktop.DBus.Error.Spawn.ServiceNotFound", "", ClockRefusal::ServiceAbsent },
-        { "org.freedesktop.DBus.Error.Disconnected", "Not connected to D-Bus server", ClockRefusal::ServiceAbsent },
-        { "org.freedesktop.DBus.Error.NoReply", "Did not receive a reply", ClockRefusal::ServiceSilent },
+            ClockRefusal::AutomaticSynchronisation, Final },
+        { "org.freedesktop.DBus.Error.AccessDenied", "Permission denied", ClockRefusal::NotAllowed, Final },
+        { "org.freedesktop.DBus.Error.InteractiveAuthorizationRequired", "", ClockRefusal::NotAllowed, Final },
+        { "org.freedesktop.PolicyKit1.Error.NotAuthorized", "", ClockRefusal::NotAllowed, Final },
+        // No service at all: the only case in which clock_settime may be tried instead.
+        { "org.freedesktop.DBus.Error.ServiceUnknown", "The name is not activatable", ClockRefusal::ServiceAbsent,
+            NoService },
+        { "org.freedesktop.DBus.Error.Spawn.ServiceNotFound", "", ClockRefusal::ServiceAbsent, NoService },
+        { "org.freedesktop.DBus.Error.Disconnected", "Not connected to D-Bus server", ClockRefusal::ServiceAbsent,
+            NoService },
+        // Installed but failing to start, or some other owner without the object: its word stands.
+        { "org.freedesktop.DBus.Error.Spawn.ChildExited", "", ClockRefusal::ServiceAbsent, Final },
+        { "org.freedesktop.DBus.Error.UnknownObject", "", ClockRefusal::ServiceAbsent, Final },
+        // A service that did not answer in time may still apply the change.
+        { "org.freedesktop.DBus.Error.NoReply", "Did not receive a reply", ClockRefusal::ServiceSilent, NoAnswer },
+        { "org.freedesktop.DBus.Error.Timeout", "", ClockRefusal::ServiceSilent, NoAnswer },
         // Errors without a text of ours carry the service's own words, or else its error name.
         { "org.freedesktop.DBus.Error.Failed", "Previous request is not finished, refusing.",
-            "The system refused to set the clock: Previous request is not finished, refusing." },
-        { "org.example.Strange", "", "The system refused to set the clock: org.example.Strange." },
+            "The system refused to set the clock: Previous request is not finished, refusing.", Final },
+        { "org.example.Strange", "", "The system refused to set the clock: org.example.Strange.", Final },
     };
     for (const Case& row : cases) {
         const ClockSetOutcome outcome = RefusalForTimeServiceError(row.ErrorName, row.ErrorMessage);
         EXPECT_FALSE(outcome.Succeeded) << row.ErrorName;
         EXPECT_EQ(outcome.Reason, row.Reason) << row.ErrorName;
+        EXPECT_EQ(outcome.Refusal, row.Kind) << row.ErrorName;
     }
 }
 
-TEST(FallbackClockSetter, UsesTheTimeServiceWhileItAnswersAndReturnsItsOutcome)
+TEST(TimeServiceClockSetter, AnswersWhenTheServiceDoesNotBefore)
+{
+    TimeZoneGuard zone("UTC0");
+    TimeServiceReplyTo pending;
+    TimeServiceClockSetter setter([&](int64_t, TimeServiceReplyTo reply) { pending = std::move(reply); },
+        [] { return UtcMoment(1993, 1, 1, 12, 0); });
+    std::vector<ClockSetOutcome> answers;
+    setter.SetLocalTime(7, 45, [&](const ClockSetOutcome& outcome) { answers.push_back(outcome); });
+    EXPECT_TRUE(answers.empty()) << "no answer while the service has not replied";
+    ASSERT_TRUE(pending);
+    pending({ .Succeeded = false, .ErrorName = "org.freedesktop.DBus.Error.NoReply", .ErrorMessage = {} });
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Reason, ClockRefusal::ServiceSilent);
+    EXPECT_EQ(answers[0].Refusal, ClockRefusalKind::Unanswered);
+}
+
+TEST(FallbackClockSetter, TriesTheOtherWayOnlyWhenThereIsNoTimeService)
+{
+    constexpr ClockRefusalKind Final = ClockRefusalKind::Final;
+    struct Case {
+        const char* Sentence;
+        std::optional<std::string> ServiceRefusal; // none: the service sets the clock
+        ClockRefusalKind Kind;
+        bool PosixTried;
+        std::string Reason; // of the outcome the chain answers
+    };
+    const Case cases[] = {
+        { "the service's success stands", std::nullopt, Final, false, "" },
+        { "the service's refusal stands: the other way is not tried behind the user's back",
+            std::string(ClockRefusal::NotAllowed), Final, false, std::string(ClockRefusal::NotAllowed) },
+        { "a service that did not answer may still set the clock: not set twice, nor past its policy",
+            std::string(ClockRefusal::ServiceSilent), ClockRefusalKind::Unanswered, false,
+            std::string(ClockRefusal::ServiceSilent) },
+        { "no service on the bus: clock_settime decides", std::string(ClockRefusal::ServiceAbsent),
+            ClockRefusalKind::NoTimeService, true, "The system refused to set the clock: Input/output error." },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.Sentence);
+        FakeClockSetter service;
+        FakeClockSetter posix;
+        posix.RefuseWith("The system refused to set the clock: Input/output error.");
+        if (row.ServiceRefusal)
+            service.RefuseWith(*row.ServiceRefusal, row.Kind);
+        FallbackClockSetter chain(service, posix);
+        const ClockSetOutcome outcome = AnsweredAtOnce(chain, 7, 45);
+        EXPECT_EQ(outcome.Reason, row.Reason);
+        EXPECT_EQ(outcome.Succeeded, row.Reason.empty());
+        EXPECT_EQ(service.Calls, (std::vector<FakeClockSetter::Call> { { 7, 45 } }));
+        EXPECT_EQ(posix.Calls.size(), row.PosixTried ? 1u : 0u);
+    }
+}
+
+TEST(FallbackClockSetter, PassesOnALateAnswerOnce)
 {
     FakeClockSetter service;
     FakeClockSetter posix;
-    bool serviceAnswers = true;
-    FallbackClockSetter chain([&] { return serviceAnswers; }, service, posix);
-
-    service.RefuseWith("You are not allowed to set the clock.");
-    const ClockSetOutcome refused = chain.SetLocalTime(7, 45);
-    // The service's refusal stands: the other way is not tried behind the user's back.
-    EXPECT_FALSE(refused.Succeeded);
-    EXPECT_EQ(refused.Reason, "You are not allowed to set the clock.");
-    EXPECT_EQ(service.Calls, (std::vector<FakeClockSetter::Call> { { 7, 45 } }));
-    EXPECT_TRUE(posix.Calls.empty());
-
-    serviceAnswers = false;
-    posix.RefuseWith("The system refused to set the clock: Input/output error.");
-    const ClockSetOutcome fallbackRefused = chain.SetLocalTime(8, 0);
-    EXPECT_FALSE(fallbackRefused.Succeeded);
-    EXPECT_EQ(fallbackRefused.Reason, "The system refused to set the clock: Input/output error.");
-    EXPECT_EQ(posix.Calls, (std::vector<FakeClockSetter::Call> { { 8, 0 } }));
-    EXPECT_EQ(service.Calls.size(), 1u);
-
-    posix.Accept();
-    EXPECT_TRUE(chain.SetLocalTime(9, 15).Succeeded);
+    service.AnswerLater();
+    service.RefuseWith(std::string(ClockRefusal::ServiceAbsent), ClockRefusalKind::NoTimeService);
+    FallbackClockSetter chain(service, posix);
+    int answers = 0;
+    ClockSetOutcome last;
+    chain.SetLocalTime(9, 15, [&](const ClockSetOutcome& outcome) { ++answers, last = outcome; });
+    EXPECT_EQ(answers, 0);
+    EXPECT_TRUE(posix.Calls.empty()) << "nothing is tried before the service said there is none";
+    EXPECT_TRUE(service.AnswerNow());
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(last.Succeeded);
+    EXPECT_EQ(posix.Calls, (std::vector<FakeClockSetter::Call> { { 9, 15 } }));
+    EXPECT_FALSE(service.AnswerNow());
+    EXPECT_EQ(answers, 1);
 }
 
 }

@@ -73,6 +73,33 @@ TEST(ModalRun, OkAndCancelGiveTheirResultsWithTheOwnerDisabledMeanwhile)
     }
 }
 
+// The window manager's close (its close button, Alt+F4) arrives as a close event on the frame.
+TEST(ModalRun, TheOwnerRefusesToCloseWhileTheDialogRunsAndClosesAfterwards)
+{
+    Owner owner;
+    auto dialog = std::make_unique<TFormDialog>(&owner.window);
+    TFormDialog* running = dialog.get();
+    bool ownerAliveAfterClose = false;
+    bool dialogStillRunning = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    WhenModalLoopRuns([&] {
+        modality = FindWindowRecord(running->HWindow)->Frame->windowModality();
+        FindWindowRecord(owner.window.HWindow)->Frame->close();
+        RunUntilIdle();
+        ownerAliveAfterClose = IsWindow(owner.window.HWindow);
+        dialogStillRunning = IsWindowVisible(running->HWindow);
+        Click(running->HWindow, IDOK);
+    });
+    EXPECT_EQ(ExecDialog(std::move(dialog)), IDOK) << "the dialog ended as its user chose, not by the owner's close";
+    EXPECT_TRUE(ownerAliveAfterClose);
+    EXPECT_TRUE(dialogStillRunning);
+    EXPECT_EQ(modality, Qt::WindowModal);
+
+    FindWindowRecord(owner.window.HWindow)->Frame->close();
+    RunUntilIdle();
+    EXPECT_FALSE(IsWindow(owner.window.HWindow)) << "without a dialog the close goes through";
+}
+
 TEST(ModalRun, TimersOfOtherWindowsKeepFiring)
 {
     Owner owner;

@@ -1,0 +1,65 @@
+#pragma once
+// A long run of the whole program in process, on Qt's offscreen platform over the test
+// doubles (a fake clock, fake paths in a temporary directory, recorded boxes, beeps and help,
+// a clock setter that refuses): the main window made and shown as main() makes it, the clock
+// moved in ten-second ticks through minute turns, midnights, a year's end and the summer-time
+// changes of the places' rules, and the configuration, location, set-time (with its refusal
+// notice) and About dialogs opened and closed in turn, spread over the run.
+//
+// What the program holds is counted after the first simulated hour (by when every kind of
+// dialog has been open twice and every printable character drawn in every font, so that Qt's
+// first-use caches are filled) and again at the end; a program whose state does not grow with
+// uptime gives the same counts. The layer's objects are counted exactly. Live allocations and
+// malloc's bytes in use also move with Qt's own timers, which follow real time, not the
+// simulated clock (the font cache letting an idle engine go, the thread pool's threads ending):
+// a few allocations and some kilobytes either way, against the thousands of allocations and
+// megabytes a leak of one allocation per dialog or per minute leaves after a month. Run it with
+// GLIBC_TUNABLES=glibc.malloc.tcache_count=0, or malloc's per-thread cache of freed blocks
+// (counted as in use) adds up to some hundred kilobytes of noise.
+//
+//   SoakResult result = RunSoak({.Days = 30, .Dialogs = 300});
+//   NothingGrew(result.AfterFirstHour, result.AtEnd)
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/ui/instrumentation.h"
+
+struct SoakCounts {
+    int64_t LiveAllocations = 0;  // operator new minus operator delete
+    int64_t LiveHeapBytes = 0;    // malloc's bytes in use (mallinfo2); 0 where it is not known
+    LayerObjectCounts Layer;      // window handles, drawing objects, timers, widgets
+    std::size_t PendingSpinButtons = 0;
+    std::size_t RecordedPaintEntries = 0; // the layer's paint record: empty unless a test records
+    bool operator==(const SoakCounts&) const = default;
+};
+
+struct SoakPlan {
+    int Days = 365;     // simulated days of ten-second ticks, from Friday 1 January 1993 00:05
+    int Dialogs = 3000; // dialogs opened and closed over the run, the kinds in turn
+};
+
+struct SoakResult {
+    bool Started = false;  // false when the window could not be made (Problem says why)
+    std::string Problem;   // also set when a dialog did not open or the window showed a notice of its own
+    SoakCounts AfterFirstHour;
+    SoakCounts AtEnd;
+    int64_t Ticks = 0;
+    int64_t DialogsRun = 0;
+    int64_t MinuteTurnsShown = 0; // minute turns after which the window showed the new local time
+};
+
+// Needs a QApplication on the offscreen platform; installs its own doubles for the run.
+SoakResult RunSoak(const SoakPlan& plan);
+
+constexpr int64_t AllocationNoise = 2;         // live allocations either way
+constexpr int64_t HeapNoiseBytes = 32 * 1024;  // malloc's bytes in use either way
+
+// True when nothing grew from `before` to `after`: the same windows, drawing objects, timers,
+// widgets, pending spin buttons and paint record entries, and live allocations and heap bytes
+// within the noise above.
+bool NothingGrew(const SoakCounts& before, const SoakCounts& after);
+
+// "+0 allocations, +0 bytes, ..." : the growth from `before` to `after`, every field named.
+std::string DescribeGrowth(const SoakCounts& before, const SoakCounts& after);
