@@ -111,6 +111,12 @@ HWND GetNextDlgGroupItem(HWND dialog, HWND from, bool previous)
     return Step(group, from, previous, CanTakeFocus);
 }
 
+std::vector<HWND> GroupOf(HWND control)
+{
+    const WindowRecord* parent = FindWindowRecord(GetParent(control));
+    return parent ? GroupAround(parent->Children, control) : std::vector<HWND> {};
+}
+
 bool IsDialogMessage(HWND dialog, const TMessage& message)
 {
     if (auto found = Extensions().find(dialog); found != Extensions().end()) {

@@ -7,6 +7,7 @@
 // one Tab stop, landing on its checked button.
 
 #include <functional>
+#include <vector>
 
 #include "platform/ui/window_types.h"
 
@@ -23,6 +24,9 @@ void SetDialogKeyExtension(HWND dialog, DialogKeyExtension extension);
 HWND GetNextDlgTabItem(HWND dialog, HWND from, bool previous);
 // The next child of `from`'s group, wrapping within the group.
 HWND GetNextDlgGroupItem(HWND dialog, HWND from, bool previous);
+// The children of `control`'s group, in creation order: from the WS_GROUP child at or before it
+// up to the next. Empty when `control` is not a child.
+std::vector<HWND> GroupOf(HWND control);
 
 // Whether Shift, Control or Alt is down, as the last key or mouse event said. Negative when down.
 int16_t GetKeyState(WPARAM virtualKey);

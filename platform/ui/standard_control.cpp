@@ -263,31 +263,6 @@ QWidget* WidgetOf(HWND window)
     return record ? record->Surface.data() : nullptr;
 }
 
-bool HasStyle(HWND window, uint32_t style)
-{
-    const WindowRecord* record = FindWindowRecord(window);
-    return record && (record->Style & style);
-}
-
-// The children of the control's group: from the WS_GROUP child at or before it up to the next.
-std::vector<HWND> GroupOf(HWND control)
-{
-    const WindowRecord* parent = FindWindowRecord(GetParent(control));
-    if (!parent)
-        return {};
-    const std::vector<HWND>& children = parent->Children;
-    auto position = std::ranges::find(children, control);
-    if (position == children.end())
-        return {};
-    auto first = position;
-    while (first != children.begin() && !HasStyle(*first, WS_GROUP))
-        --first;
-    auto last = position + 1;
-    while (last != children.end() && !HasStyle(*last, WS_GROUP))
-        ++last;
-    return {first, last};
-}
-
 void ClearRestOfRadioGroup(HWND checked)
 {
     for (HWND other : GroupOf(checked))
