@@ -57,14 +57,9 @@ SettingsRecord AlternateSettings()
     return settings;
 }
 
-void WriteSettingsAtomicSave(benchmark::State& state)
+// Saves two different records in turn, one a pass; what was saved last must read back whole.
+void SaveInTurn(benchmark::State& state, const std::string& iniPath)
 {
-    ScratchDirectory scratch;
-    if (scratch.Path.empty()) {
-        state.SkipWithError("no scratch directory could be made");
-        return;
-    }
-    std::string iniPath = scratch.Path + "/MERDX21.INI";
     const SettingsRecord records[2] = {DefaultSettings(), AlternateSettings()};
     int next = 0;
     for (auto _ : state) {
@@ -74,10 +69,31 @@ void WriteSettingsAtomicSave(benchmark::State& state)
         }
         next = 1 - next;
     }
-    // What was saved last must read back whole.
-    if (ReadSettings(iniPath) != records[1 - next]) {
+    if (ReadSettings(iniPath) != records[1 - next])
         state.SkipWithError("the saved file does not read back as the record written");
+}
+
+// Reads the file once a pass; it must give back `written`.
+void ReadInLoop(benchmark::State& state, const std::string& iniPath, const SettingsRecord& written)
+{
+    SettingsRecord read;
+    for (auto _ : state) {
+        read = ReadSettings(iniPath);
+        benchmark::DoNotOptimize(read);
     }
+    if (read != written)
+        state.SkipWithError("ReadSettings did not give back the record written");
+}
+
+void WriteSettingsAtomicSave(benchmark::State& state)
+{
+    ScratchDirectory scratch;
+    if (scratch.Path.empty()) {
+        state.SkipWithError("no scratch directory could be made");
+        return;
+    }
+    std::string iniPath = scratch.Path + "/MERDX21.INI";
+    SaveInTurn(state, iniPath);
 }
 BENCHMARK(WriteSettingsAtomicSave)->Unit(benchmark::kMicrosecond);
 
@@ -90,14 +106,7 @@ void ReadSettingsWholeFile(benchmark::State& state)
         state.SkipWithError("the settings file to read could not be written");
         return;
     }
-    SettingsRecord read;
-    for (auto _ : state) {
-        read = ReadSettings(iniPath);
-        benchmark::DoNotOptimize(read);
-    }
-    if (read != written) {
-        state.SkipWithError("ReadSettings did not give back the record written");
-    }
+    ReadInLoop(state, iniPath, written);
 }
 BENCHMARK(ReadSettingsWholeFile)->Unit(benchmark::kMicrosecond);
 
@@ -123,14 +132,7 @@ void ReadSettingsLargeFile(benchmark::State& state)
         state.SkipWithError("the large settings file could not be written");
         return;
     }
-    SettingsRecord read;
-    for (auto _ : state) {
-        read = ReadSettings(iniPath);
-        benchmark::DoNotOptimize(read);
-    }
-    if (read != AlternateSettings()) {
-        state.SkipWithError("ReadSettings did not give back the record written");
-    }
+    ReadInLoop(state, iniPath, AlternateSettings());
 }
 BENCHMARK(ReadSettingsLargeFile)->Arg(10)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
 
@@ -142,18 +144,7 @@ void WriteSettingsLargeFile(benchmark::State& state)
         state.SkipWithError("the large settings file could not be written");
         return;
     }
-    const SettingsRecord records[2] = {DefaultSettings(), AlternateSettings()};
-    int next = 0;
-    for (auto _ : state) {
-        if (!WriteSettings(records[next], iniPath)) {
-            state.SkipWithError("WriteSettings failed");
-            return;
-        }
-        next = 1 - next;
-    }
-    if (ReadSettings(iniPath) != records[1 - next]) {
-        state.SkipWithError("the saved file does not read back as the record written");
-    }
+    SaveInTurn(state, iniPath);
 }
 BENCHMARK(WriteSettingsLargeFile)->Arg(10)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
 
