@@ -8,6 +8,7 @@ set(MERIDEX_PROGRAM_DIR lib/meridex)
 # The icon theme wants PNGs; the pictures are kept as XPM text, so the build converts them.
 add_executable(meridex-icon-export ${CMAKE_SOURCE_DIR}/tools/icon-export/xpm_to_png.cpp)
 target_compile_options(meridex-icon-export PRIVATE ${MERIDEX_WARNINGS})
+target_link_libraries(meridex-icon-export PRIVATE meridex_xpm_reader)
 
 set(icon_outputs)
 foreach(size_and_picture "16;MX_ICON_1_16" "32;MX_ICON_1" "48;MX_ICON_1_48")

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/ui/compiled_pictures.h"
 #include "platform/ui/font_faces.h"
 #include "platform/ui/font_size_search.h"
 #include "platform/ui/gdi_registry.h"
@@ -16,7 +17,7 @@ constexpr HGDIOBJ FirstCreatedHandle = 100;
 struct GdiTable {
     std::map<HGDIOBJ, std::unique_ptr<GdiObject>> Objects;
     HGDIOBJ LastHandle = FirstCreatedHandle;
-    std::string Folder = ":/pictures";
+    std::string Folder; // empty: the compiled pictures
 };
 
 GdiTable& Table()
@@ -75,7 +76,13 @@ QFont FontOfCellHeight(const QString& family, int cellHeight, int weight)
 
 HBITMAP LoadBitmapFile(const QString& stem)
 {
-    QImage image(QString::fromStdString(Table().Folder) + "/" + stem + ".xpm");
+    QImage image;
+    if (Table().Folder.empty()) {
+        if (const CompiledPicture* picture = FindCompiledPicture(stem.toStdString()))
+            image = CompiledPictureImage(*picture);
+    } else {
+        image.load(QString::fromStdString(Table().Folder) + "/" + stem + ".xpm");
+    }
     if (image.isNull())
         return 0;
     return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32)});
