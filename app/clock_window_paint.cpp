@@ -176,12 +176,15 @@ void TClockWindow::RefreshClock(bool force)
     UpdateAccessibleItems();
 }
 
+// The texts are made only while an assistive technology listens, and when one starts to.
 void TClockWindow::UpdateAccessibleItems()
 {
-    std::vector<AccessibleItem> items;
-    for (int row = 1; row <= DisplayFieldCount; ++row)
-        items.push_back({JoinShown({RowName[row].View(), Texts.RowWeekday[row].View(), Texts.RowClock[row].View()}),
-                         {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom}});
-    items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect});
-    SetAccessibleItems(HWindow, items);
+    SetAccessibleItems(HWindow, [this] {
+        std::vector<AccessibleItem> items;
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            items.push_back({JoinShown({RowName[row].View(), Texts.RowWeekday[row].View(), Texts.RowClock[row].View()}),
+                             {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom}});
+        items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect});
+        return items;
+    });
 }

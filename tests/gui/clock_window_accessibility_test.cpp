@@ -1,5 +1,5 @@
 // What a screen reader finds in the main window: each row as its name, weekday and time, and
-// the bottom line, renewed when the texts change.
+// the bottom line, renewed when the texts change; and nothing made while no reader listens.
 
 #include "clock_window_fixture.h"
 
@@ -11,6 +11,16 @@
 #include "platform/ui/native_lookup.h"
 
 namespace {
+
+// A screen reader that listens while the guard lives: Qt tells the program so, as its
+// accessibility bridge does when one connects.
+class ScreenReaderListening {
+public:
+    ScreenReaderListening() { QAccessible::setActive(true); }
+    ~ScreenReaderListening() { QAccessible::setActive(false); }
+    ScreenReaderListening(const ScreenReaderListening&) = delete;
+    ScreenReaderListening& operator=(const ScreenReaderListening&) = delete;
+};
 
 std::vector<std::string> DrawnTexts(HWND window)
 {
@@ -34,6 +44,7 @@ TEST_F(ClockWindowTest, RowsAndTheBottomLineReadAsText)
     settings.EnableCustom[3] = 1;
     settings.Custom[3] = "Office";
     LayDownFiles(settings);
+    ScreenReaderListening reader;
     TClockWindow& window = Start();
 
     std::vector<std::string> texts = DrawnTexts(window.HWindow);
@@ -57,6 +68,29 @@ TEST_F(ClockWindowTest, RowsAndTheBottomLineReadAsText)
     ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0], "Tokyo, Japan, Fri, 9:06 a.m.");
     EXPECT_EQ(texts[6], "Local: 12:06 a.m., Fri / Jan 1, 1993");
+}
+
+TEST_F(ClockWindowTest, TheTextsAreMadeOnlyOnceAReaderListens)
+{
+    LayDownFiles();
+    TClockWindow& window = Start();
+    ASSERT_FALSE(AssistiveTechnologyListens());
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    EXPECT_TRUE(AccessibleItems(window.HWindow).empty()) << "texts made while nobody listens";
+    EXPECT_TRUE(DrawnTexts(window.HWindow).empty());
+
+    // A reader that connects later finds the texts of now, and they are renewed from then on.
+    ScreenReaderListening reader;
+    std::vector<std::string> texts = DrawnTexts(window.HWindow);
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[6], "Local: 12:06 a.m., Fri / Jan 1, 1993");
+    EXPECT_EQ(AccessibleItems(window.HWindow).size(), 7u);
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    texts = DrawnTexts(window.HWindow);
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[6], "Local: 12:07 a.m., Fri / Jan 1, 1993");
 }
 
 }
