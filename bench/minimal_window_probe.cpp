@@ -13,6 +13,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -41,7 +42,7 @@ enum class AfterPaint { Exit, Stay };
 constexpr int TickMilliseconds = 10000;
 
 // The main window's menu, as its menu resource reads, and its display font: the first face of
-// Arial's widths (Liberation Sans on our machines) at the pixel size of a 16-pixel cell.
+// Arial's widths the machine has, as the program picks it, at the pixel size of a 16-pixel cell.
 struct MenuPopup {
     const char* Title;
     std::initializer_list<const char*> Items; // nullptr: a separator
@@ -51,7 +52,7 @@ const MenuPopup Menu[] = {
     {"&Options", {"Hide &Button Bar", "&Exact Time Zones", nullptr, "&Configuration...", nullptr, "&Set System Time..."}},
     {"&Help", {"&Contents", nullptr, "&About Meridex..."}},
 };
-constexpr const char* DisplayFace = "Liberation Sans";
+constexpr const char* DisplayFaces[] = {"Liberation Sans", "Arimo", "Nimbus Sans", "Arial", "Helvetica"};
 constexpr int DisplayPixelSize = 14;
 constexpr const char* OneLine = "Local: 12:05 a.m., Fri / Jan 1, 1993";
 constexpr int TextInset = 10;
@@ -62,6 +63,15 @@ int LocalMinute()
     tm local {};
     localtime_r(&now, &local);
     return local.tm_min;
+}
+
+QString DisplayFace()
+{
+    for (const char* face : DisplayFaces) {
+        if (QFontDatabase::hasFamily(QString::fromLatin1(face)))
+            return QString::fromLatin1(face);
+    }
+    return QStringLiteral("Sans Serif");
 }
 
 class MinimalWindow final : public QWidget {
@@ -84,7 +94,7 @@ public:
         }
         MenuHeight = bar->sizeHint().height();
         bar->setGeometry(0, 0, width(), MenuHeight);
-        TextFont.emplace(QString::fromLatin1(DisplayFace));
+        TextFont.emplace(DisplayFace());
         TextFont->setPixelSize(DisplayPixelSize);
     }
 

@@ -221,6 +221,18 @@ bool TextOut(HDC dc, int16_t x, int16_t y, std::string_view text)
     if (OutsideClip(*dc, UnmeasuredInkBound(dc->TextAlign, x, y, metrics.height())))
         return true;
     const QString string = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    // A paint's text aligned left on a transparent background, starting inside the clip, is drawn
+    // without measuring it first: measuring shapes the text as drawing does, and the paint shows
+    // its whole clip when it ends, so what the text touched need not be known.
+    const bool alignedLeft = (dc->TextAlign & TA_CENTER) == 0;
+    if (alignedLeft && dc->BackMode != OPAQUE && dc->Clip && dc->Clip->contains(QPoint(x, y))) {
+        ContextPainter painter(*dc);
+        QPainter& raw = painter.Raw();
+        raw.setFont(font->Font);
+        raw.setPen(ColorOf(dc->TextColor));
+        raw.drawText(QPoint(x, y + metrics.ascent()), string);
+        return true;
+    }
     const int width = metrics.horizontalAdvance(string);
     int left = x;
     if ((dc->TextAlign & TA_CENTER) == TA_CENTER)
