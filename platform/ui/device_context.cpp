@@ -20,14 +20,16 @@ const GdiObject* Selected(HGDIOBJ handle, GdiKind kind)
 }
 
 // A painter on the context's target with its clip; no antialiasing, so one logical pixel is
-// exactly devicePixelRatio x devicePixelRatio device pixels.
+// exactly devicePixelRatio x devicePixelRatio device pixels. Drawing that is known to reach no
+// further than `reach` needs no clip when the clip holds all of it: clipping to a region of
+// many rectangles makes every fill dearer.
 class ContextPainter {
 public:
-    explicit ContextPainter(DeviceContext& dc) : Context(dc), Painter(dc.Target)
+    explicit ContextPainter(DeviceContext& dc, const QRect& reach = QRect()) : Context(dc), Painter(dc.Target)
     {
         Painter.setRenderHint(QPainter::Antialiasing, false);
         Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (dc.Clip)
+        if (dc.Clip && !(reach.isValid() && QRegion(reach).subtracted(*dc.Clip).isEmpty()))
             Painter.setClipRegion(*dc.Clip);
     }
     void Fill(int x, int y, int width, int height, const QColor& color)
@@ -35,10 +37,16 @@ public:
         if (width <= 0 || height <= 0)
             return;
         Painter.fillRect(QRect(x, y, width, height), color);
-        Context.Drawn += QRect(x, y, width, height);
+        Touched(QRect(x, y, width, height));
     }
     QPainter& Raw() { return Painter; }
-    void Touched(const QRect& area) { Context.Drawn += area; }
+    // A paint context shows its whole clip when it ends (it counts as drawn from the start), so
+    // only a window context outside painting keeps count of what it changed.
+    void Touched(const QRect& area)
+    {
+        if (!Context.Clip)
+            Context.Drawn += area;
+    }
 
 private:
     DeviceContext& Context;
@@ -130,7 +138,7 @@ bool Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
     const int height = bottom - top;
     if (width > 0 && height > 0 && OutsideClip(*dc, QRect(left, top, width, height)))
         return true;
-    ContextPainter painter(*dc);
+    ContextPainter painter(*dc, QRect(left, top, width, height));
     if (brush && !brush->Null) {
         if (outline)
             painter.Fill(left + 1, top + 1, width - 2, height - 2, brush->Color);
@@ -164,7 +172,7 @@ bool LineTo(HDC dc, int16_t x, int16_t y)
     const QRect span = QRect(QPoint(from.x, from.y), QPoint(x, y)).normalized();
     if (OutsideClip(*dc, span))
         return true;
-    ContextPainter painter(*dc);
+    ContextPainter painter(*dc, span);
     // A level or upright line is one run of pixels: the span without its end point.
     if (from.y == y || from.x == x) {
         if (from.x < x)
@@ -233,7 +241,7 @@ bool TextOut(HDC dc, int16_t x, int16_t y, std::string_view text)
         raw.drawText(QPoint(x, y + metrics.ascent()), string);
         return true;
     }
-    const int width = metrics.horizontalAdvance(string);
+    const int width = TextWidth(*font, string);
     int left = x;
     if ((dc->TextAlign & TA_CENTER) == TA_CENTER)
         left = x - width / 2;
@@ -264,7 +272,7 @@ bool PatBlt(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height, uint32_
     const GdiObject* brush = Selected(dc->Brush, GdiKind::Brush);
     if (!brush || brush->Null)
         return true;
-    ContextPainter(*dc).Fill(x, y, width, height, brush->Color);
+    ContextPainter(*dc, QRect(x, y, width, height)).Fill(x, y, width, height, brush->Color);
     return true;
 }
 
@@ -276,7 +284,7 @@ bool BitBlt(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height, HDC sou
     if (OutsideClip(*dc, QRect(x, y, width, height)) || HoldsAlready(*dc->Target, QPoint(x, y), *source->Target,
                                                                       QRect(sourceX, sourceY, width, height)))
         return true;
-    ContextPainter painter(*dc);
+    ContextPainter painter(*dc, QRect(x, y, width, height));
     const qreal sourceRatio = source->Target->devicePixelRatio();
     const QRectF sourceRect(sourceX * sourceRatio, sourceY * sourceRatio, width * sourceRatio, height * sourceRatio);
     painter.Raw().drawImage(QRectF(x, y, width, height), *source->Target, sourceRect);
@@ -290,7 +298,8 @@ bool FillRect(HDC dc, const RECT& rect, HBRUSH brush)
     if (!Usable(dc) || !object)
         return false;
     if (!object->Null)
-        ContextPainter(*dc).Fill(rect.left, rect.top, Width(rect), Height(rect), object->Color);
+        ContextPainter(*dc, QRect(rect.left, rect.top, Width(rect), Height(rect)))
+            .Fill(rect.left, rect.top, Width(rect), Height(rect), object->Color);
     return true;
 }
 

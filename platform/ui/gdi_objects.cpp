@@ -1,5 +1,6 @@
 #include "platform/ui/gdi_objects.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <map>
@@ -42,8 +43,8 @@ HGDIOBJ Add(GdiObject object)
 
 GdiObject StockObject(int16_t which)
 {
-    auto brush = [](QColor color, bool null = false) { return GdiObject{GdiKind::Brush, true, null, color, {}, {}}; };
-    auto pen = [](QColor color, bool null = false) { return GdiObject{GdiKind::Pen, true, null, color, {}, {}}; };
+    auto brush = [](QColor color, bool null = false) { return GdiObject{GdiKind::Brush, true, null, color, {}, {}, {}}; };
+    auto pen = [](QColor color, bool null = false) { return GdiObject{GdiKind::Pen, true, null, color, {}, {}, {}}; };
     switch (which) {
     case WHITE_BRUSH: return brush(QColor(255, 255, 255));
     case LTGRAY_BRUSH: return brush(QColor(192, 192, 192));
@@ -85,9 +86,21 @@ HBITMAP LoadBitmapFile(const QString& stem)
     }
     if (image.isNull())
         return 0;
-    return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32)});
+    return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32), {}});
 }
 
+}
+
+int TextWidth(const GdiObject& font, const QString& text)
+{
+    constexpr std::size_t KeptWidths = 48;
+    if (auto found = font.TextWidths.find(text); found != font.TextWidths.end())
+        return found->second;
+    if (font.TextWidths.size() >= KeptWidths)
+        font.TextWidths.clear();
+    const int width = QFontMetrics(font.Font).horizontalAdvance(text);
+    font.TextWidths.emplace(text, width);
+    return width;
 }
 
 GdiObject* FindGdiObject(HGDIOBJ handle)
@@ -120,7 +133,7 @@ HGDIOBJ GetStockObject(int16_t which)
     GdiTable& table = Table();
     if (!table.Objects.contains(handle)) {
         GdiObject object = which == SYSTEM_FONT
-            ? GdiObject{GdiKind::Font, true, false, {}, FontOfCellHeight("Sans Serif", 16, FW_BOLD), {}}
+            ? GdiObject{GdiKind::Font, true, false, {}, FontOfCellHeight("Sans Serif", 16, FW_BOLD), {}, {}}
             : StockObject(which);
         table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
     }
@@ -129,7 +142,7 @@ HGDIOBJ GetStockObject(int16_t which)
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
-    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}});
+    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}, {}});
 }
 
 HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint8_t italic, uint8_t underline,
@@ -140,7 +153,7 @@ HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint
     font.setItalic(italic != 0);
     font.setUnderline(underline != 0);
     font.setStrikeOut(strikeOut != 0);
-    return Add({GdiKind::Font, false, false, {}, font, {}});
+    return Add({GdiKind::Font, false, false, {}, font, {}, {}});
 }
 
 HBITMAP LoadBitmap(int16_t resourceId) { return LoadBitmapFile(QString::number(resourceId)); }

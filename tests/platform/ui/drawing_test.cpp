@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -6,6 +7,7 @@
 
 #include "harness/window_harness.h"
 #include "platform/ui/device_context.h"
+#include "platform/ui/gdi_registry.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/painting.h"
@@ -241,6 +243,25 @@ TEST_F(CanvasFixture, APartialPaintDrawsInsideItsRegionWhatAWholePaintDraws)
         EXPECT_EQ(differing, 0);
         EXPECT_GT(drawnInside, 0) << "the part shows some of the drawing";
     }
+    DeleteObject(font);
+}
+
+// The widths a font keeps for texts it drew lately are the texts' own, also once the kept
+// widths have been forgotten to make room.
+TEST(TextWidths, AKeptWidthIsTheTextsOwnAdvance)
+{
+    HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, "MX2Font");
+    GdiObject* object = FindGdiObject(font);
+    ASSERT_NE(object, nullptr);
+    const QFontMetrics metrics(object->Font);
+    std::vector<QString> texts;
+    for (int i = 0; i < 120; ++i)
+        texts.push_back(QString(i % 7 + 1, QChar(u'a' + i % 26)) + QString::number(i));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& text : texts)
+            ASSERT_EQ(TextWidth(*object, text), metrics.horizontalAdvance(text)) << text.toStdString() << ", pass " << pass;
+    }
+    EXPECT_LE(object->TextWidths.size(), 48u) << "the kept widths stay few";
     DeleteObject(font);
 }
 
