@@ -183,14 +183,17 @@ void TClockWindow::RefreshClock(bool force)
     RenewToolTip(HWindow);
 }
 
+// The texts are made only while an assistive technology listens, and when one starts to.
 void TClockWindow::UpdateAccessibleItems()
 {
-    std::vector<AccessibleItem> items;
-    for (int row = 1; row <= DisplayFieldCount; ++row)
-        items.push_back({JoinShown({RowName[row].View(), Texts.RowWeekday[row].View(), Texts.RowClock[row].View()}),
-                         {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom}});
-    items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect});
-    SetAccessibleItems(HWindow, items);
+    SetAccessibleItems(HWindow, [this] {
+        std::vector<AccessibleItem> items;
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            items.push_back({JoinShown({RowName[row].View(), Texts.RowWeekday[row].View(), Texts.RowClock[row].View()}),
+                             {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom}});
+        items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect});
+        return items;
+    });
     // The rows' details (and the bottom line's summer time) are worked out when a reader asks.
     SetAccessibleDescriber(HWindow, [this](std::size_t index) {
         const int row = static_cast<int>(index) + 1;

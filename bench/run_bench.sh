@@ -11,7 +11,10 @@
 #
 # Start-up and idle run under a private Xvfb with openbox, each probe with a temporary
 # configuration directory that already holds a settings file; nothing outside the build
-# directory and a temporary directory is written.
+# directory and a temporary directory is written. Start-up is compared with two floors: the
+# minimal Qt window, and the fair floor, the same window with the program's menu bar and one
+# line of text in the display font (which makes Qt load its font database, as any window
+# with a menu does). Start-up instructions come from one callgrind run of each.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -206,6 +209,20 @@ cpu_nanoseconds() {
 startupProbe="$build/meridex-bench-startup"
 program="$build/meridex"
 minimal="$bin/meridex-bench-minimal-window"
+fairFloor=("$minimal" --menu-and-text)
+
+# Instructions one start of a probe executes, to its first complete paint and its end, by
+# callgrind. Only the probe's own process counts: a child it forks (the session bus's
+# auto-launch) reports separately and is left out.
+start_instructions() {
+  local log="$work/callgrind.log"
+  XDG_CONFIG_HOME=$(fresh_configuration) valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" \
+    > /dev/null 2> "$log" || { say "callgrind of $1 failed"; cat "$log" >&2; return 1; }
+  awk 'NR == 1 { split($1, head, "=="); main = head[2] }
+       $0 ~ "^==" main "== Collected : " { print $NF; found = 1 }
+       END { if (!found) exit 1 }' "$log" || { say "no instruction count for $1"; return 1; }
+}
+millions() { awk -v n="$1" 'BEGIN { printf "%.1f M", n / 1e6 }'; }
 
 if [ -x "$startupProbe" ]; then
   start_display
@@ -213,12 +230,15 @@ if [ -x "$startupProbe" ]; then
   size=""
   : > "$work/startup-meridex"
   : > "$work/startup-minimal"
+  : > "$work/startup-fair"
   for run in $(seq "$startupRuns"); do
     line=$(XDG_CONFIG_HOME=$(fresh_configuration) "$bin/meridex-bench-launch" "$startupProbe")
     echo "$line" >> "$work/startup-meridex"
     [ -n "$size" ] || size=$(sed -n 's/.* size=\([0-9]*x[0-9]*\).*/\1/p' <<< "$line")
     XDG_CONFIG_HOME=$(fresh_configuration) "$bin/meridex-bench-launch" "$minimal" --size "$size" \
       >> "$work/startup-minimal"
+    XDG_CONFIG_HOME=$(fresh_configuration) "$bin/meridex-bench-launch" "${fairFloor[@]}" --size "$size" \
+      >> "$work/startup-fair"
     say "  run $run: $line"
   done
   field_median() { sed -n "s/.*$2=\([0-9]*\).*/\1/p" "$1" | median_of_lines; }
@@ -226,17 +246,44 @@ if [ -x "$startupProbe" ]; then
   mebibytes() { awk -v kb="$1" 'BEGIN { printf "%.1f", kb / 1024 }'; }
   meridexStart=$(to_nanoseconds "$(field_median "$work/startup-meridex" startup_us)")
   minimalStart=$(to_nanoseconds "$(field_median "$work/startup-minimal" startup_us)")
+  fairStart=$(to_nanoseconds "$(field_median "$work/startup-fair" startup_us)")
   meridexMemory=$(field_median "$work/startup-meridex" peak_rss_kb)
   minimalMemory=$(field_median "$work/startup-minimal" peak_rss_kb)
+  fairMemory=$(field_median "$work/startup-fair" peak_rss_kb)
   startRatio=$(ratio_of "$meridexStart" "$minimalStart")
+  fairStartRatio=$(ratio_of "$meridexStart" "$fairStart")
   memoryRatio=$(ratio_of "$meridexMemory" "$minimalMemory")
+  fairMemoryRatio=$(ratio_of "$meridexMemory" "$fairMemory")
   row "Start-up to first complete paint (${startupRuns} runs, ${size})" "$(time_text "$meridexStart")" \
-    "minimal Qt window: $(time_text "$minimalStart")" "${startRatio}x" "≤ 1.3x" "$(at_most "$startRatio" 1.3)"
-  row "Peak resident memory at start-up" "$(mebibytes "$meridexMemory") MiB" "minimal Qt window: $(mebibytes "$minimalMemory") MiB" \
-    "${memoryRatio}x" "≤ 1.2x" "$(at_most "$memoryRatio" 1.2)"
+    "minimal Qt window: $(time_text "$minimalStart")" "${startRatio}x" "" ""
+  row "Start-up to first complete paint, against the fair floor" "$(time_text "$meridexStart")" \
+    "with menu bar and a line of text: $(time_text "$fairStart")" "${fairStartRatio}x" "≤ 1.1x" \
+    "$(at_most "$fairStartRatio" 1.1)"
+  row "Peak resident memory at start-up" "$(mebibytes "$meridexMemory") MiB" \
+    "minimal Qt window: $(mebibytes "$minimalMemory") MiB" "${memoryRatio}x" "" ""
+  row "Peak resident memory at start-up, against the fair floor" "$(mebibytes "$meridexMemory") MiB" \
+    "with menu bar and a line of text: $(mebibytes "$fairMemory") MiB" "${fairMemoryRatio}x" "≤ 1.1x" \
+    "$(at_most "$fairMemoryRatio" 1.1)"
+
+  if command -v valgrind > /dev/null; then
+    say "start-up instructions, one callgrind run of each"
+    meridexInstructions=$(start_instructions "$startupProbe")
+    minimalInstructions=$(start_instructions "$minimal" --size "$size")
+    fairInstructions=$(start_instructions "${fairFloor[@]}" --size "$size")
+    above=$((meridexInstructions - fairInstructions))
+    row "Start-up instructions (callgrind, one run)" "$(millions "$meridexInstructions")" \
+      "minimal Qt window: $(millions "$minimalInstructions")" \
+      "$(millions $((meridexInstructions - minimalInstructions))) above" "" ""
+    row "Start-up instructions, against the fair floor" "$(millions "$meridexInstructions")" \
+      "with menu bar and a line of text: $(millions "$fairInstructions")" "$(millions "$above") above" \
+      "≤ 10 M above" "$(at_most "$above" 10000000)"
+  else
+    missing_row "Start-up instructions, against the fair floor" "≤ 10 M above" "needs valgrind"
+  fi
 else
-  missing_row "Start-up to first complete paint" "≤ 1.3x the minimal Qt window" "needs the main window"
-  missing_row "Peak resident memory at start-up" "≤ 1.2x the minimal Qt window" "needs the main window"
+  missing_row "Start-up to first complete paint, against the fair floor" "≤ 1.1x" "needs the main window"
+  missing_row "Peak resident memory at start-up, against the fair floor" "≤ 1.1x" "needs the main window"
+  missing_row "Start-up instructions, against the fair floor" "≤ 10 M above" "needs the main window"
 fi
 
 if [ -x "$program" ] && [ -x "$startupProbe" ]; then
@@ -267,24 +314,22 @@ if [ -x "$program" ] && [ -x "$startupProbe" ]; then
   tickingIdle=$(perMinute $((tickingAfter - tickingBefore)))
   say "  CPU used: meridex $meridexBefore -> $meridexAfter ns, minimal window $minimalBefore -> $minimalAfter ns," \
     "ticking minimal window $tickingBefore -> $tickingAfter ns"
-  # Against a floor of 0 no cost at all can be within twice it: the ratio is then "none".
-  idle_row() {
-    local label=$1 floorName=$2 floor=$3 ratio met
-    if [ "$floor" -gt 0 ]; then
-      ratio=$(ratio_of "$meridexIdle" "$floor")
-      met=$(at_most "$ratio" 2)
-      ratio="${ratio}x"
-    else
-      ratio="none (floor 0)"
-      met=$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)
-    fi
-    row "$label" "$(time_text "$meridexIdle")" "$floorName: $(time_text "$floor")" "$ratio" "≤ 2x" "$met"
-  }
-  idle_row "Idle CPU time per minute (${idleSeconds} s measured)" "minimal Qt window" "$minimalIdle"
-  idle_row "Idle CPU time per minute, against a window ticking every 10 s" "minimal window with a 10 s clock timer" \
-    "$tickingIdle"
+  # The minimal window never wakes, so against it there is no ratio, only the figure beside it.
+  row "Idle CPU time per minute (${idleSeconds} s measured)" "$(time_text "$meridexIdle")" \
+    "minimal Qt window: $(time_text "$minimalIdle")" \
+    "$([ "$minimalIdle" -gt 0 ] && echo "$(ratio_of "$meridexIdle" "$minimalIdle")x" || echo "none (floor 0)")" "" ""
+  if [ "$tickingIdle" -gt 0 ]; then
+    tickingRatio=$(ratio_of "$meridexIdle" "$tickingIdle")
+    row "Idle CPU time per minute, against a window ticking every 10 s" "$(time_text "$meridexIdle")" \
+      "minimal window with a 10 s clock timer: $(time_text "$tickingIdle")" "${tickingRatio}x" "≤ 1.5x" \
+      "$(at_most "$tickingRatio" 1.5)"
+  else
+    row "Idle CPU time per minute, against a window ticking every 10 s" "$(time_text "$meridexIdle")" \
+      "minimal window with a 10 s clock timer: 0 ns" "none (floor 0)" "≤ 1.5x" \
+      "$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)"
+  fi
 else
-  missing_row "Idle CPU time per minute" "≤ 2x the minimal Qt window" "needs the main window"
+  missing_row "Idle CPU time per minute, against a window ticking every 10 s" "≤ 1.5x" "needs the main window"
 fi
 
 # --- The table ---------------------------------------------------------------------------

@@ -11,6 +11,7 @@ set(MERIDEX_PROGRAM_DIR lib/meridex)
 # which is installed too.
 add_executable(meridex-icon-export ${CMAKE_SOURCE_DIR}/tools/icon-export/xpm_to_png.cpp)
 target_compile_options(meridex-icon-export PRIVATE ${MERIDEX_WARNINGS})
+target_link_libraries(meridex-icon-export PRIVATE meridex_xpm_reader)
 find_program(MERIDEX_RSVG_CONVERT rsvg-convert)
 if(NOT MERIDEX_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert renders the icons: install librsvg2-bin (scripts/setup.sh does)")

@@ -1,7 +1,7 @@
 #pragma once
 // Every picture compiled into the program: the name it is loaded by and the size it is drawn
-// at. A picture named N is the resource ":/pictures/N.xpm"; the button and arrow faces are
-// named by their numeric bitmap ids.
+// at. A picture named N is drawn in resources/pictures/N.xpm, which the build compiles into the
+// program; the button and arrow faces are named by their numeric bitmap ids.
 //
 //   FindPicture("1001")->Width == 59;   PictureResourcePath("BMP_TRIM") == ":/pictures/BMP_TRIM.xpm"
 
@@ -65,5 +65,6 @@ inline constexpr std::array<PictureInfo, 30> Pictures {{
 // The table's entry for a picture name, or nullptr when the program has no such picture.
 const PictureInfo* FindPicture(std::string_view name);
 
-// Where the resource system holds the picture: ":/pictures/" + name + ".xpm".
+// Where the tests' copy of the picture's XPM text is (meridex_picture_sources):
+// ":/pictures/" + name + ".xpm". The program itself draws the compiled pictures.
 std::string PictureResourcePath(std::string_view name);

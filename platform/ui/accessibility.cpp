@@ -5,6 +5,8 @@
 #include <QWidget>
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/ui/native_window.h"
 #include "platform/ui/windows_text_strings.h"
@@ -13,9 +15,11 @@
 namespace {
 
 struct ExposedItems {
+    AccessibleItemSource Source; // empty when the items were given as they are
     std::vector<AccessibleItem> Items;
     std::vector<QAccessible::Id> Interfaces; // one per item, owned by Qt's accessibility cache
     AccessibleDescriber Describe;            // the items' descriptions, asked for when read
+    bool Exposed = false;                    // the items are in Qt's accessible tree
 };
 
 std::map<HWND, ExposedItems>& ExposedByWindow()
@@ -153,22 +157,29 @@ void Forget(HWND window)
     ExposedByWindow().erase(found);
 }
 
+// The window's entry, made on first use; it goes with the window's surface.
+ExposedItems* EntryOf(HWND window)
+{
+    QWidget* surface = SurfaceOf(window);
+    if (!surface)
+        return nullptr;
+    auto [entry, isNew] = ExposedByWindow().try_emplace(window);
+    if (isNew)
+        QObject::connect(surface, &QObject::destroyed, [window] { Forget(window); });
+    return &entry->second;
 }
 
-void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
+// Puts the items into Qt's accessible tree: new interfaces when their number changed (or the
+// window was never exposed), else a name change for each text that differs.
+void Expose(HWND window, ExposedItems& exposed, std::vector<AccessibleItem> items)
 {
     QWidget* surface = SurfaceOf(window);
     if (!surface)
         return;
     InstallSurfaceInterface(surface, window);
-    auto [entry, isNew] = ExposedByWindow().try_emplace(window);
-    ExposedItems& exposed = entry->second;
-    if (isNew)
-        QObject::connect(surface, &QObject::destroyed, [window] { Forget(window); });
-
-    const std::vector<AccessibleItem> previous = exposed.Items;
-    exposed.Items.assign(items.begin(), items.end());
-    if (previous.size() != exposed.Items.size()) {
+    const std::vector<AccessibleItem> previous = std::exchange(exposed.Items, std::move(items));
+    const bool wasExposed = std::exchange(exposed.Exposed, true);
+    if (!wasExposed || previous.size() != exposed.Items.size()) {
         ForgetInterfaces(exposed);
         for (std::size_t i = 0; i < exposed.Items.size(); ++i)
             exposed.Interfaces.push_back(QAccessible::registerAccessibleInterface(new AccessibleTextItem(window, i)));
@@ -184,10 +195,65 @@ void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
     }
 }
 
+// Follows Qt's word on whether an assistive technology listens; when one starts, every window's
+// items are made and exposed. Until Qt has told a change, its platform's present state holds.
+class ListeningObserver final : public QAccessible::ActivationObserver {
+public:
+    ListeningObserver() { QAccessible::installActivationObserver(this); }
+    ~ListeningObserver() override { QAccessible::removeActivationObserver(this); }
+    ListeningObserver(const ListeningObserver&) = delete;
+    ListeningObserver& operator=(const ListeningObserver&) = delete;
+
+    void accessibilityActiveChanged(bool active) override
+    {
+        Told = active;
+        if (!active)
+            return;
+        for (auto& [window, exposed] : ExposedByWindow())
+            Expose(window, exposed, exposed.Source ? exposed.Source() : exposed.Items);
+    }
+
+    bool Listens() const { return Told.value_or(QAccessible::isActive()); }
+
+private:
+    std::optional<bool> Told;
+};
+
+// Installed as the program starts, so that no change is missed before the first window.
+ListeningObserver Listening;
+
+} // namespace
+
+bool AssistiveTechnologyListens() { return Listening.Listens(); }
+
+void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
+{
+    ExposedItems* exposed = EntryOf(window);
+    if (!exposed)
+        return;
+    exposed->Source = nullptr;
+    std::vector<AccessibleItem> copy(items.begin(), items.end());
+    if (AssistiveTechnologyListens())
+        Expose(window, *exposed, std::move(copy));
+    else
+        exposed->Items = std::move(copy);
+}
+
+void SetAccessibleItems(HWND window, AccessibleItemSource source)
+{
+    ExposedItems* exposed = EntryOf(window);
+    if (!exposed)
+        return;
+    exposed->Source = std::move(source);
+    if (AssistiveTechnologyListens() && exposed->Source)
+        Expose(window, *exposed, exposed->Source());
+}
+
 std::vector<AccessibleItem> AccessibleItems(HWND window)
 {
     auto found = ExposedByWindow().find(window);
-    return found == ExposedByWindow().end() ? std::vector<AccessibleItem>{} : found->second.Items;
+    return found == ExposedByWindow().end() || !found->second.Exposed ? std::vector<AccessibleItem>{}
+                                                                       : found->second.Items;
 }
 
 void SetAccessibleDescriber(HWND window, AccessibleDescriber describer)

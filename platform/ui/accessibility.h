@@ -4,8 +4,13 @@
 // Calling again with the same number of items renews their texts (and tells assistive
 // technology which changed); another number replaces them.
 //
+// Nothing is exposed while no assistive technology listens (Qt says when one does): the items
+// are then only kept, or, given by a function, not even made. When one starts listening, every
+// window's items are made and exposed at once.
+//
 //   AccessibleItem items[] = {{"Tokyo, Japan, Sat, 2:05 a.m.", {10, 31, 351, 51}}};
 //   SetAccessibleItems(window, items);   // the client's accessible children end with that text
+//   SetAccessibleItems(window, [&] { return ItemsNow(); });   // called only while one listens
 
 #include <cstddef>
 #include <functional>
@@ -21,9 +26,19 @@ struct AccessibleItem {
     bool operator==(const AccessibleItem&) const = default;
 };
 
+using AccessibleItemSource = std::function<std::vector<AccessibleItem>()>;
+
 void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items);
 
-// The items a window exposes now (none for a stale handle or a window that never set any).
+// The items made by `source`, now when an assistive technology listens, else when one starts
+// listening. The window keeps the latest source until it goes.
+void SetAccessibleItems(HWND window, AccessibleItemSource source);
+
+// True while an assistive technology listens to the program.
+bool AssistiveTechnologyListens();
+
+// The items a window exposes now (none for a stale handle, a window that never set any, or
+// while no assistive technology has listened yet).
 std::vector<AccessibleItem> AccessibleItems(HWND window);
 
 // More about an item, read after its name: the window's describer gives the description of

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/ui/device_context_state.h"
 #include "platform/ui/gdi_registry.h"
@@ -20,14 +21,16 @@ const GdiObject* Selected(HGDIOBJ handle, GdiKind kind)
 }
 
 // A painter on the context's target with its clip; no antialiasing, so one logical pixel is
-// exactly devicePixelRatio x devicePixelRatio device pixels.
+// exactly devicePixelRatio x devicePixelRatio device pixels. Drawing that is known to reach no
+// further than `reach` needs no clip when the clip holds all of it: clipping to a region of
+// many rectangles makes every fill dearer.
 class ContextPainter {
 public:
-    explicit ContextPainter(DeviceContext& dc) : Context(dc), Painter(dc.Target)
+    explicit ContextPainter(DeviceContext& dc, const QRect& reach = QRect()) : Context(dc), Painter(dc.Target)
     {
         Painter.setRenderHint(QPainter::Antialiasing, false);
         Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-        if (dc.Clip)
+        if (dc.Clip && !(reach.isValid() && QRegion(reach).subtracted(*dc.Clip).isEmpty()))
             Painter.setClipRegion(*dc.Clip);
     }
     void Fill(int x, int y, int width, int height, const QColor& color)
@@ -35,10 +38,16 @@ public:
         if (width <= 0 || height <= 0)
             return;
         Painter.fillRect(QRect(x, y, width, height), color);
-        Context.Drawn += QRect(x, y, width, height);
+        Touched(QRect(x, y, width, height));
     }
     QPainter& Raw() { return Painter; }
-    void Touched(const QRect& area) { Context.Drawn += area; }
+    // A paint context shows its whole clip when it ends (it counts as drawn from the start), so
+    // only a window context outside painting keeps count of what it changed.
+    void Touched(const QRect& area)
+    {
+        if (!Context.Clip)
+            Context.Drawn += area;
+    }
 
 private:
     DeviceContext& Context;
@@ -46,6 +55,49 @@ private:
 };
 
 bool Usable(HDC dc) { return dc && dc->Target && !dc->Target->isNull(); }
+
+// True when nothing drawn inside `area` could show: a paint context draws only inside its
+// invalid region, so drawing that lies wholly outside it is left out, saving the work of
+// drawing pixels that the clip would throw away.
+bool OutsideClip(const DeviceContext& dc, const QRect& area) { return dc.Clip && !dc.Clip->intersects(area); }
+
+// Where a text's glyphs can put ink: its cell (the advance by the line height) with a line's
+// height of room on every side, for overhangs and accents above the ascent.
+QRect InkBound(int left, int top, int width, int lineHeight)
+{
+    return QRect(left - lineHeight, top - lineHeight, width + 2 * lineHeight, 3 * lineHeight);
+}
+
+// The widest a text aligned at x can reach, before it is measured: right of x for a text
+// aligned left, left of x for one aligned right, anywhere for one centred.
+QRect UnmeasuredInkBound(uint16_t align, int x, int top, int lineHeight)
+{
+    constexpr int Far = 1 << 20;
+    if ((align & TA_CENTER) == TA_CENTER)
+        return InkBound(-Far, top, 2 * Far, lineHeight);
+    if (align & TA_RIGHT)
+        return InkBound(-Far, top, x + Far, lineHeight);
+    return InkBound(x, top, Far, lineHeight);
+}
+
+// True when the target already holds the source's pixels at `at`: the copy would change nothing,
+// so it is left out and nothing is shown again (the main window draws its two pictures on every
+// paint). Only same-format, same-ratio images at ratio 1 are compared; any other copy is drawn.
+bool HoldsAlready(const QImage& target, QPoint at, const QImage& source, const QRect& from)
+{
+    if (target.format() != source.format() || target.depth() != 32 || target.devicePixelRatio() != 1
+        || source.devicePixelRatio() != 1 || !source.rect().contains(from)
+        || !target.rect().contains(QRect(at, from.size())))
+        return false;
+    const auto rowBytes = static_cast<std::size_t>(from.width()) * 4;
+    for (int row = 0; row < from.height(); ++row) {
+        const uchar* want = source.constScanLine(from.top() + row) + static_cast<std::size_t>(from.left()) * 4;
+        const uchar* have = target.constScanLine(at.y() + row) + static_cast<std::size_t>(at.x()) * 4;
+        if (std::memcmp(want, have, rowBytes) != 0)
+            return false;
+    }
+    return true;
+}
 
 }
 
@@ -83,9 +135,11 @@ bool Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
     const GdiObject* pen = Selected(dc->Pen, GdiKind::Pen);
     const GdiObject* brush = Selected(dc->Brush, GdiKind::Brush);
     const bool outline = pen && !pen->Null;
-    ContextPainter painter(*dc);
     const int width = right - left;
     const int height = bottom - top;
+    if (width > 0 && height > 0 && OutsideClip(*dc, QRect(left, top, width, height)))
+        return true;
+    ContextPainter painter(*dc, QRect(left, top, width, height));
     if (brush && !brush->Null) {
         if (outline)
             painter.Fill(left + 1, top + 1, width - 2, height - 2, brush->Color);
@@ -116,7 +170,22 @@ bool LineTo(HDC dc, int16_t x, int16_t y)
     const GdiObject* pen = Selected(dc->Pen, GdiKind::Pen);
     if (!pen || pen->Null)
         return true;
-    ContextPainter painter(*dc);
+    const QRect span = QRect(QPoint(from.x, from.y), QPoint(x, y)).normalized();
+    if (OutsideClip(*dc, span))
+        return true;
+    ContextPainter painter(*dc, span);
+    // A level or upright line is one run of pixels: the span without its end point.
+    if (from.y == y || from.x == x) {
+        if (from.x < x)
+            painter.Fill(from.x, y, x - from.x, 1, pen->Color);
+        else if (from.x > x)
+            painter.Fill(x + 1, y, from.x - x, 1, pen->Color);
+        else if (from.y < y)
+            painter.Fill(x, from.y, 1, y - from.y, pen->Color);
+        else if (from.y > y)
+            painter.Fill(x, y + 1, 1, from.y - y, pen->Color);
+        return true;
+    }
     // Bresenham from the start point, stopping before the end point.
     int currentX = from.x;
     int currentY = from.y;
@@ -158,13 +227,29 @@ bool TextOut(HDC dc, int16_t x, int16_t y, std::string_view text)
     if (!font || text.empty())
         return font != nullptr;
     const QFontMetrics metrics(font->Font);
+    if (OutsideClip(*dc, UnmeasuredInkBound(dc->TextAlign, x, y, metrics.height())))
+        return true;
     const QString string = FromWindowsText(text);
-    const int width = metrics.horizontalAdvance(string);
+    // A paint's text aligned left on a transparent background, starting inside the clip, is drawn
+    // without measuring it first: measuring shapes the text as drawing does, and the paint shows
+    // its whole clip when it ends, so what the text touched need not be known.
+    const bool alignedLeft = (dc->TextAlign & TA_CENTER) == 0;
+    if (alignedLeft && dc->BackMode != OPAQUE && dc->Clip && dc->Clip->contains(QPoint(x, y))) {
+        ContextPainter painter(*dc);
+        QPainter& raw = painter.Raw();
+        raw.setFont(font->Font);
+        raw.setPen(ColorOf(dc->TextColor));
+        raw.drawText(QPoint(x, y + metrics.ascent()), string);
+        return true;
+    }
+    const int width = TextWidth(*font, string);
     int left = x;
     if ((dc->TextAlign & TA_CENTER) == TA_CENTER)
         left = x - width / 2;
     else if (dc->TextAlign & TA_RIGHT)
         left = x - width;
+    if (OutsideClip(*dc, InkBound(left, y, width, metrics.height())))
+        return true;
     ContextPainter painter(*dc);
     if (dc->BackMode == OPAQUE)
         painter.Fill(left, y, width, metrics.height(), ColorOf(dc->BackColor));
@@ -188,7 +273,7 @@ bool PatBlt(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height, uint32_
     const GdiObject* brush = Selected(dc->Brush, GdiKind::Brush);
     if (!brush || brush->Null)
         return true;
-    ContextPainter(*dc).Fill(x, y, width, height, brush->Color);
+    ContextPainter(*dc, QRect(x, y, width, height)).Fill(x, y, width, height, brush->Color);
     return true;
 }
 
@@ -197,7 +282,10 @@ bool BitBlt(HDC dc, int16_t x, int16_t y, int16_t width, int16_t height, HDC sou
 {
     if (!Usable(dc) || !Usable(source) || operation != SRCCOPY || width <= 0 || height <= 0)
         return false;
-    ContextPainter painter(*dc);
+    if (OutsideClip(*dc, QRect(x, y, width, height)) || HoldsAlready(*dc->Target, QPoint(x, y), *source->Target,
+                                                                      QRect(sourceX, sourceY, width, height)))
+        return true;
+    ContextPainter painter(*dc, QRect(x, y, width, height));
     const qreal sourceRatio = source->Target->devicePixelRatio();
     const QRectF sourceRect(sourceX * sourceRatio, sourceY * sourceRatio, width * sourceRatio, height * sourceRatio);
     painter.Raw().drawImage(QRectF(x, y, width, height), *source->Target, sourceRect);
@@ -211,7 +299,8 @@ bool FillRect(HDC dc, const RECT& rect, HBRUSH brush)
     if (!Usable(dc) || !object)
         return false;
     if (!object->Null)
-        ContextPainter(*dc).Fill(rect.left, rect.top, Width(rect), Height(rect), object->Color);
+        ContextPainter(*dc, QRect(rect.left, rect.top, Width(rect), Height(rect)))
+            .Fill(rect.left, rect.top, Width(rect), Height(rect), object->Color);
     return true;
 }
 

@@ -1,11 +1,13 @@
 #include "platform/ui/gdi_objects.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
+#include "platform/ui/compiled_pictures.h"
 #include "platform/ui/font_faces.h"
 #include "platform/ui/font_metrics.h"
 #include "platform/ui/font_size_search.h"
@@ -20,7 +22,7 @@ constexpr int SystemFontHeight = 16;
 struct GdiTable {
     std::map<HGDIOBJ, std::unique_ptr<GdiObject>> Objects;
     HGDIOBJ LastHandle = FirstCreatedHandle;
-    std::string Folder = ":/pictures";
+    std::string Folder; // empty: the compiled pictures
 };
 
 GdiTable& Table()
@@ -45,8 +47,8 @@ HGDIOBJ Add(GdiObject object)
 
 GdiObject StockObject(int16_t which)
 {
-    auto brush = [](QColor color, bool null = false) { return GdiObject{GdiKind::Brush, true, null, color, {}, {}}; };
-    auto pen = [](QColor color, bool null = false) { return GdiObject{GdiKind::Pen, true, null, color, {}, {}}; };
+    auto brush = [](QColor color, bool null = false) { return GdiObject{GdiKind::Brush, true, null, color, {}, {}, {}}; };
+    auto pen = [](QColor color, bool null = false) { return GdiObject{GdiKind::Pen, true, null, color, {}, {}, {}}; };
     switch (which) {
     case WHITE_BRUSH: return brush(QColor(255, 255, 255));
     case LTGRAY_BRUSH: return brush(QColor(192, 192, 192));
@@ -104,10 +106,16 @@ QFont FontOfHeight(const DrawingFace& face, int height, int weight)
 
 HBITMAP LoadBitmapFile(const QString& stem)
 {
-    QImage image(QString::fromStdString(Table().Folder) + "/" + stem + ".xpm");
+    QImage image;
+    if (Table().Folder.empty()) {
+        if (const CompiledPicture* picture = FindCompiledPicture(stem.toStdString()))
+            image = CompiledPictureImage(*picture);
+    } else {
+        image.load(QString::fromStdString(Table().Folder) + "/" + stem + ".xpm");
+    }
     if (image.isNull())
         return 0;
-    return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32)});
+    return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32), {}});
 }
 
 }
@@ -118,6 +126,18 @@ std::size_t GdiObjectCount()
     for (const auto& [handle, object] : Table().Objects)
         count += object->Stock ? 0 : 1;
     return count;
+}
+
+int TextWidth(const GdiObject& font, const QString& text)
+{
+    constexpr std::size_t KeptWidths = 48;
+    if (auto found = font.TextWidths.find(text); found != font.TextWidths.end())
+        return found->second;
+    if (font.TextWidths.size() >= KeptWidths)
+        font.TextWidths.clear();
+    const int width = QFontMetrics(font.Font).horizontalAdvance(text);
+    font.TextWidths.emplace(text, width);
+    return width;
 }
 
 GdiObject* FindGdiObject(HGDIOBJ handle)
@@ -152,7 +172,7 @@ HGDIOBJ GetStockObject(int16_t which)
         // The system font is fontconfig's own sans-serif at its own widths: it stands in for
         // no face of Arial's.
         GdiObject object = which == SYSTEM_FONT
-            ? GdiObject{GdiKind::Font, true, false, {}, FontOfHeight({QStringLiteral("Sans Serif"), false}, SystemFontHeight, FW_BOLD), {}}
+            ? GdiObject{GdiKind::Font, true, false, {}, FontOfHeight({QStringLiteral("Sans Serif"), false}, SystemFontHeight, FW_BOLD), {}, {}}
             : StockObject(which);
         table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
     }
@@ -161,7 +181,7 @@ HGDIOBJ GetStockObject(int16_t which)
 
 HBRUSH CreateSolidBrush(COLORREF color)
 {
-    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}});
+    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}, {}});
 }
 
 HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint8_t italic, uint8_t underline,
@@ -171,7 +191,7 @@ HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint
     font.setItalic(italic != 0);
     font.setUnderline(underline != 0);
     font.setStrikeOut(strikeOut != 0);
-    return Add({GdiKind::Font, false, false, {}, font, {}});
+    return Add({GdiKind::Font, false, false, {}, font, {}, {}});
 }
 
 HBITMAP LoadBitmap(int16_t resourceId) { return LoadBitmapFile(QString::number(resourceId)); }

@@ -2,7 +2,7 @@
 // Pens, brushes, fonts and bitmaps by handle, with the stock objects.
 //
 //   HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, "MX2Font");
-//   HBITMAP face = LoadBitmap(1001);   // ":/pictures/1001.xpm"
+//   HBITMAP face = LoadBitmap(1001);   // the compiled picture "1001" (resources/pictures/1001.xpm)
 //   BITMAP size; GetObject(face, size); // size.bmWidth == 59
 
 #include <string>
@@ -58,8 +58,8 @@ HFONT CreateFont(int16_t height, int16_t width, int16_t escapement, int16_t orie
                  uint8_t italic, uint8_t underline, uint8_t strikeOut, uint8_t charSet, uint8_t outputPrecision,
                  uint8_t clipPrecision, uint8_t quality, uint8_t pitchAndFamily, std::string_view face);
 
-// A picture from the program's resources: ":/pictures/<id>.xpm" or ":/pictures/<name>.xpm".
-// 0 when there is no such picture.
+// A picture compiled into the program (compiled_pictures.h), by its number or name, or the
+// file "<folder>/<name>.xpm" while a bitmap folder is set. 0 when there is no such picture.
 HBITMAP LoadBitmap(int16_t resourceId);
 HBITMAP LoadBitmap(std::string_view resourceName);
 
@@ -78,6 +78,7 @@ int16_t GetObject(HBITMAP bitmap, BITMAP& info);
 // Frees a created object; stock objects and stale handles are left alone (false).
 bool DeleteObject(HGDIOBJ object);
 
-// Where LoadBitmap looks; tests point it at a folder of their own pictures.
+// Where LoadBitmap looks: empty (the default) for the compiled pictures; tests point it at a
+// folder of XPM files of their own.
 void SetBitmapFolder(std::string folder);
 std::string BitmapFolder();

@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QImage>
 
+#include <map>
 #include <optional>
 
 #include "platform/ui/gdi_objects.h"
@@ -18,7 +19,14 @@ struct GdiObject {
     QColor Color;          // pens and brushes
     QFont Font;            // fonts
     QImage Image;          // bitmaps, at ratio 1
+    // Fonts: the advance of texts drawn lately (see TextWidth), so that a text drawn again, as a
+    // place name is at every minute, is not shaped again only to be measured.
+    mutable std::map<QString, int> TextWidths;
 };
+
+// The advance of `text` in a font object, kept for the texts it was asked for lately (at most a
+// few dozen; the oldest are forgotten all at once when the table is full).
+int TextWidth(const GdiObject& font, const QString& text);
 
 GdiObject* FindGdiObject(HGDIOBJ handle);
 

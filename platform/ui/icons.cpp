@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include "platform/ui/compiled_pictures.h"
+
 namespace {
 
 struct LoadedIcon {
@@ -24,7 +26,11 @@ IconTable& Table()
     return table;
 }
 
-QPixmap Picture(const std::string& name) { return QPixmap(QString::fromStdString(":/pictures/" + name + ".xpm")); }
+QPixmap Picture(const std::string& name)
+{
+    const CompiledPicture* picture = FindCompiledPicture(name);
+    return picture ? QPixmap::fromImage(CompiledPictureImage(*picture)) : QPixmap();
+}
 
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 // Icons from the program's resources by name.
 //
-//   HICON icon = LoadIcon("MX_ICON_1");   // ":/pictures/MX_ICON_1.xpm" (32 x 32), with the
+//   HICON icon = LoadIcon("MX_ICON_1");   // the compiled picture "MX_ICON_1" (32 x 32), with the
 //                                          // 16 x 16 and 48 x 48 pictures "MX_ICON_1_16", "MX_ICON_1_48"
 //
-// The icon's picture is ":/pictures/<name>.xpm"; pictures "<name>_16" and "<name>_48", when
-// present, give the same icon at those sizes (window managers pick the size they show).
+// The icon's picture is the compiled picture of its name (compiled_pictures.h); pictures
+// "<name>_16" and "<name>_48", when present, give the same icon at those sizes (window managers
+// pick the size they show).
 
 #include <string_view>
 

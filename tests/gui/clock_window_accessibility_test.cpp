@@ -1,5 +1,5 @@
 // What a screen reader finds in the main window: each row as its name, weekday and time, and
-// the bottom line, renewed when the texts change.
+// the bottom line, renewed when the texts change; and nothing made while no reader listens.
 
 #include "clock_window_fixture.h"
 
@@ -11,6 +11,7 @@
 #include "platform/ui/native_lookup.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_registry.h"
+#include "harness/screen_reader_listening.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ TEST_F(ClockWindowTest, RowsAndTheBottomLineReadAsText)
     settings.EnableCustom[3] = 1;
     settings.Custom[3] = "Office";
     LayDownFiles(settings);
+    ScreenReaderListening reader;
     TClockWindow& window = Start();
 
     std::vector<std::string> texts = DrawnTexts(window.HWindow);
@@ -59,6 +61,29 @@ TEST_F(ClockWindowTest, RowsAndTheBottomLineReadAsText)
     ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0], "Tokyo, Japan, Fri, 9:06 a.m.");
     EXPECT_EQ(texts[6], "Local: 12:06 a.m., Fri / Jan 1, 1993");
+}
+
+TEST_F(ClockWindowTest, TheTextsAreMadeOnlyOnceAReaderListens)
+{
+    LayDownFiles();
+    TClockWindow& window = Start();
+    ASSERT_FALSE(AssistiveTechnologyListens());
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    EXPECT_TRUE(AccessibleItems(window.HWindow).empty()) << "texts made while nobody listens";
+    EXPECT_TRUE(DrawnTexts(window.HWindow).empty());
+
+    // A reader that connects later finds the texts of now, and they are renewed from then on.
+    ScreenReaderListening reader;
+    std::vector<std::string> texts = DrawnTexts(window.HWindow);
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[6], "Local: 12:06 a.m., Fri / Jan 1, 1993");
+    EXPECT_EQ(AccessibleItems(window.HWindow).size(), 7u);
+    Clock.Advance(1);
+    SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
+    texts = DrawnTexts(window.HWindow);
+    ASSERT_EQ(texts.size(), 7u);
+    EXPECT_EQ(texts[6], "Local: 12:07 a.m., Fri / Jan 1, 1993");
 }
 
 }
@@ -133,6 +158,7 @@ TEST_F(ClockWindowTest, CustomNamesDrawAndReadAsCodePage1252)
     settings.EnableCustom[2] = 1;
     settings.Custom[2] = "Z\xC3\xBCrich"; // written by hand in UTF-8
     LayDownFiles(settings);
+    ScreenReaderListening reader;
     TClockWindow& window = Start();
     RunUntilIdle();
     const std::vector<std::string> texts = DrawnTexts(window.HWindow);

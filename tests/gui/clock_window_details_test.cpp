@@ -18,6 +18,7 @@
 #include "platform/ui/native_lookup.h"
 #include "platform/ui/tooltips.h"
 #include "resources/menu_resource.h"
+#include "harness/screen_reader_listening.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ class ClockWindowDetails : public ClockWindowTest {
 protected:
     // The clock's moment is the reading under UTC, so the time-zone database sees it as GMT.
     TimeZoneGuard Utc {"UTC0"};
+    // The rows' descriptions are read as a screen reader reads them.
+    ScreenReaderListening Reader;
 
     TClockWindow& StartWith(std::initializer_list<std::pair<int, int16_t>> rows)
     {

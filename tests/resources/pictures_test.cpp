@@ -1,5 +1,5 @@
-// The compiled-in pictures: each loads at its size, keeps to the 16 VGA colours, and the
-// faces carry the edges and glyphs that the controls rely on.
+// The compiled-in pictures: each is its XPM source pixel for pixel, loads at its size, keeps to
+// the 16 VGA colours, and the faces carry the edges and glyphs that the controls rely on.
 
 #include <QDir>
 #include <QImage>
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/compiled_pictures.h"
 #include "resources/picture_names.h"
 
 namespace {
@@ -92,6 +93,68 @@ TEST(Pictures, ResourceFolderHoldsExactlyTheTablesPictures)
     ASSERT_NE(pressedFace, nullptr);
     EXPECT_EQ(pressedFace->Width, ButtonFaceWidth);
     EXPECT_EQ(FindPicture("1104"), nullptr);
+}
+
+// Qt's own XPM reader is the judge of the build's picture compiler: every pixel the program
+// draws is the colour, or the transparency, that the XPM text gives it.
+TEST(Pictures, TheProgramDrawsEachXpmSourcePixelForPixel)
+{
+    std::vector<std::string> compiled;
+    for (const CompiledPicture& picture : CompiledPictures())
+        compiled.emplace_back(picture.Name);
+    std::vector<std::string> expected;
+    for (const PictureInfo& picture : Pictures)
+        expected.emplace_back(picture.Name);
+    std::ranges::sort(compiled);
+    std::ranges::sort(expected);
+    EXPECT_EQ(compiled, expected);
+
+    for (const PictureInfo& info : Pictures) {
+        SCOPED_TRACE(std::string(info.Name));
+        const CompiledPicture* picture = FindCompiledPicture(info.Name);
+        ASSERT_NE(picture, nullptr);
+        const QImage drawn = CompiledPictureImage(*picture);
+        const QImage source = Load(info.Name).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(drawn.size(), source.size());
+        EXPECT_EQ(drawn.hasAlphaChannel(), info.Background == PictureBackground::Transparent);
+        int differing = 0;
+        for (int y = 0; y < source.height(); ++y) {
+            for (int x = 0; x < source.width(); ++x) {
+                const QRgb want = source.pixel(x, y);
+                const QRgb got = drawn.pixel(x, y);
+                const bool same = qAlpha(want) == 0 ? qAlpha(got) == 0 : got == want;
+                if (!same && differing++ == 0)
+                    ADD_FAILURE() << "first differing pixel " << x << "," << y << ": " << Hex(got) << " for " << Hex(want);
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST(Pictures, ACompiledPictureThatDoesNotAddUpGivesNoImage)
+{
+    constexpr uint32_t colours[] = {0xFF000000, 0xFFFFFFFF};
+    constexpr uint8_t fourPixels[] = {0, 1, 1, 0};
+    constexpr uint8_t strayIndex[] = {0, 1, 2, 0};
+    const struct {
+        const char* What;
+        CompiledPicture Picture;
+        bool Drawn;
+    } cases[] {
+        {"a 2 x 2 chequer", {"ok", 2, 2, colours, fourPixels}, true},
+        {"fewer pixels than its size", {"short", 3, 2, colours, fourPixels}, false},
+        {"an index past its palette", {"stray", 2, 2, colours, strayIndex}, false},
+        {"no size", {"empty", 0, 0, colours, {}}, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.What);
+        const QImage image = CompiledPictureImage(row.Picture);
+        EXPECT_EQ(!image.isNull(), row.Drawn);
+        if (row.Drawn) {
+            EXPECT_EQ(image.pixel(1, 0), 0xFFFFFFFFu);
+            EXPECT_EQ(image.pixel(1, 1), 0xFF000000u);
+        }
+    }
 }
 
 // The colours of one edge ring: inset 0 is the outermost pixel line.

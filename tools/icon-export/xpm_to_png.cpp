@@ -1,20 +1,19 @@
 // Converts one of the program's XPM pictures into a PNG file, for the desktop's icon theme.
 // Usage: meridex-icon-export INPUT.xpm OUTPUT.png
 //
-// It reads the XPM form our pictures are written in: a header string "width height colours 1",
-// one string per colour ("X c #RRGGBB" or "X c None"), then one string per row. The PNG is
+// It reads the XPM form our pictures are written in (tools/pictures/xpm_picture.h). The PNG is
 // 8-bit RGBA, its image data stored in uncompressed deflate blocks, so no library is needed.
 
-#include <array>
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tools/pictures/xpm_picture.h"
 
 namespace {
 
@@ -24,75 +23,13 @@ struct Picture {
     std::vector<uint8_t> Rgba; // Width * Height * 4 bytes, rows top to bottom
 };
 
-// The quoted strings of the file, in order.
-std::vector<std::string> QuotedStrings(const std::string& text)
+Picture ToRgba(const XpmPicture& xpm)
 {
-    std::vector<std::string> strings;
-    std::size_t position = 0;
-    while ((position = text.find('"', position)) != std::string::npos) {
-        std::size_t end = text.find('"', position + 1);
-        if (end == std::string::npos)
-            break;
-        strings.push_back(text.substr(position + 1, end - position - 1));
-        position = end + 1;
-    }
-    return strings;
-}
-
-std::optional<Picture> ParseXpm(const std::string& text, std::string& error)
-{
-    std::vector<std::string> strings = QuotedStrings(text);
-    if (strings.empty()) {
-        error = "no XPM header";
-        return std::nullopt;
-    }
-    int colours = 0;
-    int charactersPerPixel = 0;
-    Picture picture;
-    std::istringstream header(strings[0]);
-    if (!(header >> picture.Width >> picture.Height >> colours >> charactersPerPixel) || charactersPerPixel != 1
-        || picture.Width <= 0 || picture.Height <= 0 || colours <= 0) {
-        error = "unsupported XPM header \"" + strings[0] + "\"";
-        return std::nullopt;
-    }
-    if (strings.size() < static_cast<std::size_t>(1 + colours + picture.Height)) {
-        error = "the file has fewer rows than its header says";
-        return std::nullopt;
-    }
-    std::map<char, std::array<uint8_t, 4>> palette;
-    for (int i = 0; i < colours; ++i) {
-        const std::string& line = strings[static_cast<std::size_t>(1 + i)];
-        std::size_t at = line.find(" c ");
-        if (line.empty() || at == std::string::npos) {
-            error = "unreadable colour \"" + line + "\"";
-            return std::nullopt;
-        }
-        std::string value = line.substr(at + 3);
-        if (value == "None") {
-            palette[line[0]] = {0, 0, 0, 0};
-        } else if (value.size() == 7 && value[0] == '#') {
-            unsigned long rgb = std::stoul(value.substr(1), nullptr, 16);
-            palette[line[0]] = {static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
-                                static_cast<uint8_t>(rgb), 255};
-        } else {
-            error = "unsupported colour \"" + value + "\"";
-            return std::nullopt;
-        }
-    }
-    for (int y = 0; y < picture.Height; ++y) {
-        const std::string& row = strings[static_cast<std::size_t>(1 + colours + y)];
-        if (static_cast<int>(row.size()) != picture.Width) {
-            error = "row " + std::to_string(y + 1) + " is not " + std::to_string(picture.Width) + " pixels wide";
-            return std::nullopt;
-        }
-        for (char symbol : row) {
-            auto colour = palette.find(symbol);
-            if (colour == palette.end()) {
-                error = std::string("row ") + std::to_string(y + 1) + " uses an undefined colour '" + symbol + "'";
-                return std::nullopt;
-            }
-            picture.Rgba.insert(picture.Rgba.end(), colour->second.begin(), colour->second.end());
-        }
+    Picture picture {xpm.Width, xpm.Height, {}};
+    picture.Rgba.reserve(xpm.Pixels.size() * 4);
+    for (uint8_t index : xpm.Pixels) {
+        const XpmColour& colour = xpm.Palette[index];
+        picture.Rgba.insert(picture.Rgba.end(), {colour.Red, colour.Green, colour.Blue, colour.Alpha});
     }
     return picture;
 }
@@ -177,20 +114,18 @@ int main(int argc, char** argv)
         std::cerr << "usage: meridex-icon-export INPUT.xpm OUTPUT.png\n";
         return 2;
     }
-    std::ifstream input(argv[1], std::ios::binary);
-    if (!input) {
+    std::optional<std::string> text = ReadWholeFile(argv[1]);
+    if (!text) {
         std::cerr << "meridex-icon-export: cannot read " << argv[1] << "\n";
         return 1;
     }
-    std::stringstream text;
-    text << input.rdbuf();
     std::string error;
-    std::optional<Picture> picture = ParseXpm(text.str(), error);
+    std::optional<XpmPicture> picture = ParseXpm(*text, error);
     if (!picture) {
         std::cerr << "meridex-icon-export: " << argv[1] << ": " << error << "\n";
         return 1;
     }
-    std::vector<uint8_t> png = EncodePng(*picture);
+    std::vector<uint8_t> png = EncodePng(ToRgba(*picture));
     std::string temporary = std::string(argv[2]) + ".tmp";
     {
         std::ofstream output(temporary, std::ios::binary | std::ios::trunc);

@@ -1,10 +1,13 @@
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "harness/window_harness.h"
 #include "platform/ui/device_context.h"
+#include "platform/ui/gdi_registry.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/painting.h"
@@ -208,6 +211,95 @@ TEST_F(CanvasFixture, PaintingIsClippedToTheInvalidRegion)
     RunUntilIdle();
     EXPECT_EQ(WindowPixel(canvas.HWindow, 4, 4), Black);
     EXPECT_EQ(WindowPixel(canvas.HWindow, 5, 5), White);
+}
+
+// A paint of part of the window leaves out what lies wholly outside that part; every pixel must
+// still be the one a paint of the whole window gives inside the part, and untouched outside it.
+TEST_F(CanvasFixture, APartialPaintDrawsInsideItsRegionWhatAWholePaintDraws)
+{
+    HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, "MX2Font");
+    ASSERT_NE(font, 0);
+    const auto scene = [font](HDC dc) {
+        SelectObject(dc, GetStockObject(BLACK_PEN));
+        SelectObject(dc, GetStockObject(WHITE_BRUSH));
+        Rectangle(dc, 2, 2, 30, 12);
+        Rectangle(dc, 34, 26, 58, 38);
+        MoveTo(dc, 1, 20);
+        LineTo(dc, 59, 20); // level, rightwards
+        LineTo(dc, 59, 1);  // upright, upwards
+        LineTo(dc, 31, 1);  // level, leftwards
+        LineTo(dc, 3, 39);  // slanting
+        SelectionGuard guard(dc, font);
+        SetBkMode(dc, TRANSPARENT);
+        SetTextAlign(dc, TA_LEFT | TA_TOP);
+        TextOut(dc, 4, 22, "Wg");
+        SetTextAlign(dc, TA_RIGHT | TA_TOP);
+        TextOut(dc, 58, 4, "Ay");
+        SetTextAlign(dc, TA_CENTER | TA_TOP);
+        TextOut(dc, 30, 12, "M");
+        SetBkMode(dc, OPAQUE);
+        SetTextAlign(dc, TA_LEFT | TA_TOP);
+        TextOut(dc, 36, 24, "i");
+    };
+    PaintWith(scene);
+    QImage whole(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 60; ++x)
+            whole.setPixelColor(x, y, WindowPixel(canvas.HWindow, x, y));
+
+    const struct {
+        const char* What;
+        std::vector<RECT> Parts;
+    } cases[] {
+        {"the middle", {{20, 10, 40, 30}}},
+        {"a column through every row", {{28, 0, 33, 40}}},
+        {"two corners", {{0, 0, 12, 9}, {50, 30, 60, 40}}},
+        {"a sliver right of the left text", {{24, 22, 27, 38}}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.What);
+        PaintWith([](HDC dc) { FillRect(dc, RECT{0, 0, 60, 40}, GetStockObject(WHITE_BRUSH)); });
+        canvas.Draw = scene;
+        for (const RECT& part : row.Parts)
+            InvalidateRect(canvas.HWindow, &part, true);
+        RunUntilIdle();
+        QRegion region;
+        for (const RECT& part : row.Parts)
+            region += QRect(part.left, part.top, part.right - part.left, part.bottom - part.top);
+        int differing = 0;
+        int drawnInside = 0;
+        for (int y = 0; y < 40; ++y) {
+            for (int x = 0; x < 60; ++x) {
+                const bool inside = region.contains(QPoint(x, y));
+                const QColor expected = inside ? whole.pixelColor(x, y) : White;
+                drawnInside += inside && expected != LightGray && expected != White ? 1 : 0;
+                if (WindowPixel(canvas.HWindow, x, y) != expected && differing++ == 0)
+                    ADD_FAILURE() << "first differing pixel " << x << "," << y;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(drawnInside, 0) << "the part shows some of the drawing";
+    }
+    DeleteObject(font);
+}
+
+// The widths a font keeps for texts it drew lately are the texts' own, also once the kept
+// widths have been forgotten to make room.
+TEST(TextWidths, AKeptWidthIsTheTextsOwnAdvance)
+{
+    HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, "MX2Font");
+    GdiObject* object = FindGdiObject(font);
+    ASSERT_NE(object, nullptr);
+    const QFontMetrics metrics(object->Font);
+    std::vector<QString> texts;
+    for (int i = 0; i < 120; ++i)
+        texts.push_back(QString(i % 7 + 1, QChar(u'a' + i % 26)) + QString::number(i));
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& text : texts)
+            ASSERT_EQ(TextWidth(*object, text), metrics.horizontalAdvance(text)) << text.toStdString() << ", pass " << pass;
+    }
+    EXPECT_LE(object->TextWidths.size(), 48u) << "the kept widths stay few";
+    DeleteObject(font);
 }
 
 TEST_F(CanvasFixture, AWindowContextDrawsAtOnceWithoutAPaint)
