@@ -209,8 +209,11 @@ public:
         Told = active;
         if (!active)
             return;
+        // A window already destroyed keeps its entry until its surface goes, later; its source
+        // may belong to a window object that is gone, so it is never asked.
         for (auto& [window, exposed] : ExposedByWindow())
-            Expose(window, exposed, exposed.Source ? exposed.Source() : exposed.Items);
+            if (SurfaceOf(window))
+                Expose(window, exposed, exposed.Source ? exposed.Source() : exposed.Items);
     }
 
     bool Listens() const { return Told.value_or(QAccessible::isActive()); }
