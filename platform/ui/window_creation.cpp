@@ -131,6 +131,7 @@ bool DestroyWindow(HWND window)
         record->Object->HWindow = NoWindow;
     QPointer<QWidget> frame = record->Frame;
     const bool wasMain = TApplication::Current() && TApplication::Current()->MainWindowHandle() == window;
+    ReleaseAccessibleTexts(*record);
     RemoveWindowRecord(window);
     if (frame) {
         frame->hide();

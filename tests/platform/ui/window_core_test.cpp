@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "harness/window_harness.h"
 #include <QTimer>
 
+#include "platform/ui/accessibility.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_table.h"
 #include "platform/ui/messaging.h"
@@ -14,6 +17,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
 
 namespace {
 
@@ -191,6 +195,34 @@ TEST(Windows, ChildrenGetTheirSetUpDuringTheParentsAndDestroyFollowsTheParent)
     parent.Destroy();
     EXPECT_EQ(child.HWindow, NoWindow);
     EXPECT_EQ(Matching(log, WM_DESTROY).size(), 2u);
+}
+
+TEST(Windows, DestroyingAWindowLeavesNothingKeyedByItsHandle)
+{
+    std::vector<Seen> log;
+    TRecorder parent(nullptr, log);
+    TRecorder child(&parent, log);
+    ASSERT_TRUE(parent.Create());
+    const std::vector<HWND> windows {parent.HWindow, child.HWindow};
+    // Every function a window keeps holds the token, so a kept one shows in its use count.
+    auto token = std::make_shared<int>(0);
+    for (HWND window : windows) {
+        ASSERT_EQ(SetTimer(window, 435, 10000), 435);
+        SetDialogKeyExtension(window, [token](HWND, const TMessage&) { return false; });
+        SetAccessibleItems(window, [token] { return std::vector<AccessibleItem> {}; });
+        SetAccessibleDescriber(window, [token](std::size_t) { return std::string(); });
+        EXPECT_EQ(StateHeldFor(window),
+                  (HeldWindowState {.Record = true, .Timers = true, .KeyExtension = true, .AccessibleTexts = true}));
+    }
+    SetFocus(child.HWindow);
+    SetCapture(child.HWindow);
+    EXPECT_TRUE(StateHeldFor(child.HWindow).Capture);
+
+    parent.Destroy();
+    RunUntilIdle(); // Qt deletes the widgets it was handed
+    for (HWND window : windows)
+        EXPECT_EQ(StateHeldFor(window), HeldWindowState {}) << "window " << window;
+    EXPECT_EQ(token.use_count(), 1) << "every function the windows kept went with them";
 }
 
 TEST(Windows, TheCloseCheckDecidesAndDestroyingTheMainWindowEndsTheRun)
