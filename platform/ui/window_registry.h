@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "platform/ui/accessibility.h"
+#include "platform/ui/timers.h"
 #include "platform/ui/window_class.h"
 #include "platform/ui/window_types.h"
 
 class TWindow;
-class QTimer;
 
 // The texts a window exposes to screen readers (accessibility.cpp).
 struct AccessibleTexts {
@@ -50,7 +50,7 @@ struct WindowRecord {
     bool Destroying = false;
     QPointer<QWidget> Frame;       // what Qt shows: the top-level container, or the surface itself
     QPointer<QWidget> Surface;     // the client area: paints, gets input
-    std::map<uint16_t, QTimer*> Timers;
+    std::map<uint16_t, RunningWindowTimer> Timers;
     QRegion Invalid;               // logical pixels still to paint
     QRegion EraseRegion;           // the part of Invalid to fill with the class background first
     bool PaintPending = false;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "doubles/manual_time_source.h"
 #include "harness/window_harness.h"
 #include <QTimer>
 
@@ -282,6 +283,40 @@ TEST(Timers, ArriveByIdKeepFiringInAModalLoopAndCanBeRefused)
 
     ScopedTimerRefusal refusal;
     EXPECT_EQ(SetTimer(other.HWindow, 435, 20), 0);
+}
+
+TEST(Timers, AManualSourceTicksInTimeOrderAndEachWindowListsItsTimers)
+{
+    ScopedManualTime time;
+    std::vector<Seen> log;
+    TRecorder a(nullptr, log);
+    TRecorder b(nullptr, log);
+    ASSERT_TRUE(a.Create());
+    ASSERT_TRUE(b.Create());
+    SetTimer(a.HWindow, 1, 30);
+    SetTimer(b.HWindow, 2, 20);
+    SetTimer(a.HWindow, 3, 20);
+    EXPECT_EQ(WindowTimers(a.HWindow), (std::vector<WindowTimer> {{1, 30}, {3, 20}}));
+    EXPECT_EQ(WindowTimers(b.HWindow), (std::vector<WindowTimer> {{2, 20}}));
+
+    time.Advance(std::chrono::milliseconds(60));
+    std::vector<std::pair<HWND, WPARAM>> ticks;
+    for (const Seen& tick : Matching(log, WM_TIMER))
+        ticks.emplace_back(tick.Window, tick.WParam);
+    // Due at once: in the order the timers were started.
+    const std::vector<std::pair<HWND, WPARAM>> expected {
+        {b.HWindow, 2}, {a.HWindow, 3},                  // 20 ms
+        {a.HWindow, 1},                                  // 30 ms
+        {b.HWindow, 2}, {a.HWindow, 3},                  // 40 ms
+        {a.HWindow, 1}, {b.HWindow, 2}, {a.HWindow, 3},  // 60 ms
+    };
+    EXPECT_EQ(ticks, expected);
+
+    EXPECT_TRUE(KillTimer(a.HWindow, 1));
+    SetTimer(b.HWindow, 2, 50);
+    EXPECT_EQ(WindowTimers(a.HWindow), (std::vector<WindowTimer> {{3, 20}}));
+    EXPECT_EQ(WindowTimers(b.HWindow), (std::vector<WindowTimer> {{2, 50}})) << "a restart takes the new interval";
+    EXPECT_TRUE(WindowTimers(NoWindow).empty());
 }
 
 TEST(Geometry, TheFrameArithmeticGivesTheClientArea)
