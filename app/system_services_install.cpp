@@ -4,11 +4,9 @@
 #include "platform/core/path_source.h"
 #include "platform/core/system_services.h"
 #include "platform/core/version_source.h"
-#include "platform/ui/clock_change_notifier.h"
 #include "platform/ui/clock_setter_chain.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/message_boxes.h"
-#include "platform/ui/messaging.h"
 #include "platform/ui/native_lookup.h"
 #include "platform/ui/system_screen.h"
 
@@ -31,7 +29,6 @@ struct InstalledSystemServices::Parts {
         .Beep = &Beep,
         .MessageBoxes = &MessageBoxes,
     }};
-    ClockChangeNotifier ClockChanges {[] { SendMessage(HWND_BROADCAST, WM_TIMECHANGE, 0, 0); }};
 };
 
 InstalledSystemServices::InstalledSystemServices() : Installed(std::make_unique<Parts>()) {}

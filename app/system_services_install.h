@@ -1,8 +1,7 @@
 #pragma once
 // The real services, installed for the program's run: the system clock, the clock setter
-// chain, the version, the screen, the paths, the help viewer, beeps and message boxes. While
-// installed, a change of the computer's clock (by anyone) reaches every top-level window of
-// the program as WM_TIMECHANGE.
+// chain, the version, the screen, the paths, the help viewer, beeps and message boxes. (A change
+// of the computer's clock reaches the windows through the application: TApplication.)
 //
 //   DesktopSession session(argc, argv);
 //   InstalledSystemServices services;   // needs the desktop session; uninstalls when it goes

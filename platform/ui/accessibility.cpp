@@ -4,30 +4,26 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include <map>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 #include "platform/ui/native_window.h"
 #include "platform/ui/windows_text_strings.h"
+#include "platform/ui/window_internal.h"
 #include "platform/ui/window_registry.h"
 
 namespace {
 
-struct ExposedItems {
-    AccessibleItemSource Source; // empty when the items were given as they are
-    std::vector<AccessibleItem> Items;
-    std::vector<QAccessible::Id> Interfaces; // one per item, owned by Qt's accessibility cache
-    AccessibleDescriber Describe;            // the items' descriptions, asked for when read
-    bool Exposed = false;                    // the items are in Qt's accessible tree
-};
+using ExposedItems = AccessibleTexts;
+static_assert(std::is_same_v<decltype(ExposedItems::Interfaces)::value_type, QAccessible::Id>);
 
-std::map<HWND, ExposedItems>& ExposedByWindow()
+// The window's texts, or null when it has none (or is gone).
+ExposedItems* ExposedOf(HWND window)
 {
-    static std::map<HWND, ExposedItems> exposed;
-    return exposed;
+    WindowRecord* record = FindWindowRecord(window);
+    return record && record->Accessible ? &*record->Accessible : nullptr;
 }
-
 
 QWidget* SurfaceOf(HWND window)
 {
@@ -85,10 +81,10 @@ public:
 private:
     const AccessibleItem* Item() const
     {
-        auto found = ExposedByWindow().find(Window);
-        if (found == ExposedByWindow().end() || Index >= found->second.Items.size())
+        const ExposedItems* exposed = ExposedOf(Window);
+        if (!exposed || Index >= exposed->Items.size())
             return nullptr;
-        return &found->second.Items[Index];
+        return &exposed->Items[Index];
     }
 
     HWND Window;
@@ -122,8 +118,8 @@ private:
     const std::vector<QAccessible::Id>& Ids() const
     {
         static const std::vector<QAccessible::Id> none;
-        auto found = ExposedByWindow().find(Window);
-        return found == ExposedByWindow().end() ? none : found->second.Interfaces;
+        const ExposedItems* exposed = ExposedOf(Window);
+        return exposed ? exposed->Interfaces : none;
     }
 
     HWND Window;
@@ -148,25 +144,26 @@ void ForgetInterfaces(ExposedItems& exposed)
     exposed.Interfaces.clear();
 }
 
-void Forget(HWND window)
+// The surface went while the record stays (a handle reused after wrapping has another surface).
+void Forget(HWND window, const QObject* surface)
 {
-    auto found = ExposedByWindow().find(window);
-    if (found == ExposedByWindow().end())
-        return;
-    ForgetInterfaces(found->second);
-    ExposedByWindow().erase(found);
+    WindowRecord* record = FindWindowRecord(window);
+    if (record && (record->Surface.isNull() || record->Surface.data() == surface))
+        ReleaseAccessibleTexts(*record);
 }
 
-// The window's entry, made on first use; it goes with the window's surface.
+// The window's texts, made on first use; they go with the window or with its surface.
 ExposedItems* EntryOf(HWND window)
 {
-    QWidget* surface = SurfaceOf(window);
-    if (!surface)
+    WindowRecord* record = FindWindowRecord(window);
+    if (!record || !record->Surface)
         return nullptr;
-    auto [entry, isNew] = ExposedByWindow().try_emplace(window);
-    if (isNew)
-        QObject::connect(surface, &QObject::destroyed, [window] { Forget(window); });
-    return &entry->second;
+    if (!record->Accessible) {
+        record->Accessible.emplace();
+        QObject::connect(record->Surface.data(), &QObject::destroyed,
+            [window](QObject* surface) { Forget(window, surface); });
+    }
+    return &*record->Accessible;
 }
 
 // Puts the items into Qt's accessible tree: new interfaces when their number changed (or the
@@ -209,11 +206,16 @@ public:
         Told = active;
         if (!active)
             return;
-        // A window already destroyed keeps its entry until its surface goes, later; its source
-        // may belong to a window object that is gone, so it is never asked.
-        for (auto& [window, exposed] : ExposedByWindow())
-            if (SurfaceOf(window))
-                Expose(window, exposed, exposed.Source ? exposed.Source() : exposed.Items);
+        // A destroyed window's texts went with its record, so no source of a window object
+        // that is gone is ever asked.
+        std::vector<HWND> windows;
+        ForEachWindowRecord([&](const WindowRecord& record) {
+            if (record.Accessible && record.Surface)
+                windows.push_back(record.Handle);
+        });
+        for (HWND window : windows)
+            if (ExposedItems* exposed = ExposedOf(window); exposed && SurfaceOf(window))
+                Expose(window, *exposed, exposed->Source ? exposed->Source() : exposed->Items);
     }
 
     bool Listens() const { return Told.value_or(QAccessible::isActive()); }
@@ -226,6 +228,14 @@ private:
 ListeningObserver Listening;
 
 } // namespace
+
+void ReleaseAccessibleTexts(WindowRecord& record)
+{
+    if (!record.Accessible)
+        return;
+    ForgetInterfaces(*record.Accessible);
+    record.Accessible.reset();
+}
 
 bool AssistiveTechnologyListens() { return Listening.Listens(); }
 
@@ -254,22 +264,20 @@ void SetAccessibleItems(HWND window, AccessibleItemSource source)
 
 std::vector<AccessibleItem> AccessibleItems(HWND window)
 {
-    auto found = ExposedByWindow().find(window);
-    return found == ExposedByWindow().end() || !found->second.Exposed ? std::vector<AccessibleItem>{}
-                                                                       : found->second.Items;
+    const ExposedItems* exposed = ExposedOf(window);
+    return !exposed || !exposed->Exposed ? std::vector<AccessibleItem>{} : exposed->Items;
 }
 
 void SetAccessibleDescriber(HWND window, AccessibleDescriber describer)
 {
-    auto found = ExposedByWindow().find(window);
-    if (found != ExposedByWindow().end())
-        found->second.Describe = std::move(describer);
+    if (ExposedItems* exposed = ExposedOf(window))
+        exposed->Describe = std::move(describer);
 }
 
 std::string AccessibleDescription(HWND window, std::size_t index)
 {
-    auto found = ExposedByWindow().find(window);
-    if (found == ExposedByWindow().end() || !found->second.Describe || index >= found->second.Items.size())
+    const ExposedItems* exposed = ExposedOf(window);
+    if (!exposed || !exposed->Describe || index >= exposed->Items.size())
         return {};
-    return found->second.Describe(index);
+    return exposed->Describe(index);
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/ui/timers.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
@@ -33,7 +34,7 @@ std::vector<std::function<void()>>& ModalStartCallbacks()
 }
 
 TApplication::TApplication(std::string_view name, int16_t showCommand)
-    : Name(name), ShowCommand(showCommand)
+    : Name(name), ShowCommand(showCommand), ClockChanges(std::make_unique<ClockChangeMessages>())
 {
     CurrentApplication() = this;
 }

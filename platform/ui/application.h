@@ -1,6 +1,7 @@
 #pragma once
 // TApplication: makes the main window, shows it and runs the message loop until the main
-// window is destroyed. TModalRun: the nested loop a modal dialog runs in.
+// window is destroyed. While it lives, the time source's notice that someone set the computer's
+// clock reaches every top-level window as WM_TIMECHANGE. TModalRun: the nested loop a modal dialog runs in.
 //
 //   class TClockApp : public TApplication { void CreateMainWindow() override { MainWindow = ...; } };
 //   TClockApp app("MERDX21");
@@ -16,6 +17,7 @@
 
 class TWindow;
 class QEventLoop;
+class ClockChangeMessages;
 
 class TApplication {
 public:
@@ -44,6 +46,7 @@ protected:
 
 private:
     std::unique_ptr<QEventLoop> Loop;
+    std::unique_ptr<ClockChangeMessages> ClockChanges; // the clock set by anyone reaches the windows
     HWND MainHandle = NoWindow;
     bool MainGone = false;
 };

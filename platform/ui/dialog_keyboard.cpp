@@ -1,7 +1,6 @@
 #include "platform/ui/dialog_keyboard.h"
 
 #include <algorithm>
-#include <map>
 
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control.h"
@@ -16,12 +15,6 @@ Qt::KeyboardModifiers& Modifiers()
 {
     static Qt::KeyboardModifiers modifiers;
     return modifiers;
-}
-
-std::map<HWND, DialogKeyExtension>& Extensions()
-{
-    static std::map<HWND, DialogKeyExtension> extensions;
-    return extensions;
 }
 
 bool CanTakeFocus(HWND child) { return IsWindowVisible(child) && IsWindowEnabled(child) && CanHoldFocus(child); }
@@ -119,10 +112,10 @@ std::vector<HWND> GroupOf(HWND control)
 
 bool IsDialogMessage(HWND dialog, const TMessage& message)
 {
-    if (auto found = Extensions().find(dialog); found != Extensions().end()) {
-        if (!FindWindowRecord(dialog))
-            Extensions().erase(found);
-        else if (found->second(dialog, message))
+    if (WindowRecord* record = FindWindowRecord(dialog); record && record->KeyExtension) {
+        // A copy: the extension may replace itself or destroy the dialog while it runs.
+        const DialogKeyExtension extension = record->KeyExtension;
+        if (extension(dialog, message))
             return true;
     }
     if (message.Message != WM_KEYDOWN)
@@ -156,10 +149,8 @@ bool IsDialogMessage(HWND dialog, const TMessage& message)
 
 void SetDialogKeyExtension(HWND dialog, DialogKeyExtension extension)
 {
-    if (extension)
-        Extensions()[dialog] = std::move(extension);
-    else
-        Extensions().erase(dialog);
+    if (WindowRecord* record = FindWindowRecord(dialog))
+        record->KeyExtension = std::move(extension);
 }
 
 void NoteModifiers(Qt::KeyboardModifiers modifiers) { Modifiers() = modifiers; }

@@ -1,7 +1,11 @@
 #include "platform/ui/timers.h"
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QTimer>
 
+#include "platform/core/messages.h"
+#include "platform/ui/clock_change_notifier.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/window_registry.h"
 
@@ -13,6 +17,76 @@ TimerAvailability& Availability()
     return availability;
 }
 
+// A QTimer; stopped at once when it goes, deleted once Qt is done with it (the timer may be
+// going from inside its own tick).
+class QtRunningTimer final : public RunningTimer {
+public:
+    QtRunningTimer(std::chrono::milliseconds interval, std::function<void()> tick) : Timer(new QTimer)
+    {
+        QObject::connect(Timer.data(), &QTimer::timeout, std::move(tick));
+        Timer->start(interval);
+    }
+    ~QtRunningTimer() override
+    {
+        if (!Timer)
+            return;
+        if (!QCoreApplication::instance()) {
+            delete Timer.data(); // the program is ending: no loop is left to delete it later
+            return;
+        }
+        Timer->stop();
+        Timer->deleteLater();
+    }
+    QtRunningTimer(const QtRunningTimer&) = delete;
+    QtRunningTimer& operator=(const QtRunningTimer&) = delete;
+
+    bool Restart(std::chrono::milliseconds interval) override
+    {
+        if (!Timer)
+            return false;
+        Timer->start(interval);
+        return true;
+    }
+
+private:
+    QPointer<QTimer> Timer;
+};
+
+class KernelClockWatch final : public ClockWatch {
+public:
+    explicit KernelClockWatch(std::function<void()> noticed) : Notifier(std::move(noticed)) {}
+
+private:
+    ClockChangeNotifier Notifier;
+};
+
+// Qt's clock for timers, the kernel's notice for clock changes.
+class QtTimeSource final : public TimeSource {
+public:
+    std::unique_ptr<RunningTimer> Start(std::chrono::milliseconds interval, std::function<void()> tick) override
+    {
+        return std::make_unique<QtRunningTimer>(interval, std::move(tick));
+    }
+    std::unique_ptr<ClockWatch> WatchClockChanges(std::function<void()> noticed) override
+    {
+        return std::make_unique<KernelClockWatch>(std::move(noticed));
+    }
+};
+
+TimeSource*& InstalledSource()
+{
+    static TimeSource* source = nullptr;
+    return source;
+}
+
+}
+
+void SetTimeSource(TimeSource* source) { InstalledSource() = source; }
+
+TimeSource& CurrentTimeSource()
+{
+    static QtTimeSource qt;
+    return InstalledSource() ? *InstalledSource() : qt;
 }
 
 uint16_t SetTimer(HWND window, uint16_t id, uint16_t milliseconds)
@@ -20,27 +94,37 @@ uint16_t SetTimer(HWND window, uint16_t id, uint16_t milliseconds)
     WindowRecord* record = FindWindowRecord(window);
     if (!record || !record->Surface || id == 0 || Availability() == TimerAvailability::Exhausted)
         return 0;
-    QTimer*& timer = record->Timers[id];
-    if (!timer) {
-        timer = new QTimer(record->Surface.data());
-        QObject::connect(timer, &QTimer::timeout, [window, id] { SendMessage(window, WM_TIMER, id, 0); });
-    }
-    timer->start(milliseconds);
+    TimeSource& source = CurrentTimeSource();
+    RunningWindowTimer& timer = record->Timers[id];
+    const std::chrono::milliseconds interval(milliseconds);
+    timer.Milliseconds = milliseconds;
+    if (timer.Ticks && timer.Source == &source && timer.Ticks->Restart(interval))
+        return id;
+    timer.Source = &source;
+    timer.Ticks = source.Start(interval, [window, id] { SendMessage(window, WM_TIMER, id, 0); });
     return id;
 }
 
 bool KillTimer(HWND window, uint16_t id)
 {
     WindowRecord* record = FindWindowRecord(window);
-    if (!record)
-        return false;
-    auto found = record->Timers.find(id);
-    if (found == record->Timers.end())
-        return false;
-    found->second->stop();
-    found->second->deleteLater();
-    record->Timers.erase(found);
-    return true;
+    return record && record->Timers.erase(id) > 0;
 }
+
+std::vector<WindowTimer> WindowTimers(HWND window)
+{
+    std::vector<WindowTimer> timers;
+    if (const WindowRecord* record = FindWindowRecord(window))
+        for (const auto& [id, timer] : record->Timers)
+            timers.push_back({id, timer.Milliseconds});
+    return timers;
+}
+
+ClockChangeMessages::ClockChangeMessages()
+    : Watch(CurrentTimeSource().WatchClockChanges([] { SendMessage(HWND_BROADCAST, WM_TIMECHANGE, 0, 0); }))
+{
+}
+
+ClockChangeMessages::~ClockChangeMessages() = default;
 
 void SetTimerAvailability(TimerAvailability availability) { Availability() = availability; }

@@ -1,7 +1,5 @@
 #include "platform/ui/window_creation.h"
 
-#include <QTimer>
-
 #include "platform/ui/application.h"
 #include "platform/ui/frame_metrics.h"
 #include "platform/ui/icons.h"
@@ -122,8 +120,6 @@ bool DestroyWindow(HWND window)
     record = FindWindowRecord(window);
     if (!record)
         return true;
-    for (auto& [id, timer] : record->Timers)
-        delete timer;
     record->Timers.clear();
     if (WindowRecord* parent = FindWindowRecord(record->Parent))
         std::erase(parent->Children, window);
@@ -131,6 +127,7 @@ bool DestroyWindow(HWND window)
         record->Object->HWindow = NoWindow;
     QPointer<QWidget> frame = record->Frame;
     const bool wasMain = TApplication::Current() && TApplication::Current()->MainWindowHandle() == window;
+    ReleaseAccessibleTexts(*record);
     RemoveWindowRecord(window);
     if (frame) {
         frame->hide();

@@ -27,3 +27,6 @@ void PaintWhenShown(HWND window);
 // The modifier keys of the last input event, for GetKeyState.
 void NoteModifiers(Qt::KeyboardModifiers modifiers);
 Qt::KeyboardModifiers NotedModifiers();
+
+// Takes the window's accessible texts out of Qt's accessible tree and drops them.
+void ReleaseAccessibleTexts(WindowRecord& record);

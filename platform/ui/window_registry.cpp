@@ -78,5 +78,20 @@ HWND TopLevelOf(HWND window)
     return record ? record->Handle : NoWindow;
 }
 
+HeldWindowState StateHeldFor(HWND window)
+{
+    HeldWindowState held;
+    held.Focus = window != NoWindow && TheRegistry().Focus == window;
+    held.Capture = window != NoWindow && TheRegistry().Capture == window;
+    const WindowRecord* record = FindWindowRecord(window);
+    if (!record)
+        return held;
+    held.Record = true;
+    held.Timers = !record->Timers.empty();
+    held.KeyExtension = static_cast<bool>(record->KeyExtension);
+    held.AccessibleTexts = record->Accessible.has_value();
+    return held;
+}
+
 HWND& FocusWindowState() { return TheRegistry().Focus; }
 HWND& CaptureWindowState() { return TheRegistry().Capture; }

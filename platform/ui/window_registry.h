@@ -10,15 +10,28 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/ui/accessibility.h"
+#include "platform/ui/timers.h"
 #include "platform/ui/window_class.h"
 #include "platform/ui/window_types.h"
 
 class TWindow;
-class QTimer;
 
+// The texts a window exposes to screen readers (accessibility.cpp).
+struct AccessibleTexts {
+    AccessibleItemSource Source;     // empty when the items were given as they are
+    std::vector<AccessibleItem> Items;
+    std::vector<unsigned> Interfaces; // QAccessible::Id, one per item, owned by Qt's accessibility cache
+    AccessibleDescriber Describe;    // the items' descriptions, asked for when read
+    bool Exposed = false;            // the items are in Qt's accessible tree
+};
+
+// Everything the layer keeps for one window lives here and goes when DestroyWindow removes the
+// record; no part of the layer keeps a table of its own keyed by window handle.
 struct WindowRecord {
     HWND Handle = NoWindow;
     HWND Parent = NoWindow;
@@ -37,7 +50,7 @@ struct WindowRecord {
     bool Destroying = false;
     QPointer<QWidget> Frame;       // what Qt shows: the top-level container, or the surface itself
     QPointer<QWidget> Surface;     // the client area: paints, gets input
-    std::map<uint16_t, QTimer*> Timers;
+    std::map<uint16_t, RunningWindowTimer> Timers;
     QRegion Invalid;               // logical pixels still to paint
     QRegion EraseRegion;           // the part of Invalid to fill with the class background first
     bool PaintPending = false;
@@ -45,6 +58,10 @@ struct WindowRecord {
     // For Qt standard controls registered into the handle table (they keep their own text).
     std::function<void(const std::string&)> SetText;
     std::function<std::string()> GetText;
+    // Keys the dialog manager hands to the window first (SetDialogKeyExtension).
+    std::function<bool(HWND dialog, const TMessage& message)> KeyExtension;
+    // Made on the first SetAccessibleItems; its interfaces leave Qt's cache with the window.
+    std::optional<AccessibleTexts> Accessible;
 };
 
 // The record of a live window, or null for 0, a stale handle or one never handed out.
@@ -63,6 +80,18 @@ std::vector<HWND> TopLevelWindows();
 
 // The top-level window a window belongs to (itself when it has no parent).
 HWND TopLevelOf(HWND window);
+
+// Which parts of the layer hold state for a handle: all false once its window is destroyed.
+struct HeldWindowState {
+    bool Record = false;
+    bool Timers = false;
+    bool KeyExtension = false;
+    bool AccessibleTexts = false;
+    bool Focus = false;
+    bool Capture = false;
+    bool operator==(const HeldWindowState&) const = default;
+};
+HeldWindowState StateHeldFor(HWND window);
 
 // The keyboard focus and the mouse capture, as the layer tracks them.
 HWND& FocusWindowState();

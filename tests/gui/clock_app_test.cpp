@@ -9,6 +9,7 @@
 #include "app/program_body.h"
 #include "doubles/fake_screen.h"
 #include "doubles/fake_version.h"
+#include "doubles/manual_time_source.h"
 #include "platform/ui/application.h"
 #include "platform/ui/messaging.h"
 #include "resources/menu_resource.h"
@@ -139,6 +140,24 @@ TEST_F(ProgramRunTest, ARunShowsTheWindowAndExitEndsItWithoutWriting)
     EXPECT_EQ(Settings.Zone[1], 139);
     EXPECT_EQ(FileText(IniPath()), before);
     EXPECT_TRUE(TopLevelWindows().empty());
+}
+
+TEST_F(ProgramRunTest, TheSystemsNoticeOfASetClockReachesTheMainWindow)
+{
+    ScopedManualTime time;
+    LayDownFiles();
+    std::string before, after;
+    EXPECT_EQ(Run({}, [&](HWND main) {
+        const TClockWindow& window = *static_cast<TClockWindow*>(GetWindowObject(main));
+        RunUntilIdle(); // the first paint settles
+        Clock.Advance(90);
+        before = std::string(window.Texts.LocalLine.View());
+        time.NoteClockSet();
+        after = std::string(window.Texts.LocalLine.View());
+    }), 0);
+    EXPECT_EQ(before, "Local: 12:05 a.m.") << "the clock is read again only on a tick or a notice";
+    EXPECT_EQ(after, "Local:  1:35 a.m.");
+    EXPECT_EQ(time.ClockWatches(), 0u) << "the watch ends with the run";
 }
 
 }

@@ -5,12 +5,14 @@
 
 #include <QImage>
 
+#include "doubles/manual_time_source.h"
 #include "platform/core/messages.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/timers.h"
 #include "resources/menu_resource.h"
 #include "resources/picture_names.h"
 
@@ -197,6 +199,19 @@ TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForc
     Clock.Advance(90);
     SendMessage(HWND_BROADCAST, WM_TIMECHANGE, 0, 0);
     EXPECT_EQ(window.Texts.LocalLine, "Local:  1:36 a.m.");
+}
+
+TEST_F(ClockWindowTest, TheRefreshTimerTicksEveryTenSeconds)
+{
+    ScopedManualTime time;
+    LayDownFiles();
+    TClockWindow& window = Start();
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 10000}}));
+    Clock.Advance(1);
+    time.Advance(std::chrono::milliseconds(9999));
+    EXPECT_EQ(window.ShownLocalLine, "Local: 12:05 a.m.") << "no tick before ten seconds";
+    time.Advance(std::chrono::milliseconds(1));
+    EXPECT_EQ(window.ShownLocalLine, "Local: 12:06 a.m.");
 }
 
 TEST_F(ClockWindowTest, RefreshRowRepaintsThatRowsBoxesOnly)

@@ -7,6 +7,7 @@
 #include "dialogs/set_time_dialog.h"
 #include "dialogs/set_time_line.h"
 #include "doubles/fake_screen.h"
+#include "doubles/manual_time_source.h"
 #include "harness/window_harness.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
@@ -83,6 +84,7 @@ TEST(SetTimeDialog, SetUpCentresItShowsTheLineBindsTheArrowsAndStartsTheMinuteTi
     std::string line;
     bool arrowsBound = true;
     bool timerRan = false;
+    std::vector<WindowTimer> timers;
     QColor frameLeft, frameBottom;
     const int result = RunSetTimeDialog(main, 24, 7, 5, [&](HWND dialog) {
         GetWindowRect(dialog, window);
@@ -97,6 +99,7 @@ TEST(SetTimeDialog, SetUpCentresItShowsTheLineBindsTheArrowsAndStartsTheMinuteTi
         }
         frameLeft = WindowPixel(dialog, object.FrameRect.left, 50);
         frameBottom = WindowPixel(dialog, 50, object.FrameRect.bottom);
+        timers = WindowTimers(dialog);
         timerRan = KillTimer(dialog, SetTimeTimerId);
         Cancel(dialog);
     });
@@ -111,6 +114,23 @@ TEST(SetTimeDialog, SetUpCentresItShowsTheLineBindsTheArrowsAndStartsTheMinuteTi
     EXPECT_EQ(frameLeft, QColor(255, 255, 255)) << "the shared raised frame";
     EXPECT_EQ(frameBottom, QColor(0, 0, 0));
     EXPECT_TRUE(timerRan) << "timer 411 was running";
+    EXPECT_EQ(timers, (std::vector<WindowTimer> {{411, 60000}})) << "one timer: a tick a minute";
+}
+
+TEST(SetTimeDialog, TheMinuteTimerStepsTheLineOnceAMinute)
+{
+    ScopedManualTime time;
+    MainWindow main;
+    std::vector<std::string> lines;
+    RunSetTimeDialog(main, 12, 10, 30, [&](HWND dialog) {
+        for (int milliseconds : {59999, 1, 59999, 1}) {
+            time.Advance(std::chrono::milliseconds(milliseconds));
+            lines.push_back(ShownLine(dialog));
+        }
+        Cancel(dialog);
+    });
+    EXPECT_EQ(lines, (std::vector<std::string> {"Set Time: 10:30 a.m.", "Set Time: 10:31 a.m.",
+                                                "Set Time: 10:31 a.m.", "Set Time: 10:32 a.m."}));
 }
 
 TEST(SetTimeDialog, ArrowsAndTheMinuteTickWrapAsAClockDoes)
@@ -148,34 +168,42 @@ TEST(SetTimeDialog, ArrowsAndTheMinuteTickWrapAsAClockDoes)
     }
 }
 
-TEST(SetTimeDialog, AShortPressStepsNothingAndAPressHeldForASecondStepsAboutTen)
+// Lets `milliseconds` of the installed manual time pass, then runs the queue.
+void Wait(ManualTimeSource& time, int milliseconds)
 {
+    time.Advance(std::chrono::milliseconds(milliseconds));
+    RunUntilIdle();
+}
+
+TEST(SetTimeDialog, AShortPressStepsNothingAndAPressHeldForASecondStepsTen)
+{
+    ScopedManualTime time;
     MainWindow main;
     std::string afterShortPress;
     int16_t minuteAfterHold = 0;
     RunSetTimeDialog(main, 24, 10, 0, [&](HWND dialog) {
         const HWND minuteUp = GetDlgItem(dialog, MinuteUpId);
         MousePress(minuteUp, 5, 5);
-        RunFor(30);
+        Wait(time, 30);
         MouseRelease(minuteUp, 5, 5);
-        RunFor(200);
+        Wait(time, 200);
         afterShortPress = ShownLine(dialog);
 
         MousePress(minuteUp, 5, 5);
-        RunFor(1000);
+        Wait(time, 1000);
         MouseRelease(minuteUp, 5, 5);
         RunUntilIdle();
         minuteAfterHold = SetTimeMinute;
         Cancel(dialog);
     });
     EXPECT_EQ(afterShortPress, "Set Time: 10:00 Hours") << "released before the first repeat tick";
-    EXPECT_GE(minuteAfterHold, 8);
-    EXPECT_LE(minuteAfterHold, 12);
+    EXPECT_EQ(minuteAfterHold, 10) << "a step every 100 ms";
     EXPECT_EQ(SetTimeHour, 10);
 }
 
 TEST(SetTimeDialog, OkStopsTheMinuteTimerAndLeavesExactlyTheShownTime)
 {
+    ScopedManualTime time;
     MainWindow main;
     std::string shownAtOk;
     bool timerLeftRunning = true;
@@ -183,7 +211,7 @@ TEST(SetTimeDialog, OkStopsTheMinuteTimerAndLeavesExactlyTheShownTime)
         SendMessage(dialog, WM_TIMER, SetTimeTimerId, 0);
         SendMessage(dialog, WM_COMMAND, HourDownId, MakeLParam(GetDlgItem(dialog, HourDownId), 0));
         MousePress(GetDlgItem(dialog, MinuteUpId), 5, 5);
-        RunFor(350);
+        Wait(time, 350);
         MouseRelease(GetDlgItem(dialog, MinuteUpId), 5, 5);
         RunUntilIdle();
         shownAtOk = ShownLine(dialog);
@@ -195,8 +223,7 @@ TEST(SetTimeDialog, OkStopsTheMinuteTimerAndLeavesExactlyTheShownTime)
     EXPECT_FALSE(timerLeftRunning) << "the close check stopped timer 411";
     EXPECT_EQ(FormatSetTimeLine(12, SetTimeHour, SetTimeMinute).View(), shownAtOk);
     EXPECT_EQ(SetTimeHour, 8) << "9:59 after the tick, then the hour down; minute up wraps without the hour";
-    EXPECT_GE(SetTimeMinute, 1);
-    EXPECT_LE(SetTimeMinute, 4);
+    EXPECT_EQ(SetTimeMinute, 2) << "three steps of the held arrow: 59, then 0, 1, 2";
 }
 
 // Records whether the owner of a message box was on the screen when it was asked for.

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QImage>
 
 #include <functional>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "controls/spin_button.h"
+#include "doubles/manual_time_source.h"
 #include "harness/window_harness.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/timers.h"
@@ -74,11 +74,19 @@ HWND TemplateWindow(HWND dialog, uint16_t id, int16_t x = 10, int16_t y = 10)
                         nullptr);
 }
 
+// Lets `milliseconds` of the installed manual time pass, then runs the queue.
+void Wait(ManualTimeSource& time, int milliseconds)
+{
+    time.Advance(std::chrono::milliseconds(milliseconds));
+    RunUntilIdle();
+}
+
 // Whether the repeat timer runs; asking stops it, so only for the idle checks.
 bool RepeatTimerWasRunning(HWND window) { return KillTimer(window, SpinRepeatTimerId); }
 
 // A shown stand-in dialog with hour-up arrow 5001 bound to its template window at (10, 10).
 struct SpinFixture : testing::Test {
+    ScopedManualTime time; // first: the arrows' timers tick on it
     void SetUp() override
     {
         ASSERT_TRUE(PendingSpinButtons().empty());
@@ -93,6 +101,7 @@ struct SpinFixture : testing::Test {
     void TearDown() override { ReleaseCapture(); }
 
     TSpinButton& Arrow() { return *dialog.Arrows[0]; }
+    void Wait(int milliseconds) { ::Wait(time, milliseconds); }
     std::size_t CommandsNow()
     {
         RunUntilIdle();
@@ -126,30 +135,29 @@ TEST_F(SpinFixture, BindsAtCreationAndSizesItselfToItsFaces)
 TEST_F(SpinFixture, APressReleasedBeforeTheFirstTickPostsNothing)
 {
     MousePress(window, 5, 5);
-    RunFor(30);
+    Wait(30);
     MouseRelease(window, 5, 5);
     EXPECT_EQ(CommandsNow(), 0u);
-    RunFor(250);
+    Wait(250);
     EXPECT_EQ(CommandsNow(), 0u) << "the release stopped the timer";
     EXPECT_TRUE(ShowsFace(window, 3101)) << "the click left the focus on the arrow";
 }
 
-TEST_F(SpinFixture, APressHeldForASecondPostsAboutTenCommands)
+TEST_F(SpinFixture, APressHeldForASecondPostsTenCommands)
 {
     MousePress(window, 5, 5);
     EXPECT_EQ(CommandsNow(), 0u) << "nothing at the press itself";
     RunUntilIdle();
     EXPECT_TRUE(ShowsFace(window, 2101));
-    RunFor(1000);
+    Wait(1000);
     MouseRelease(window, 5, 5);
     const std::size_t held = CommandsNow();
-    EXPECT_GE(held, 8u);
-    EXPECT_LE(held, 12u);
+    EXPECT_EQ(held, 10u) << "a tick every 100 ms";
     for (const auto& [id, lParam] : dialog.Commands) {
         EXPECT_EQ(id, 5001);
         EXPECT_EQ(lParam, MakeLParam(window, 0));
     }
-    RunFor(250);
+    Wait(250);
     EXPECT_EQ(CommandsNow(), held);
     EXPECT_FALSE(RepeatTimerWasRunning(window));
 }
@@ -157,22 +165,23 @@ TEST_F(SpinFixture, APressHeldForASecondPostsAboutTenCommands)
 TEST_F(SpinFixture, DraggedOffItKeepsRepeatingDrawnUnpressed)
 {
     MousePress(window, 5, 5);
-    RunFor(250);
+    Wait(250);
     MouseMove(window, 30, 5);
     RunUntilIdle();
     EXPECT_TRUE(ShowsFace(window, 3101));
     const std::size_t beforeAway = CommandsNow();
-    RunFor(350);
+    Wait(350);
     const std::size_t away = CommandsNow();
-    EXPECT_GE(away - beforeAway, 2u) << "the ticks go on off the arrow";
+    EXPECT_EQ(beforeAway, 2u);
+    EXPECT_EQ(away - beforeAway, 4u) << "the ticks go on off the arrow";
     MouseMove(window, 21, 21);
     RunUntilIdle();
     EXPECT_TRUE(ShowsFace(window, 2101)) << "back on: pressed again";
-    RunFor(250);
-    EXPECT_GT(CommandsNow(), away);
+    Wait(250);
+    EXPECT_EQ(CommandsNow(), away + 2);
     MouseRelease(window, 21, 21);
     const std::size_t released = CommandsNow();
-    RunFor(250);
+    Wait(250);
     EXPECT_EQ(CommandsNow(), released);
     EXPECT_TRUE(ShowsFace(window, 3101));
 }
@@ -182,19 +191,16 @@ TEST_F(SpinFixture, TheSpaceBarRepeatsUntilReleaseWhateverItsAutoRepeat)
     SetFocus(window);
     KeyPress(window, Qt::Key_Space);
     // Key-downs every 40 ms for a second: a timer restarted by each would never tick.
-    QElapsedTimer held;
-    held.start();
-    while (held.elapsed() < 1000) {
-        RunFor(40);
+    for (int held = 0; held < 1000; held += 40) {
+        Wait(40);
         KeyPress(window, Qt::Key_Space, Qt::NoModifier, KeyRepeat::AutoRepeat);
     }
     RunUntilIdle();
     EXPECT_TRUE(ShowsFace(window, 2101));
     KeyRelease(window, Qt::Key_Space);
     const std::size_t commands = CommandsNow();
-    EXPECT_GE(commands, 8u);
-    EXPECT_LE(commands, 12u);
-    RunFor(250);
+    EXPECT_EQ(commands, 10u);
+    Wait(250);
     EXPECT_EQ(CommandsNow(), commands);
     EXPECT_TRUE(ShowsFace(window, 3101));
 }
@@ -203,18 +209,18 @@ TEST_F(SpinFixture, AMousePressWhileTheSpaceBarHoldsItOnlyRepaints)
 {
     SetFocus(window);
     KeyPress(window, Qt::Key_Space);
-    RunFor(150);
+    Wait(150);
     MousePress(window, 5, 5);
     EXPECT_EQ(GetCapture(), NoWindow);
     EXPECT_FALSE(Arrow().Tracking);
     MouseRelease(window, 5, 5);
     const std::size_t afterClick = CommandsNow();
-    RunFor(250);
-    EXPECT_GE(CommandsNow() - afterClick, 1u) << "the mouse release did not stop the space bar's repeat";
+    Wait(250);
+    EXPECT_EQ(CommandsNow() - afterClick, 3u) << "the mouse release did not stop the space bar's repeat";
     EXPECT_TRUE(ShowsFace(window, 2101));
     KeyRelease(window, Qt::Key_Space);
     const std::size_t released = CommandsNow();
-    RunFor(250);
+    Wait(250);
     EXPECT_EQ(CommandsNow(), released);
 }
 
@@ -222,7 +228,7 @@ TEST_F(SpinFixture, TheMouseDraggedOffWhileTheSpaceBarHoldsItLeavesTheSpaceBarIn
 {
     SetFocus(window);
     KeyPress(window, Qt::Key_Space);
-    RunFor(150);
+    Wait(150);
     // The press only repainted, so the drag that follows is no press of the arrow's own.
     MousePress(window, 5, 5);
     MouseMove(window, 40, 5);
@@ -231,11 +237,11 @@ TEST_F(SpinFixture, TheMouseDraggedOffWhileTheSpaceBarHoldsItLeavesTheSpaceBarIn
     EXPECT_TRUE(Arrow().Pressed);
     EXPECT_TRUE(ShowsFace(window, 2101));
     const std::size_t dragged = CommandsNow();
-    RunFor(250);
-    EXPECT_GE(CommandsNow() - dragged, 1u) << "the drag stopped the space bar's repeat";
+    Wait(250);
+    EXPECT_EQ(CommandsNow() - dragged, 3u) << "the drag stopped the space bar's repeat";
     KeyRelease(window, Qt::Key_Space);
     const std::size_t released = CommandsNow();
-    RunFor(250);
+    Wait(250);
     EXPECT_EQ(CommandsNow(), released) << "still repeating after the space bar's release";
     EXPECT_FALSE(RepeatTimerWasRunning(window));
 }
@@ -263,14 +269,14 @@ TEST_F(SpinFixture, APressCutShortEndsIdleWithTheTimerOff)
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.Name);
         cut.Start(*this);
-        RunFor(250);
-        ASSERT_GE(CommandsNow(), 1u);
+        Wait(250);
+        ASSERT_EQ(CommandsNow(), 2u);
         cut.Interrupt(*this);
         const std::size_t cutAt = CommandsNow();
         EXPECT_FALSE(Arrow().Tracking);
         EXPECT_FALSE(Arrow().Pressed);
         EXPECT_TRUE(ShowsFace(window, cut.FaceAfter));
-        RunFor(250);
+        Wait(250);
         EXPECT_EQ(CommandsNow(), cutAt) << "still repeating";
         EXPECT_FALSE(RepeatTimerWasRunning(window));
         ReleaseCapture();
@@ -300,6 +306,7 @@ TEST(SpinBinding, TwoPendingObjectsOfOneIdBindInConstructionOrder)
 
 TEST(SpinBinding, ADialogThatNeverGotItsWindowLeavesNothingPending)
 {
+    ScopedManualTime time;
     {
         TDialogStandIn dialog;
         for (int16_t id = 5001; id <= 5004; ++id)
@@ -316,7 +323,7 @@ TEST(SpinBinding, ADialogThatNeverGotItsWindowLeavesNothingPending)
     EXPECT_EQ(GetWindowObject(unbound), nullptr);
     ShowWindow(later.HWindow, SW_SHOW);
     SendMessage(unbound, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
-    RunFor(250);
+    Wait(time, 250);
     SendMessage(unbound, WM_LBUTTONUP, 0, MakeLParam(5, 5));
     RunUntilIdle();
     EXPECT_TRUE(later.Commands.empty());
@@ -326,6 +333,7 @@ TEST(SpinBinding, ADialogThatNeverGotItsWindowLeavesNothingPending)
 
 TEST(SpinBinding, ARefusedTimerGivesAPressWithoutCommands)
 {
+    ScopedManualTime time;
     TDialogStandIn dialog;
     dialog.Arrows.push_back(TSpinButton::Make(&dialog, 5003, 1101, 2101, 3101));
     ASSERT_TRUE(dialog.Create());
@@ -333,7 +341,7 @@ TEST(SpinBinding, ARefusedTimerGivesAPressWithoutCommands)
     ShowWindow(dialog.HWindow, SW_SHOW);
     ScopedTimerRefusal refusal;
     SendMessage(window, WM_LBUTTONDOWN, 0, MakeLParam(5, 5));
-    RunFor(250);
+    Wait(time, 250);
     SendMessage(window, WM_LBUTTONUP, 0, MakeLParam(5, 5));
     RunUntilIdle();
     EXPECT_TRUE(dialog.Commands.empty());

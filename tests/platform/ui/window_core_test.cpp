@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "doubles/manual_time_source.h"
 #include "harness/window_harness.h"
 #include <QTimer>
 
+#include "platform/ui/accessibility.h"
 #include "platform/ui/application.h"
+#include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/message_table.h"
 #include "platform/ui/messaging.h"
@@ -14,6 +18,7 @@
 #include "platform/ui/window.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
+#include "platform/ui/window_registry.h"
 
 namespace {
 
@@ -193,6 +198,34 @@ TEST(Windows, ChildrenGetTheirSetUpDuringTheParentsAndDestroyFollowsTheParent)
     EXPECT_EQ(Matching(log, WM_DESTROY).size(), 2u);
 }
 
+TEST(Windows, DestroyingAWindowLeavesNothingKeyedByItsHandle)
+{
+    std::vector<Seen> log;
+    TRecorder parent(nullptr, log);
+    TRecorder child(&parent, log);
+    ASSERT_TRUE(parent.Create());
+    const std::vector<HWND> windows {parent.HWindow, child.HWindow};
+    // Every function a window keeps holds the token, so a kept one shows in its use count.
+    auto token = std::make_shared<int>(0);
+    for (HWND window : windows) {
+        ASSERT_EQ(SetTimer(window, 435, 10000), 435);
+        SetDialogKeyExtension(window, [token](HWND, const TMessage&) { return false; });
+        SetAccessibleItems(window, [token] { return std::vector<AccessibleItem> {}; });
+        SetAccessibleDescriber(window, [token](std::size_t) { return std::string(); });
+        EXPECT_EQ(StateHeldFor(window),
+                  (HeldWindowState {.Record = true, .Timers = true, .KeyExtension = true, .AccessibleTexts = true}));
+    }
+    SetFocus(child.HWindow);
+    SetCapture(child.HWindow);
+    EXPECT_TRUE(StateHeldFor(child.HWindow).Capture);
+
+    parent.Destroy();
+    RunUntilIdle(); // Qt deletes the widgets it was handed
+    for (HWND window : windows)
+        EXPECT_EQ(StateHeldFor(window), HeldWindowState {}) << "window " << window;
+    EXPECT_EQ(token.use_count(), 1) << "every function the windows kept went with them";
+}
+
 TEST(Windows, TheCloseCheckDecidesAndDestroyingTheMainWindowEndsTheRun)
 {
     std::vector<Seen> log;
@@ -250,6 +283,40 @@ TEST(Timers, ArriveByIdKeepFiringInAModalLoopAndCanBeRefused)
 
     ScopedTimerRefusal refusal;
     EXPECT_EQ(SetTimer(other.HWindow, 435, 20), 0);
+}
+
+TEST(Timers, AManualSourceTicksInTimeOrderAndEachWindowListsItsTimers)
+{
+    ScopedManualTime time;
+    std::vector<Seen> log;
+    TRecorder a(nullptr, log);
+    TRecorder b(nullptr, log);
+    ASSERT_TRUE(a.Create());
+    ASSERT_TRUE(b.Create());
+    SetTimer(a.HWindow, 1, 30);
+    SetTimer(b.HWindow, 2, 20);
+    SetTimer(a.HWindow, 3, 20);
+    EXPECT_EQ(WindowTimers(a.HWindow), (std::vector<WindowTimer> {{1, 30}, {3, 20}}));
+    EXPECT_EQ(WindowTimers(b.HWindow), (std::vector<WindowTimer> {{2, 20}}));
+
+    time.Advance(std::chrono::milliseconds(60));
+    std::vector<std::pair<HWND, WPARAM>> ticks;
+    for (const Seen& tick : Matching(log, WM_TIMER))
+        ticks.emplace_back(tick.Window, tick.WParam);
+    // Due at once: in the order the timers were started.
+    const std::vector<std::pair<HWND, WPARAM>> expected {
+        {b.HWindow, 2}, {a.HWindow, 3},                  // 20 ms
+        {a.HWindow, 1},                                  // 30 ms
+        {b.HWindow, 2}, {a.HWindow, 3},                  // 40 ms
+        {a.HWindow, 1}, {b.HWindow, 2}, {a.HWindow, 3},  // 60 ms
+    };
+    EXPECT_EQ(ticks, expected);
+
+    EXPECT_TRUE(KillTimer(a.HWindow, 1));
+    SetTimer(b.HWindow, 2, 50);
+    EXPECT_EQ(WindowTimers(a.HWindow), (std::vector<WindowTimer> {{3, 20}}));
+    EXPECT_EQ(WindowTimers(b.HWindow), (std::vector<WindowTimer> {{2, 50}})) << "a restart takes the new interval";
+    EXPECT_TRUE(WindowTimers(NoWindow).empty());
 }
 
 TEST(Geometry, TheFrameArithmeticGivesTheClientArea)
