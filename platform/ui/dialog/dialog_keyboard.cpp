@@ -12,12 +12,6 @@
 
 namespace {
 
-Qt::KeyboardModifiers& Modifiers()
-{
-    static Qt::KeyboardModifiers modifiers;
-    return modifiers;
-}
-
 std::map<HWND, DialogKeyExtension>& Extensions()
 {
     static std::map<HWND, DialogKeyExtension> extensions;
@@ -162,9 +156,11 @@ void SetDialogKeyExtension(HWND dialog, DialogKeyExtension extension)
         Extensions().erase(dialog);
 }
 
-void NoteModifiers(Qt::KeyboardModifiers modifiers) { Modifiers() = modifiers; }
-
-Qt::KeyboardModifiers NotedModifiers() { return Modifiers(); }
+void EnableDialogKeyboard(HWND window)
+{
+    if (WindowRecord* record = FindWindowRecord(window))
+        record->DialogKeyboard = &IsDialogMessage;
+}
 
 int16_t GetKeyState(WPARAM virtualKey)
 {

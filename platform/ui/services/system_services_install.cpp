@@ -1,4 +1,4 @@
-#include "app/system_services_install.h"
+#include "platform/ui/system_services_install.h"
 
 #include "platform/core/clock_reader.h"
 #include "platform/core/path_source.h"
