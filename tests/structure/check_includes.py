@@ -96,7 +96,9 @@ def violations(root):
     root = Path(root)
     headers = ui_headers(root)
     found = []
-    for path in sorted(root.rglob("*")):
+    # Only the checked folders are walked, not the build trees beside them.
+    paths = [path for top in sorted(set(TOP_FOLDERS) | {"platform"}) for path in (root / top).rglob("*")]
+    for path in sorted(paths):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         relative = path.relative_to(root)
