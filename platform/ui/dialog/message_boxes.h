@@ -1,7 +1,6 @@
 #pragma once
-// Message boxes and beeps through the services, and their real implementations, which the
-// application installs at start: a modal box with the critical icon and OK, owned by the
-// owner's window, and the desktop's beep.
+// Message boxes and beeps through the services (their real implementations, which the program
+// installs at start, are in platform/ui/services/qt_message_boxes.h).
 
 #include <string_view>
 
@@ -10,13 +9,3 @@
 // IDOK when shown (also when no presenter is installed: nothing is shown then).
 int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style);
 void MessageBeep(uint16_t type);
-
-class QtMessageBoxPresenter : public MessageBoxPresenter {
-public:
-    int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style) override;
-};
-
-class QtBeeper : public Beeper {
-public:
-    void MessageBeep(uint16_t type) override;
-};

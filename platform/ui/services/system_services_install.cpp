@@ -7,9 +7,9 @@
 #include "platform/ui/clock_change_notifier.h"
 #include "platform/ui/clock_setter_chain.h"
 #include "platform/ui/help_engine.h"
-#include "platform/ui/message_boxes.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/native_lookup.h"
+#include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/system_screen.h"
 
 struct InstalledSystemServices::Parts {
