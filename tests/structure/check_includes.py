@@ -102,6 +102,9 @@ def violations(root):
         if path.suffix not in (".h", ".cpp") or not path.is_file():
             continue
         relative = path.relative_to(root)
+        if relative.parts[:2] == ("platform", "ui") and folder_of(relative) is None:
+            found.append(f"{relative}: belongs in one of platform/ui's folders: {', '.join(UI_LIBRARIES)}")
+            continue
         folder = folder_of(relative)
         if folder is None:
             continue

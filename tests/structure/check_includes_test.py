@@ -87,6 +87,13 @@ class IncludeCheck(unittest.TestCase):
                     self.assertEqual(len(found), 1, found)
                     self.assertTrue(found[0].startswith(f"{file}:3: "), found[0])
 
+    def test_a_source_of_the_layer_outside_its_libraries_fails(self):
+        with tempfile.TemporaryDirectory() as directory:
+            root = Path(directory)
+            make_tree(root, "platform/ui/loose.cpp", "<QWidget>")
+            self.assertEqual(check_includes.violations(root), [
+                "platform/ui/loose.cpp: belongs in one of platform/ui's folders: gdi, window, dialog, services"])
+
     def test_the_command_names_each_violation_and_fails(self):
         with tempfile.TemporaryDirectory() as directory:
             root = Path(directory)
