@@ -22,12 +22,12 @@
 #include "engine/display_field.h"
 #include "engine/display_texts.h"
 #include "engine/row_details.h"
+#include "engine/settings_record.h"
 #include "engine/time_texts.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/message_table.h"
 #include "platform/ui/window.h"
-#include "settings/settings_record.h"
 
 class TBitButton;
 

@@ -9,6 +9,7 @@
 #include "dialogs/message_dialog.h"
 #include "engine/row_names.h"
 #include "platform/core/system_services.h"
+#include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/menus.h"

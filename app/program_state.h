@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/settings_record.h"
 #include "settings/settings_file.h"
-#include "settings/settings_record.h"
 
 // 0 normal mode (settings in the configuration directory), 1 private mode (beside the program).
 extern int16_t PrivateMode;

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/settings_record.h"
 #include "platform/core/profile_file.h"
-#include "settings/settings_record.h"
 
 class TWindow;
 

@@ -12,11 +12,11 @@
 #include <cstdio>
 
 #include "app/program_body.h"
-#include "app/system_services_install.h"
 #include "platform/ui/application.h"
 #include "platform/ui/desktop_session.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/native_lookup.h"
+#include "platform/ui/system_services_install.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
 

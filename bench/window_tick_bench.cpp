@@ -24,7 +24,6 @@
 
 #include "app/clock_app.h"
 #include "app/clock_window.h"
-#include "app/system_services_install.h"
 #include "doubles/fake_clock.h"
 #include "doubles/fake_clock_setter.h"
 #include "doubles/fake_paths.h"
@@ -35,6 +34,7 @@
 #include "platform/ui/desktop_session.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/messaging.h"
+#include "platform/ui/system_services_install.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
 #include "settings/settings_file.h"

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings_record.h"
+#include "engine/settings_record.h"
 
 constexpr std::size_t TitleLineSize = 81;      // 80 characters and the NUL
 constexpr std::size_t CustomNameFieldSize = 27; // 26 characters and the NUL

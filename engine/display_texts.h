@@ -11,9 +11,9 @@
 #include <cstdint>
 
 #include "engine/display_field.h"
+#include "engine/settings_record.h"
 #include "engine/summer_rules.h"
 #include "engine/time_texts.h"
-#include "settings/settings_record.h"
 
 // One reading of the local clock, as the engine needs it (seconds are not used).
 struct ClockReading {

@@ -16,7 +16,7 @@
 #include <string_view>
 
 #include "engine/display_texts.h"
-#include "settings/settings_record.h"
+#include "engine/settings_record.h"
 
 struct RowDetails {
     std::string Name;       // the row's name as it shows it; "" for an empty row

@@ -4,7 +4,7 @@
 //   Zone[3] = 139, EnableCustom[3] = 0            ->  RowName(settings, 3) == "Tokyo, Japan"
 //   Zone[3] = 139, EnableCustom[3] = 1, Custom[3] = "Office"  ->  "Office"
 
-#include "settings/settings_record.h"
+#include "engine/settings_record.h"
 
 // Any EnableCustom value other than 0 shows the custom name; a Zone outside [0:180]
 // names nothing ("").

@@ -12,7 +12,7 @@
 //   texts.LocalLine == "Local: 07:00 hrs", texts.LocalDate == "Sun / Mar 8, 2026"
 
 #include "engine/display_texts.h"
+#include "engine/settings_record.h"
 #include "exact/exact_moment.h"
-#include "settings/settings_record.h"
 
 void ComputeExactDisplayTexts(ExactMoment now, const SettingsRecord& settings, DisplayTexts& texts);

@@ -17,8 +17,8 @@
 
 #include "engine/display_texts.h"
 #include "engine/row_details.h"
+#include "engine/settings_record.h"
 #include "exact/exact_moment.h"
-#include "settings/settings_record.h"
 
 // How far ahead of the moment a next change counts: a change further off is no summer time
 // that a user would plan for (a zone that has given up summer time may still list one).

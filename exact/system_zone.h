@@ -10,8 +10,8 @@
 
 #include <chrono>
 
+#include "engine/settings_record.h"
 #include "exact/exact_moment.h"
-#include "settings/settings_record.h"
 
 struct SystemZone {
     std::chrono::seconds UtcOffset;      // east of GMT at the moment, summer time included

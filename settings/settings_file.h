@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/settings_record.h"
 #include "platform/core/profile_file.h"
-#include "settings/settings_record.h"
 
 class PathSource;
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/settings_record.h"
+#include "engine/settings_record.h"
 
 inline constexpr std::string_view SettingsSection = "Meridex 2.1x";
 inline constexpr std::string_view DefaultCustomText = "Custom Location Name";

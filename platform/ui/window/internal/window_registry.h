@@ -46,7 +46,9 @@ struct WindowRecord {
     RECT Placement;           // outer rectangle: screen coordinates, or the parent's client ones
     bool Enabled = true;
     HMENU Menu = 0;
-    bool DialogKeyboard = false;   // Tab and arrows move the focus among the children
+    // The dialog keyboard interface (IsDialogMessage) that key presses go to first, when the
+    // window has one: Tab and arrows move the focus among its children.
+    bool (*DialogKeyboard)(HWND window, const TMessage& message) = nullptr;
     bool Destroying = false;
     QPointer<QWidget> Frame;       // what Qt shows: the top-level container, or the surface itself
     QPointer<QWidget> Surface;     // the client area: paints, gets input

@@ -1,4 +1,4 @@
-#include "app/system_services_install.h"
+#include "platform/ui/system_services_install.h"
 
 #include "platform/core/clock_reader.h"
 #include "platform/core/path_source.h"
@@ -6,8 +6,9 @@
 #include "platform/core/version_source.h"
 #include "platform/ui/clock_setter_chain.h"
 #include "platform/ui/help_engine.h"
-#include "platform/ui/message_boxes.h"
+#include "platform/ui/messaging.h"
 #include "platform/ui/native_lookup.h"
+#include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/system_screen.h"
 
 struct InstalledSystemServices::Parts {

@@ -1,4 +1,4 @@
-#include "platform/ui/message_boxes.h"
+#include "platform/ui/qt_message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -9,18 +9,6 @@ namespace {
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())); }
 
-}
-
-int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style)
-{
-    MessageBoxPresenter* presenter = Services().MessageBoxes;
-    return presenter ? presenter->MessageBox(owner, text, title, style) : IDOK;
-}
-
-void MessageBeep(uint16_t type)
-{
-    if (Beeper* beeper = Services().Beep)
-        beeper->MessageBeep(type);
 }
 
 int QtMessageBoxPresenter::MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style)

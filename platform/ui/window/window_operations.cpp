@@ -317,9 +317,3 @@ int16_t GetSystemMetrics(int16_t index)
     default: return 0;
     }
 }
-
-void EnableDialogKeyboard(HWND window)
-{
-    if (WindowRecord* record = FindWindowRecord(window))
-        record->DialogKeyboard = true;
-}

@@ -15,6 +15,10 @@
 // A key extension installed for the dialog sees the message first.
 bool IsDialogMessage(HWND dialog, const TMessage& message);
 
+// Gives a window the dialog keyboard interface for its children (Tab, Shift+Tab, arrows): its
+// key presses go to IsDialogMessage first.
+void EnableDialogKeyboard(HWND window);
+
 // Extends the interface of one window (dialogs: Enter, Escape, mnemonics). The extension
 // returns true when it used the message.
 using DialogKeyExtension = std::function<bool(HWND dialog, const TMessage& message)>;

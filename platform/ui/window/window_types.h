@@ -5,22 +5,10 @@
 
 #include "platform/core/geometry.h"
 #include "platform/core/messages.h"
+#include "platform/ui/gdi_types.h"
 
-class DeviceContext;
-
-// A device context: a window's painting surface, its window context or a memory context.
-using HDC = DeviceContext*;
-
-// Drawing objects (pens, brushes, fonts, bitmaps) are small integer handles; 0 is none.
-using HGDIOBJ = uint16_t;
-using HPEN = HGDIOBJ;
-using HBRUSH = HGDIOBJ;
-using HFONT = HGDIOBJ;
-using HBITMAP = HGDIOBJ;
-
-// Menus, icons and cursors are small integer handles too; 0 is none.
+// Menus and cursors are small integer handles, as drawing objects and icons are; 0 is none.
 using HMENU = uint16_t;
-using HICON = uint16_t;
 using HCURSOR = uint16_t;
 
 // One message as a response sees it; a response may set Result.

@@ -49,6 +49,3 @@ bool EnableWindow(HWND window, bool enable);
 
 // SM_CXSCREEN and SM_CYSCREEN come from the screen service; the frame figures are Windows 3.1's.
 int16_t GetSystemMetrics(int16_t index);
-
-// Gives a window the dialog keyboard interface for its children (Tab, Shift+Tab, arrows).
-void EnableDialogKeyboard(HWND window);

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/tooltips.h"
 #include "platform/ui/window_internal.h"
@@ -79,7 +78,7 @@ void DeliverKey(HWND origin, QKeyEvent* event, uint16_t message)
     const WindowRecord* top = FindWindowRecord(topLevel);
     if (top && top->DialogKeyboard) {
         TMessage offered{target, message, key, lParam, 0};
-        if (IsDialogMessage(topLevel, offered))
+        if (top->DialogKeyboard(topLevel, offered))
             return;
     }
     SendMessage(target, message, key, lParam);

@@ -11,12 +11,6 @@
 
 namespace {
 
-Qt::KeyboardModifiers& Modifiers()
-{
-    static Qt::KeyboardModifiers modifiers;
-    return modifiers;
-}
-
 bool CanTakeFocus(HWND child) { return IsWindowVisible(child) && IsWindowEnabled(child) && CanHoldFocus(child); }
 
 bool HasStyle(HWND window, uint32_t style)
@@ -153,9 +147,11 @@ void SetDialogKeyExtension(HWND dialog, DialogKeyExtension extension)
         record->KeyExtension = std::move(extension);
 }
 
-void NoteModifiers(Qt::KeyboardModifiers modifiers) { Modifiers() = modifiers; }
-
-Qt::KeyboardModifiers NotedModifiers() { return Modifiers(); }
+void EnableDialogKeyboard(HWND window)
+{
+    if (WindowRecord* record = FindWindowRecord(window))
+        record->DialogKeyboard = &IsDialogMessage;
+}
 
 int16_t GetKeyState(WPARAM virtualKey)
 {
