@@ -3,6 +3,7 @@
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
+BENCH_BUILD_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # A warning fails every build made through this Makefile (and so in CI); `make WERROR=OFF` lets
@@ -85,9 +86,10 @@ package: build
 	@lintian --fail-on error,warning $(BUILD_DIR)/meridex_*.deb $(BUILD_DIR)/meridex-dbgsym_*.ddeb
 
 # Benchmarks, not part of test: prints one table of medians and ratios (see bench/run_bench.sh).
+# They build in a folder of their own, so build/ keeps its settings (benchmarks off).
 .PHONY: bench
 bench: setup
-	@bash bench/run_bench.sh $(BUILD_DIR) $(CMAKE_FLAGS) $(WERROR_FLAG)
+	@bash bench/run_bench.sh $(BENCH_BUILD_DIR) $(CMAKE_FLAGS) $(WERROR_FLAG)
 
 clean:
-	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BENCH_BUILD_DIR)
