@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/settings_save.h"
 #include "engine/display_field.h"
@@ -34,9 +35,14 @@ class TBitButton;
 constexpr uint16_t ClockTimerId = 435;
 constexpr uint16_t ClockTimerInterval = 10000; // milliseconds
 constexpr int16_t ButtonBarHeight = 21;
-constexpr int16_t FirstButtonId = 201;         // button of row i: 200 + i
 constexpr int16_t MinimumScreenWidth = 640;
 constexpr int16_t MinimumScreenHeight = 480;
+constexpr std::string_view WindowTitle = "Meridex"; // also the caption while the local time is not shown
+
+// The child id of the bar button of row [1:6]: RowButtonId(1) == 201.
+constexpr int16_t RowButtonIdBase = 200;
+constexpr int16_t RowButtonId(int row) { return static_cast<int16_t>(RowButtonIdBase + row); }
+static_assert(RowButtonId(1) == 201 && RowButtonId(6) == 206);
 
 // Hand-edited settings can hold any value: everything but 0 shows the bar and keeps the
 // window topmost, so the window, the menu text and the toggle always agree.

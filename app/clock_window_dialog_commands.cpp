@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::string_view WindowTitle = "Meridex";
 constexpr int16_t ConfigurationMode = 1;
 constexpr int16_t LocationMode = 2;
 
@@ -53,7 +52,7 @@ void TClockWindow::OnConfiguration(TMessage&)
     Saver.Save(this, Settings, FilePaths.IniPath);
 }
 
-void TClockWindow::OnRowButton(TMessage& message) { SelectLocation(message.WParam - 200); }
+void TClockWindow::OnRowButton(TMessage& message) { SelectLocation(static_cast<int>(message.WParam - RowButtonIdBase)); }
 
 void TClockWindow::OnDoubleClick(TMessage& message)
 {

@@ -8,6 +8,7 @@
 #include "controls/bit_button.h"
 #include "dialogs/message_dialog.h"
 #include "engine/row_names.h"
+#include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/icons.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-constexpr std::string_view WindowTitle = "Meridex";
-constexpr std::string_view HelpFileName = "MERDX21.HLP";
 constexpr int16_t ButtonPitch = 60;
 constexpr int NormalFaceBase = 1001;
 constexpr int PressedFaceBase = 2001;
@@ -90,7 +89,7 @@ TClockWindow::~TClockWindow()
 void TClockWindow::CreateButtons()
 {
     for (int k = 0; k < DisplayFieldCount; ++k) {
-        Buttons[k + 1] = std::make_unique<TBitButton>(this, static_cast<int16_t>(FirstButtonId + k),
+        Buttons[k + 1] = std::make_unique<TBitButton>(this, RowButtonId(k + 1),
                                                       static_cast<int16_t>(ButtonPitch * k), int16_t{0},
                                                       NormalFaceBase + k, PressedFaceBase + k, FocusFaceBase + k);
         Buttons[k + 1]->AccessibleName = "Display field " + std::to_string(k + 1);

@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "platform/core/help_file.h"
 #include "platform/core/messages.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/instrumentation.h"
@@ -69,8 +70,8 @@ TEST_F(ClockWindowTest, LayoutFollowsTheButtonBar)
                                             static_cast<int16_t>(c.FirstLine + 145)}));
         EXPECT_EQ(window.TimeRect[1], (RECT{243, c.FirstLine, 351, static_cast<int16_t>(c.FirstLine + 20)}));
         EXPECT_EQ(window.LocalRect, (RECT{55, c.BottomLine, 306, static_cast<int16_t>(c.BottomLine + 20)}));
-        for (int16_t id = 201; id <= 206; ++id)
-            EXPECT_EQ(IsWindowVisible(GetDlgItem(window.HWindow, id)), c.ButtonsVisible) << id;
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            EXPECT_EQ(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(row))), c.ButtonsVisible) << row;
         EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR),
                   c.ButtonsVisible ? "Hide &ButtonBar" : "Show &ButtonBar");
         // Centred on the 1024 x 768 screen by the client size the window had before the
@@ -223,7 +224,7 @@ TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
     EXPECT_EQ(Height(outer), Height(outerBefore) - 21);
     EXPECT_EQ(outer.left, outerBefore.left);
     EXPECT_EQ(outer.top, outerBefore.top);
-    EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.HWindow, 203)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(3))));
     EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Show &ButtonBar");
     EXPECT_EQ(ReadSettings(IniPath()).ButtonBar, 0);
     EXPECT_EQ(window.LineTop[1], 10);
@@ -233,7 +234,7 @@ TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
     RunUntilIdle();
     GetWindowRect(window.HWindow, outer);
     EXPECT_EQ(outer, outerBefore);
-    EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.HWindow, 203)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(3))));
     EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Hide &ButtonBar");
     EXPECT_EQ(FileText(IniPath()), fileBefore);
     EXPECT_EQ(window.LineTop[1], 31);
@@ -246,8 +247,8 @@ TEST_F(ClockWindowTest, HidingTheBarTakesTheFocusOffAHiddenButton)
         const char* Sentence;
     };
     const Case cases[] = {
-        {203, "a focused bar button gives the focus to the main window"},
-        {206, "so does the last one"},
+        {RowButtonId(3), "a focused bar button gives the focus to the main window"},
+        {RowButtonId(6), "so does the last one"},
         {0, "the main window keeps a focus it had"},
     };
     for (const Case& c : cases) {
@@ -317,7 +318,7 @@ TEST_F(ClockWindowTest, ExitClosesWithoutWritingAndReleasesHelp)
     EXPECT_FALSE(IsWindow(handle));
     EXPECT_EQ(FileText(IniPath()), fileBefore);
     ASSERT_FALSE(Help.Calls.empty());
-    EXPECT_EQ(Help.Calls.back(), (RecordingHelpEngine::Call{handle, "MERDX21.HLP", HelpCommand::Quit, 0}));
+    EXPECT_EQ(Help.Calls.back(), (RecordingHelpEngine::Call{handle, std::string(HelpFileName), HelpCommand::Quit, 0}));
     EXPECT_EQ(window.DisplayFont, 0);
     for (int row = 1; row <= 6; ++row)
         EXPECT_EQ(window.Buttons[row], nullptr);
@@ -328,13 +329,13 @@ TEST_F(ClockWindowTest, HelpContentsAndF1AskTheHelpEngineForTheContents)
     LayDownFiles();
     const HWND window = Start().HWindow;
     SendMessage(window, WM_COMMAND, CM_HELP_CONTENTS, 0);
-    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, "MERDX21.HLP", HelpCommand::Contents, 0}}));
+    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, std::string(HelpFileName), HelpCommand::Contents, 0}}));
     // F1 on the window and on a bar button with the focus.
-    for (const HWND focus : {window, GetDlgItem(window, 203)}) {
+    for (const HWND focus : {window, GetDlgItem(window, RowButtonId(3))}) {
         Help.Calls.clear();
         SetFocus(focus);
         KeyPress(focus, Qt::Key_F1);
-        EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, "MERDX21.HLP", HelpCommand::Contents, 0}}));
+        EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, std::string(HelpFileName), HelpCommand::Contents, 0}}));
     }
 }
 

@@ -14,6 +14,7 @@
 #include "exact/exact_display_texts.h"
 #include "exact/place_zones.h"
 #include "options_dialog_driving.h"
+#include "platform/core/help_file.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messaging.h"
@@ -211,7 +212,7 @@ TEST_F(ConfigurationCommandsTest, HelpAsksForContext101AndTheDialogStaysOpen)
         Click(dialog, 1007);
         Click(dialog, IDOK);
     });
-    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", HelpCommand::Context, 101}}));
+    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), HelpCommand::Context, 101}}));
     EXPECT_TRUE(openAfterHelp);
     EXPECT_EQ(Settings.TimeFormat, 24) << "OK still works after HELP";
 }

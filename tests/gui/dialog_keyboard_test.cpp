@@ -25,6 +25,7 @@
 #include "dialogs/options_records.h"
 #include "dialogs/set_time_dialog.h"
 #include "options_dialog_driving.h"
+#include "platform/core/help_file.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
@@ -235,7 +236,7 @@ TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
             stillOpen = IsWindow(dialog);
             SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
         });
-        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", HelpCommand::Context, c.Context}}));
+        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), HelpCommand::Context, c.Context}}));
         EXPECT_TRUE(stillOpen);
     }
     // The message dialogs: a notice opens the page about problems, the About box the contents.
@@ -257,7 +258,7 @@ TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
         });
         const std::string_view lines[] = {"one", "two", "three", "four", "five"};
         ShowMessageDialog(&main.window, c.Template, lines);
-        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", c.Command, c.Context}}));
+        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), c.Command, c.Context}}));
     }
 }
 

@@ -101,7 +101,7 @@ TEST_F(LocationCommandsTest, ButtonFourAndADoubleClickOnRowFoursNameOpenItButIts
         const char* Opened;
     };
     const Way ways[] = {
-        {"button 204", [&] { MousePress(GetDlgItem(window.HWindow, 204), 5, 5); MouseRelease(GetDlgItem(window.HWindow, 204), 5, 5); }, "Display Field 4"},
+        {"button 204", [&] { MousePress(GetDlgItem(window.HWindow, RowButtonId(4)), 5, 5); MouseRelease(GetDlgItem(window.HWindow, RowButtonId(4)), 5, 5); }, "Display Field 4"},
         {"double-click on the name", [&] { MouseDoubleClick(window.HWindow, name.left + 20, name.top + 5); }, "Display Field 4"},
         {"double-click on the name's last pixel", [&] { MouseDoubleClick(window.HWindow, name.right - 1, name.bottom - 1); }, "Display Field 4"},
         // When nothing opened, the reader still waits and row 1's dialog uses it up.

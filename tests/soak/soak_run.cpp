@@ -263,7 +263,7 @@ private:
         case DialogKind::Configuration: SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0); break;
         case DialogKind::Location:
         {
-            const auto id = static_cast<int16_t>(FirstButtonId + Result.DialogsRun % DisplayFieldCount);
+            const auto id = RowButtonId(1 + Result.DialogsRun % DisplayFieldCount);
             SendMessage(Window->HWindow, WM_COMMAND, static_cast<WPARAM>(id),
                         MakeLParam(GetDlgItem(Window->HWindow, id), 0));
         }
