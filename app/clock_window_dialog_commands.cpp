@@ -13,16 +13,9 @@
 #include "engine/hour_arithmetic.h"
 #include "platform/ui/window_operations.h"
 
-namespace {
-
-constexpr int16_t ConfigurationMode = 1;
-constexpr int16_t LocationMode = 2;
-
-}
-
 void TClockWindow::OnConfiguration(TMessage&)
 {
-    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_CONFIGURATION", ConfigurationMode, 0);
+    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
     // In exact mode the system's zone stands in for the local zone and its flags: the locked
     // controls show the computer's, and the stored ones stay for when the mode is off again.
     const bool locked = FlagOn(Settings.ExactZones);
@@ -64,7 +57,7 @@ void TClockWindow::OnDoubleClick(TMessage& message)
 
 void TClockWindow::SelectLocation(int row)
 {
-    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_SET_INTERNATIONAL", LocationMode,
+    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location,
                                                    Settings.EnableCustom[row]);
     LocationRecord record = LocationRecordFrom(Settings, row);
     dialog->TransferBuffer = record;

@@ -62,13 +62,13 @@ void RunDialog(MainWindow& main, Which which, DialogRun& run, const std::functio
     std::unique_ptr<TDialog> dialog;
     switch (which) {
     case Which::Configuration: {
-        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", 1, 0);
+        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
         options->TransferBuffer = run.Configuration;
         dialog = std::move(options);
         break;
     }
     case Which::Location: {
-        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_SET_INTERNATIONAL", 2, 0);
+        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 0);
         options->TransferBuffer = run.Location;
         dialog = std::move(options);
         break;

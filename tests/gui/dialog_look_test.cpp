@@ -124,16 +124,16 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
     const std::string face = "#c0c0c0"; // 192, 192, 192
     struct Spot {
         const char* Template;
-        int16_t Mode;
+        OptionsMode Mode;
         int16_t Id;
         const char* What;
     };
     const Spot spots[] = {
-        {"DIALOG_CONFIGURATION", 1, 1002, "check box"},
-        {"DIALOG_CONFIGURATION", 1, 1006, "radio button"},
-        {"DIALOG_SET_INTERNATIONAL", 2, 1004, "check box"},
-        {"DIALOG_SET_INTERNATIONAL", 2, 1005, "disabled check box"},
-        {"DIALOG_SET_INTERNATIONAL", 2, 1009, "radio button"},
+        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, 1002, "check box"},
+        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, 1006, "radio button"},
+        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1004, "check box"},
+        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1005, "disabled check box"},
+        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1009, "radio button"},
     };
     for (const Spot& spot : spots) {
         SCOPED_TRACE(std::string(spot.Template) + " " + std::to_string(spot.Id) + " " + spot.What);
@@ -160,7 +160,7 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
             Click(dialog, IDCANCEL);
         });
         auto dialog = std::make_unique<TOptionsDialog>(&main.window, spot.Template, spot.Mode, 0);
-        dialog->TransferBuffer = std::span(record).first(spot.Mode == 1 ? ConfigurationRecordSize : LocationRecordSize);
+        dialog->TransferBuffer = std::span(record).first(spot.Mode == OptionsMode::Configuration ? ConfigurationRecordSize : LocationRecordSize);
         ExecDialog(std::move(dialog));
         EXPECT_EQ(seen, std::vector<std::string>(3, face));
         EXPECT_EQ(insideGroups, std::vector<std::string>(2, face));
