@@ -109,12 +109,11 @@ struct TextWidths {
 std::vector<std::string> TimeTexts(TimeTextKind kind)
 {
     std::vector<std::string> texts;
-    const SummerState summer{};
     for (int format : {TwelveHourFormat, TwentyFourHourFormat})
         for (int hour = 0; hour < 24; ++hour)
             for (int minute = 0; minute < 60; ++minute) {
                 TimeText text;
-                FormatTimeText(kind, format, hour, minute, 0, 0, 0, summer, text);
+                FormatTimeText(kind, format, hour, minute, text);
                 texts.emplace_back(text.View());
             }
     return texts;
