@@ -96,26 +96,15 @@ public:
     // Runs the location selection dialog of row `row` (1..6) and applies what it returns.
     void SelectLocation(int row);
 
-    // The window's data, readable by the commands and the tests.
-    int16_t BaseHeight = 192;
-    int16_t WindowWidth = 363;
-    int16_t ScreenWidth = 0;
-    int16_t ScreenHeight = 0;
-    RECT ClientRect;
-    RECT PanelRect;
-    RECT LocalRect;
-    DisplayFieldArray<RECT> NameRect;
-    DisplayFieldArray<RECT> TimeRect;
-    HBITMAP DstOffBitmap = 0;
-    HBITMAP DstOnBitmap = 0;
-    HBITMAP TrimBitmap = 0;
-    DisplayFieldArray<std::unique_ptr<TBitButton>> Buttons;
-    HFONT DisplayFont = 0;
-    std::array<int16_t, 8> LineTop {}; // [1:7]
-    DisplayFieldArray<CustomName> RowName;
-    DisplayTexts Texts;                // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
-    TimeText ShownLocalLine;           // LocalLine at the last repaint of the times
-    SettingsSaver Saver;               // tells the user once when the settings cannot be written
+    // What the window shows and where, for the tests and the benchmarks.
+    const RECT& ClientRect() const { return Client; }
+    const ClockGeometry& Geometry() const { return Boxes; }
+    HFONT DisplayFont() const { return Font; }
+    const TBitButton* Button(int row) const { return Buttons[row].get(); }
+    const CustomName& RowName(int row) const { return RowNames[row]; }
+    const DisplayTexts& Texts() const { return CurrentTexts; }
+    const TimeText& ShownLocalLine() const { return LocalLineShown; }
+    const SettingsSaver& Saver() const { return SettingsSaving; }
 
     // True while a set of the computer's clock waits for the system's answer.
     bool ClockSetPending() const { return SetTimePending; }
@@ -155,6 +144,22 @@ private:
     int16_t ShownDst();
     // The computer's zone as the three local-zone settings, at the clock's moment.
     LocalZoneFields ComputersLocalZone();
+
+    static constexpr int16_t BaseHeight = 192;
+    static constexpr int16_t WindowWidth = 363;
+    int16_t ScreenWidth = 0;
+    int16_t ScreenHeight = 0;
+    RECT Client {};
+    ClockGeometry Boxes {}; // of Client, from ComputeClockGeometry
+    HBITMAP DstOffBitmap = 0;
+    HBITMAP DstOnBitmap = 0;
+    HBITMAP TrimBitmap = 0;
+    DisplayFieldArray<std::unique_ptr<TBitButton>> Buttons;
+    HFONT Font = 0;
+    DisplayFieldArray<CustomName> RowNames;
+    DisplayTexts CurrentTexts; // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
+    TimeText LocalLineShown;   // LocalLine at the last repaint of the times
+    SettingsSaver SettingsSaving; // tells the user once when the settings cannot be written
 
     bool ScreenRefused = false;
     bool SetTimePending = false; // a set of the clock waits for the system's answer

@@ -52,9 +52,9 @@ void TClockWindow::OnToggleButtonBar(TMessage&)
 {
     Settings.ButtonBar = ButtonBarShown(Settings.ButtonBar) ? 0 : 1;
     Layout(true, false);
-    InvalidateRect(HWindow, &ClientRect, true);
+    InvalidateRect(HWindow, &Client, true);
     UpdateButtonBarItem();
-    Saver.Save(this, Settings, FilePaths.IniPath);
+    SettingsSaving.Save(this, Settings, FilePaths.IniPath);
 }
 
 void TClockWindow::OnHelpContents(TMessage&)

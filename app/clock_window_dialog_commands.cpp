@@ -42,7 +42,7 @@ void TClockWindow::OnConfiguration(TMessage&)
     // Nothing the refresh repaints covers the indicator.
     DrawDstIndicator(ShownDst());
     RefreshClock(true);
-    Saver.Save(this, Settings, FilePaths.IniPath);
+    SettingsSaving.Save(this, Settings, FilePaths.IniPath);
 }
 
 void TClockWindow::OnRowButton(TMessage& message) { SelectLocation(static_cast<int>(message.WParam - RowButtonIdBase)); }
@@ -51,7 +51,7 @@ void TClockWindow::OnDoubleClick(TMessage& message)
 {
     const POINT click {static_cast<int16_t>(LowWord(message.LParam)), static_cast<int16_t>(HighWord(message.LParam))};
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        if (PtInRect(NameRect[row], click))
+        if (PtInRect(Boxes.NameRect[row], click))
             SelectLocation(row);
 }
 
@@ -67,5 +67,5 @@ void TClockWindow::SelectLocation(int row)
     ApplyLocationRecord(record, LocationSelection, row, Settings);
     UpdateRowName(row);
     RefreshRow(row);
-    Saver.Save(this, Settings, FilePaths.IniPath);
+    SettingsSaving.Save(this, Settings, FilePaths.IniPath);
 }

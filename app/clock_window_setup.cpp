@@ -113,7 +113,7 @@ void TClockWindow::SetUp()
     TWindow::SetupWindow();
     EnableDialogKeyboard(HWindow);
 
-    DisplayFont = CreateFont(DisplayFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
+    Font = CreateFont(DisplayFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
                              VariableSwissPitch, DisplayFontFace);
 
     RECT client;
@@ -134,8 +134,8 @@ void TClockWindow::SetUp()
     UpdateButtonBarItem();
     UpdateExactZonesItem();
 
-    Texts = DisplayTexts{};
-    ShownLocalLine.Clear();
+    CurrentTexts = DisplayTexts{};
+    LocalLineShown.Clear();
     for (int row = 1; row <= DisplayFieldCount; ++row)
         UpdateRowName(row);
 
@@ -159,19 +159,19 @@ void TClockWindow::ShowStartNotices()
     if (FilePaths.IniPath.empty()) {
         // Nowhere to keep the settings: never the working directory instead.
         tell(NoSettingsFolderLines(PrivateMode));
-        Saver.ToldAtStart();
+        SettingsSaving.ToldAtStart();
         Settings = DefaultSettings(ComputersLocalZone());
     } else if (reading.Status == ProfileLoadStatus::Unreadable) {
         // The file stays as it is: a save would lose whatever it holds.
         tell(UnreadableSettingsLines(FilePaths.IniPath, reading.Problem));
-        Saver.ToldAtStart();
+        SettingsSaving.ToldAtStart();
         Settings = DefaultSettings(ComputersLocalZone());
     } else if (reading.Status == ProfileLoadStatus::Missing) {
         tell(SettingsFileNotice(PrivateMode));
         // Defaults that could not be written are still the values a first start shows; reading
         // the missing file instead would leave every row empty. A file that exists keeps its zone.
         const LocalZoneFields localZone = ComputersLocalZone();
-        Settings = Saver.SaveDefaults(this, FilePaths.IniPath, localZone) ? ReadSettings(FilePaths.IniPath)
+        Settings = SettingsSaving.SaveDefaults(this, FilePaths.IniPath, localZone) ? ReadSettings(FilePaths.IniPath)
                                                                             : DefaultSettings(localZone);
     } else {
         Settings = reading.Settings;
@@ -180,7 +180,7 @@ void TClockWindow::ShowStartNotices()
         ShowMessageDialog(this, "DIALOG_MESSAGE_EX", SupportFileWarning);
 }
 
-void TClockWindow::UpdateRowName(int row) { RowName[row] = ::RowName(Settings, row).View(); }
+void TClockWindow::UpdateRowName(int row) { RowNames[row] = ::RowName(Settings, row).View(); }
 
 void TClockWindow::UpdateButtonBarItem()
 {
@@ -191,9 +191,9 @@ void TClockWindow::UpdateButtonBarItem()
 void TClockWindow::OnDestroy(TMessage&)
 {
     KillTimer(HWindow, ClockTimerId);
-    for (HGDIOBJ object : {DisplayFont, DstOffBitmap, DstOnBitmap, TrimBitmap})
+    for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, TrimBitmap})
         DeleteObject(object);
-    DisplayFont = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;
+    Font = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;
     for (int row = 1; row <= DisplayFieldCount; ++row)
         Buttons[row].reset();
     if (HelpEngine* help = Services().Help)

@@ -194,7 +194,7 @@ public:
             Window = &window;
             ShowWindow(window.HWindow, SW_SHOWNORMAL);
             Settle();
-            FillGlyphCaches(window.DisplayFont, KeptFonts);
+            FillGlyphCaches(window.DisplayFont(), KeptFonts);
             Result.Started = true;
             RunTicks();
             DestroyWindow(window.HWindow);
@@ -240,7 +240,7 @@ private:
         SendMessage(Window->HWindow, WM_TIMER, ClockTimerId, 0);
         Settle();
         ++Result.Ticks;
-        if (minuteTurns && Window->ShownLocalLine == Window->Texts.LocalLine)
+        if (minuteTurns && Window->ShownLocalLine() == Window->Texts().LocalLine)
             ++Result.MinuteTurnsShown;
     }
 
