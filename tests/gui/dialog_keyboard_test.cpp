@@ -24,6 +24,7 @@
 #include "doubles/recording_help_engine.h"
 #include "dialogs/options_records.h"
 #include "dialogs/set_time_dialog.h"
+#include "harness/stand_in_main_window.h"
 #include "options_dialog_driving.h"
 #include "platform/core/help_file.h"
 #include "platform/ui/dialog_units.h"
@@ -32,18 +33,6 @@
 #include "platform/ui/window_creation.h"
 
 namespace {
-
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
 
 enum class Which { Configuration, Location, SetTime };
 

@@ -14,6 +14,7 @@
 
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
+#include "harness/stand_in_main_window.h"
 #include "options_dialog_driving.h"
 #include "platform/ui/dialog_font.h"
 #include "platform/ui/dialog_units.h"
@@ -96,18 +97,6 @@ TEST(DialogLook, EveryTextOfTheFiveTemplatesFitsItsControlInTheDialogFont)
     }
     EXPECT_GE(measured, 30) << "the templates' texts were found";
 }
-
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
 
 // The colour as "#rrggbb", so that a failure reads as colours.
 std::string RenderedPixel(const QImage& image, QWidget* dialogSurface, QWidget* control, QPoint inControl)

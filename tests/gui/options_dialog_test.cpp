@@ -9,6 +9,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
 #include "doubles/fake_screen.h"
+#include "harness/stand_in_main_window.h"
 #include "options_dialog_driving.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
@@ -16,18 +17,6 @@
 #include "platform/ui/window_creation.h"
 
 namespace {
-
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
 
 TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRaisedFrame)
 {
