@@ -39,6 +39,12 @@ QColor WindowPixel(HWND window, int x, int y);
 // Runs `callback` once the next modal loop is running (to drive or end a modal dialog).
 void WhenModalLoopRuns(std::function<void()> callback);
 
+// What one test leaves in the layer's global state, undone before the next begins (the
+// harness's main() does it): the capture released, no focus, timers available, the screen's
+// own pixel ratio, queued work run, the paint record emptied, the 1024 x 768 screen, no
+// recorded message boxes or beeps.
+void ResetLayerForNextTest();
+
 // Makes SetTimer refuse for the guard's lifetime.
 class ScopedTimerRefusal {
 public:
