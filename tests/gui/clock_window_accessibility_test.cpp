@@ -8,10 +8,10 @@
 
 #include "platform/ui/accessibility.h"
 #include "platform/ui/messaging.h"
-#include "platform/ui/native_lookup.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_registry.h"
 #include "harness/screen_reader_listening.h"
+#include "harness/window_harness.h"
 
 namespace {
 

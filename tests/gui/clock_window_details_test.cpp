@@ -15,10 +15,10 @@
 #include "doubles/time_zone_guard.h"
 #include "exact/place_zones.h"
 #include "platform/ui/messaging.h"
-#include "platform/ui/native_lookup.h"
 #include "platform/ui/tooltips.h"
 #include "resources/menu_resource.h"
 #include "harness/screen_reader_listening.h"
+#include "harness/window_harness.h"
 
 namespace {
 

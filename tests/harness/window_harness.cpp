@@ -20,13 +20,24 @@ namespace {
 // would check the effects of nothing.
 QWidget* SurfaceOf(HWND window, const char* what)
 {
-    WindowRecord* record = FindWindowRecord(window);
-    QWidget* surface = record ? record->Surface.data() : nullptr;
+    QWidget* surface = ClientWidgetOf(window);
     if (!surface)
         ADD_FAILURE() << what << ": " << window << " is not a window";
     return surface;
 }
 
+}
+
+QWidget* ClientWidgetOf(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record ? record->Surface.data() : nullptr;
+}
+
+bool IsTopmost(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record && (record->ExStyle & WS_EX_TOPMOST);
 }
 
 FakeScreen& TestScreen()

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 #include "doubles/fake_screen.h"
 #include "doubles/recording_beeper.h"
 #include "doubles/recording_message_boxes.h"
@@ -21,6 +23,12 @@ RecordingBeeper& TestBeeper();
 void RunUntilIdle();
 // Runs the queue for the given time (timers fire meanwhile).
 void RunFor(int milliseconds);
+
+// The widget of the window's client area (where it paints and gets input); null for a handle of
+// no window.
+QWidget* ClientWidgetOf(HWND window);
+// Whether the window is kept above the others (WS_EX_TOPMOST in its extended style).
+bool IsTopmost(HWND window);
 
 // Real Qt input on a window by handle, at client coordinates.
 void MousePress(HWND window, int x, int y);
