@@ -50,7 +50,7 @@ void TClockWindow::Layout(bool resize, bool move)
 
     const HWND focus = GetFocus();
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        const HWND button = GetDlgItem(HWindow, static_cast<int16_t>(200 + row));
+        const HWND button = GetDlgItem(HWindow, RowButtonId(row));
         // A hidden button keeps no focus: Space would press a button the user cannot see.
         if (!barShown && button == focus)
             SetFocus(HWindow);
