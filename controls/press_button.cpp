@@ -4,9 +4,10 @@
 #include "platform/ui/window_operations.h"
 
 TPressButton::TPressButton(TWindow* parent, DisabledPress disabledPress, KeyPressOffPointer keyPressOffPointer)
-    : TWindow(parent), DisabledPressRule(disabledPress), KeyPressOffPointerRule(keyPressOffPointer)
-{
-}
+    : TWindow(parent)
+    , DisabledPressRule(disabledPress)
+    , KeyPressOffPointerRule(keyPressOffPointer)
+{}
 
 constexpr MessageResponse<TPressButton> TPressButton::Responses[] = {
     OnMessage(WM_MOUSEMOVE, &TPressButton::OnMouseMove),
