@@ -3,8 +3,13 @@
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
 FUZZ_BUILD_DIR ?= build-fuzz
+BENCH_BUILD_DIR ?= build-bench
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A warning fails every build made through this Makefile (and so in CI); `make WERROR=OFF` lets
+# warnings through, as a plain `cmake` build does.
+WERROR ?= ON
+WERROR_FLAG = -DMERIDEX_WERROR=$(WERROR)
 FUZZ_SECONDS ?= 60
 CI_FUZZ_SECONDS ?= 60
 
@@ -21,7 +26,7 @@ setup:
 	@bash scripts/setup.sh
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) > /dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(WERROR_FLAG) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -52,7 +57,7 @@ e2e: build
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-build: setup
-	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DMERIDEX_SANITIZE=ON > /dev/null
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DMERIDEX_SANITIZE=ON $(WERROR_FLAG) > /dev/null
 	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 
 asan: asan-build
@@ -60,7 +65,7 @@ asan: asan-build
 
 # Fuzz targets need clang; only they and the libraries under them are built.
 fuzz-build: setup
-	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMERIDEX_FUZZ=ON > /dev/null
+	@cmake -S . -B $(FUZZ_BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DMERIDEX_FUZZ=ON $(WERROR_FLAG) > /dev/null
 	@cmake --build $(FUZZ_BUILD_DIR) -j $(JOBS) --target meridex_fuzz_targets
 
 fuzz: fuzz-build
@@ -81,9 +86,10 @@ package: build
 	@lintian --fail-on error,warning $(BUILD_DIR)/meridex_*.deb $(BUILD_DIR)/meridex-dbgsym_*.ddeb
 
 # Benchmarks, not part of test: prints one table of medians and ratios (see bench/run_bench.sh).
+# They build in a folder of their own, so build/ keeps its settings (benchmarks off).
 .PHONY: bench
 bench: setup
-	@bash bench/run_bench.sh $(BUILD_DIR) $(CMAKE_FLAGS)
+	@bash bench/run_bench.sh $(BENCH_BUILD_DIR) $(CMAKE_FLAGS) $(WERROR_FLAG)
 
 clean:
-	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(FUZZ_BUILD_DIR) $(BENCH_BUILD_DIR)

@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/settings_save.h"
 #include "engine/display_field.h"
@@ -34,9 +35,14 @@ class TBitButton;
 constexpr uint16_t ClockTimerId = 435;
 constexpr uint16_t ClockTimerInterval = 10000; // milliseconds
 constexpr int16_t ButtonBarHeight = 21;
-constexpr int16_t FirstButtonId = 201;         // button of row i: 200 + i
 constexpr int16_t MinimumScreenWidth = 640;
 constexpr int16_t MinimumScreenHeight = 480;
+constexpr std::string_view WindowTitle = "Meridex"; // also the caption while the local time is not shown
+
+// The child id of the bar button of row [1:6]: RowButtonId(1) == 201.
+constexpr int16_t RowButtonIdBase = 200;
+constexpr int16_t RowButtonId(int row) { return static_cast<int16_t>(RowButtonIdBase + row); }
+static_assert(RowButtonId(1) == 201 && RowButtonId(6) == 206);
 
 // Hand-edited settings can hold any value: everything but 0 shows the bar and keeps the
 // window topmost, so the window, the menu text and the toggle always agree.
@@ -90,26 +96,15 @@ public:
     // Runs the location selection dialog of row `row` (1..6) and applies what it returns.
     void SelectLocation(int row);
 
-    // The window's data, readable by the commands and the tests.
-    int16_t BaseHeight = 192;
-    int16_t WindowWidth = 363;
-    int16_t ScreenWidth = 0;
-    int16_t ScreenHeight = 0;
-    RECT ClientRect;
-    RECT PanelRect;
-    RECT LocalRect;
-    DisplayFieldArray<RECT> NameRect;
-    DisplayFieldArray<RECT> TimeRect;
-    HBITMAP DstOffBitmap = 0;
-    HBITMAP DstOnBitmap = 0;
-    HBITMAP TrimBitmap = 0;
-    DisplayFieldArray<std::unique_ptr<TBitButton>> Buttons;
-    HFONT DisplayFont = 0;
-    std::array<int16_t, 8> LineTop {}; // [1:7]
-    DisplayFieldArray<CustomName> RowName;
-    DisplayTexts Texts;                // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
-    TimeText ShownLocalLine;           // LocalLine at the last repaint of the times
-    SettingsSaver Saver;               // tells the user once when the settings cannot be written
+    // What the window shows and where, for the tests and the benchmarks.
+    const RECT& ClientRect() const { return Client; }
+    const ClockGeometry& Geometry() const { return Boxes; }
+    HFONT DisplayFont() const { return Font; }
+    const TBitButton* Button(int row) const { return Buttons[row].get(); }
+    const CustomName& RowName(int row) const { return RowNames[row]; }
+    const DisplayTexts& Texts() const { return CurrentTexts; }
+    const TimeText& ShownLocalLine() const { return LocalLineShown; }
+    const SettingsSaver& Saver() const { return SettingsSaving; }
 
     // True while a set of the computer's clock waits for the system's answer.
     bool ClockSetPending() const { return SetTimePending; }
@@ -149,6 +144,22 @@ private:
     int16_t ShownDst();
     // The computer's zone as the three local-zone settings, at the clock's moment.
     LocalZoneFields ComputersLocalZone();
+
+    static constexpr int16_t BaseHeight = 192;
+    static constexpr int16_t WindowWidth = 363;
+    int16_t ScreenWidth = 0;
+    int16_t ScreenHeight = 0;
+    RECT Client {};
+    ClockGeometry Boxes {}; // of Client, from ComputeClockGeometry
+    HBITMAP DstOffBitmap = 0;
+    HBITMAP DstOnBitmap = 0;
+    HBITMAP TrimBitmap = 0;
+    DisplayFieldArray<std::unique_ptr<TBitButton>> Buttons;
+    HFONT Font = 0;
+    DisplayFieldArray<CustomName> RowNames;
+    DisplayTexts CurrentTexts; // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
+    TimeText LocalLineShown;   // LocalLine at the last repaint of the times
+    SettingsSaver SettingsSaving; // tells the user once when the settings cannot be written
 
     bool ScreenRefused = false;
     bool SetTimePending = false; // a set of the clock waits for the system's answer

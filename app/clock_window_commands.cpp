@@ -5,17 +5,11 @@
 
 #include "app/program_state.h"
 #include "dialogs/message_dialog.h"
+#include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/window_operations.h"
 #include "resources/menu_resource.h"
-
-namespace {
-
-constexpr std::string_view HelpFileName = "MERDX21.HLP";
-constexpr std::string_view WindowTitle = "Meridex";
-
-}
 
 // The settings dialogs' commands are in clock_window_dialog_commands.cpp, exact time zones
 // in clock_window_exact_zones.cpp.
@@ -24,12 +18,12 @@ const MessageResponse<TClockWindow> TClockWindow::Responses[] = {
     OnCommand(CM_TOGGLE_BUTTON_BAR, &TClockWindow::OnToggleButtonBar),
     OnCommand(CM_EXACT_ZONES, &TClockWindow::OnToggleExactZones),
     OnCommand(CM_CONFIGURATION, &TClockWindow::OnConfiguration),
-    OnChild(201, &TClockWindow::OnRowButton),
-    OnChild(202, &TClockWindow::OnRowButton),
-    OnChild(203, &TClockWindow::OnRowButton),
-    OnChild(204, &TClockWindow::OnRowButton),
-    OnChild(205, &TClockWindow::OnRowButton),
-    OnChild(206, &TClockWindow::OnRowButton),
+    OnChild(RowButtonId(1), &TClockWindow::OnRowButton),
+    OnChild(RowButtonId(2), &TClockWindow::OnRowButton),
+    OnChild(RowButtonId(3), &TClockWindow::OnRowButton),
+    OnChild(RowButtonId(4), &TClockWindow::OnRowButton),
+    OnChild(RowButtonId(5), &TClockWindow::OnRowButton),
+    OnChild(RowButtonId(6), &TClockWindow::OnRowButton),
     OnMessage(WM_LBUTTONDBLCLK, &TClockWindow::OnDoubleClick),
     OnCommand(CM_HELP_CONTENTS, &TClockWindow::OnHelpContents),
     OnMessage(WM_HELP, &TClockWindow::OnHelpContents), // F1
@@ -58,9 +52,9 @@ void TClockWindow::OnToggleButtonBar(TMessage&)
 {
     Settings.ButtonBar = ButtonBarShown(Settings.ButtonBar) ? 0 : 1;
     Layout(true, false);
-    InvalidateRect(HWindow, &ClientRect, true);
+    InvalidateRect(HWindow, &Client, true);
     UpdateButtonBarItem();
-    Saver.Save(this, Settings, FilePaths.IniPath);
+    SettingsSaving.Save(this, Settings, FilePaths.IniPath);
 }
 
 void TClockWindow::OnHelpContents(TMessage&)

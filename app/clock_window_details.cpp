@@ -45,7 +45,7 @@ std::string TClockWindow::IndicatorDetails()
 std::optional<ToolTipText> TClockWindow::ToolTipAt(POINT point)
 {
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        for (const RECT* box : {&NameRect[row], &TimeRect[row]}) {
+        for (const RECT* box : {&Boxes.NameRect[row], &Boxes.TimeRect[row]}) {
             if (!Holds(*box, point))
                 continue;
             std::string text = DetailsTooltip(DetailsOf(row));

@@ -13,17 +13,9 @@
 #include "engine/hour_arithmetic.h"
 #include "platform/ui/window_operations.h"
 
-namespace {
-
-constexpr std::string_view WindowTitle = "Meridex";
-constexpr int16_t ConfigurationMode = 1;
-constexpr int16_t LocationMode = 2;
-
-}
-
 void TClockWindow::OnConfiguration(TMessage&)
 {
-    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_CONFIGURATION", ConfigurationMode, 0);
+    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
     // In exact mode the system's zone stands in for the local zone and its flags: the locked
     // controls show the computer's, and the stored ones stay for when the mode is off again.
     const bool locked = FlagOn(Settings.ExactZones);
@@ -50,22 +42,22 @@ void TClockWindow::OnConfiguration(TMessage&)
     // Nothing the refresh repaints covers the indicator.
     DrawDstIndicator(ShownDst());
     RefreshClock(true);
-    Saver.Save(this, Settings, FilePaths.IniPath);
+    SettingsSaving.Save(this, Settings, FilePaths.IniPath);
 }
 
-void TClockWindow::OnRowButton(TMessage& message) { SelectLocation(message.WParam - 200); }
+void TClockWindow::OnRowButton(TMessage& message) { SelectLocation(static_cast<int>(message.WParam - RowButtonIdBase)); }
 
 void TClockWindow::OnDoubleClick(TMessage& message)
 {
     const POINT click {static_cast<int16_t>(LowWord(message.LParam)), static_cast<int16_t>(HighWord(message.LParam))};
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        if (PtInRect(NameRect[row], click))
+        if (PtInRect(Boxes.NameRect[row], click))
             SelectLocation(row);
 }
 
 void TClockWindow::SelectLocation(int row)
 {
-    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_SET_INTERNATIONAL", LocationMode,
+    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location,
                                                    Settings.EnableCustom[row]);
     LocationRecord record = LocationRecordFrom(Settings, row);
     dialog->TransferBuffer = record;
@@ -75,5 +67,5 @@ void TClockWindow::SelectLocation(int row)
     ApplyLocationRecord(record, LocationSelection, row, Settings);
     UpdateRowName(row);
     RefreshRow(row);
-    Saver.Save(this, Settings, FilePaths.IniPath);
+    SettingsSaving.Save(this, Settings, FilePaths.IniPath);
 }

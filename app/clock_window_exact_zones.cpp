@@ -15,7 +15,7 @@
 void TClockWindow::OnToggleExactZones(TMessage&)
 {
     Settings.ExactZones = FlagOn(Settings.ExactZones) ? 0 : 1;
-    Saver.SaveExactZones(this, Settings.ExactZones, FilePaths.IniPath);
+    SettingsSaving.SaveExactZones(this, Settings.ExactZones, FilePaths.IniPath);
     UpdateExactZonesItem();
     // The indicator's place is not among what the refresh repaints.
     DrawDstIndicator(ShownDst());

@@ -40,17 +40,17 @@ ClockGeometry ComputeClockGeometry(const RECT& client, bool buttonBarShown)
 
 void TClockWindow::Layout(bool resize, bool move)
 {
-    GetClientRect(HWindow, ClientRect);
+    GetClientRect(HWindow, Client);
     // The client size, not the outer size, is centred.
-    const int16_t x = static_cast<int16_t>(ScreenWidth / 2 - ClientRect.right / 2);
-    const int16_t y = static_cast<int16_t>(ScreenHeight / 2 - ClientRect.bottom / 2);
+    const int16_t x = static_cast<int16_t>(ScreenWidth / 2 - Client.right / 2);
+    const int16_t y = static_cast<int16_t>(ScreenHeight / 2 - Client.bottom / 2);
     const bool barShown = ButtonBarShown(Settings.ButtonBar);
     const int16_t height = static_cast<int16_t>(GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION)
                                                 + BaseHeight + (barShown ? ButtonBarHeight : 0));
 
     const HWND focus = GetFocus();
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        const HWND button = GetDlgItem(HWindow, static_cast<int16_t>(200 + row));
+        const HWND button = GetDlgItem(HWindow, RowButtonId(row));
         // A hidden button keeps no focus: Space would press a button the user cannot see.
         if (!barShown && button == focus)
             SetFocus(HWindow);
@@ -65,11 +65,6 @@ void TClockWindow::Layout(bool resize, bool move)
     SetWindowPos(HWindow, KeptTopmost(Settings.TopMost) ? HWND_TOPMOST : HWND_NOTOPMOST, x, y, WindowWidth, height,
                  flags);
 
-    GetClientRect(HWindow, ClientRect);
-    const ClockGeometry geometry = ComputeClockGeometry(ClientRect, barShown);
-    PanelRect = geometry.PanelRect;
-    LineTop = geometry.LineTop;
-    NameRect = geometry.NameRect;
-    TimeRect = geometry.TimeRect;
-    LocalRect = geometry.LocalRect;
+    GetClientRect(HWindow, Client);
+    Boxes = ComputeClockGeometry(Client, barShown);
 }

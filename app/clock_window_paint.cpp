@@ -62,17 +62,17 @@ void TClockWindow::RecomputeTexts()
 {
     const ClockReader* clock = Services().Clock;
     if (clock && FlagOn(Settings.ExactZones)) {
-        ComputeExactDisplayTexts(clock->Moment(), Settings, Texts);
+        ComputeExactDisplayTexts(clock->Moment(), Settings, CurrentTexts);
         return;
     }
     const LocalDateTime now = clock ? clock->Now() : LocalDateTime{};
-    ComputeDisplayTexts(ReadingOf(now), Settings, Texts);
+    ComputeDisplayTexts(ReadingOf(now), Settings, CurrentTexts);
 }
 
 void TClockWindow::ShowCaptionClock()
 {
     RecomputeTexts();
-    SetWindowText(HWindow, Texts.CaptionText.View());
+    SetWindowText(HWindow, CurrentTexts.CaptionText.View());
 }
 
 void TClockWindow::DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t height, HBITMAP bitmap)
@@ -91,35 +91,35 @@ void TClockWindow::DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t heigh
 
 RECT TClockWindow::DstIndicatorRect() const
 {
-    return {IndicatorLeft, LineTop[7], Offset(IndicatorLeft, PictureWidth), Offset(LineTop[7], PictureHeight)};
+    return {IndicatorLeft, Boxes.LineTop[7], Offset(IndicatorLeft, PictureWidth), Offset(Boxes.LineTop[7], PictureHeight)};
 }
 
 void TClockWindow::DrawDstIndicator(int16_t dst)
 {
-    DrawBitmap(IndicatorLeft, LineTop[7], PictureWidth, PictureHeight, dst == 0 ? DstOffBitmap : DstOnBitmap);
+    DrawBitmap(IndicatorLeft, Boxes.LineTop[7], PictureWidth, PictureHeight, dst == 0 ? DstOffBitmap : DstOnBitmap);
 }
 
 void TClockWindow::DrawPanel(HDC dc)
 {
     SelectObject(dc, GetStockObject(BLACK_PEN));
     SelectObject(dc, GetStockObject(LTGRAY_BRUSH));
-    Rectangle(dc, PanelRect.left, PanelRect.top, PanelRect.right, PanelRect.bottom);
+    Rectangle(dc, Boxes.PanelRect.left, Boxes.PanelRect.top, Boxes.PanelRect.right, Boxes.PanelRect.bottom);
 
     // White left and top edges over the black outline: the panel looks raised.
     SelectObject(dc, GetStockObject(WHITE_PEN));
-    MoveTo(dc, PanelRect.left, Offset(PanelRect.bottom, -1));
-    LineTo(dc, PanelRect.left, PanelRect.top);
-    LineTo(dc, Offset(PanelRect.right, -1), PanelRect.top);
+    MoveTo(dc, Boxes.PanelRect.left, Offset(Boxes.PanelRect.bottom, -1));
+    LineTo(dc, Boxes.PanelRect.left, Boxes.PanelRect.top);
+    LineTo(dc, Offset(Boxes.PanelRect.right, -1), Boxes.PanelRect.top);
 
     SelectObject(dc, GetStockObject(BLACK_PEN));
     SelectObject(dc, GetStockObject(WHITE_BRUSH));
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        Rectangle(dc, NameRect[row].left, NameRect[row].top, NameRect[row].right, NameRect[row].bottom);
-        Rectangle(dc, TimeRect[row].left, TimeRect[row].top, TimeRect[row].right, TimeRect[row].bottom);
+        Rectangle(dc, Boxes.NameRect[row].left, Boxes.NameRect[row].top, Boxes.NameRect[row].right, Boxes.NameRect[row].bottom);
+        Rectangle(dc, Boxes.TimeRect[row].left, Boxes.TimeRect[row].top, Boxes.TimeRect[row].right, Boxes.TimeRect[row].bottom);
     }
-    Rectangle(dc, LocalRect.left, LocalRect.top, LocalRect.right, LocalRect.bottom);
+    Rectangle(dc, Boxes.LocalRect.left, Boxes.LocalRect.top, Boxes.LocalRect.right, Boxes.LocalRect.bottom);
 
-    DrawBitmap(TrimLeft, LineTop[7], PictureWidth, PictureHeight, TrimBitmap);
+    DrawBitmap(TrimLeft, Boxes.LineTop[7], PictureWidth, PictureHeight, TrimBitmap);
 
     SelectObject(dc, GetStockObject(NULL_PEN));
     SelectObject(dc, GetStockObject(NULL_BRUSH));
@@ -130,26 +130,26 @@ void TClockWindow::PaintWindow(HDC dc)
     DrawPanel(dc);
     DrawDstIndicator(ShownDst());
 
-    SelectionGuard font(dc, DisplayFont);
+    SelectionGuard font(dc, Font);
     SetBkMode(dc, TRANSPARENT);
     RefreshClock(false);
 
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         SetTextColor(dc, RowTextColor(Settings.Color[row]));
         SetTextAlign(dc, TA_LEFT | TA_TOP);
-        TextOut(dc, Offset(NameRect[row].left, TextInsetX), Offset(NameRect[row].top, TextInsetY), RowName[row].View());
-        TextOut(dc, Offset(TimeRect[row].left, TextInsetX), Offset(TimeRect[row].top, TextInsetY),
-                Texts.RowWeekday[row].View());
+        TextOut(dc, Offset(Boxes.NameRect[row].left, TextInsetX), Offset(Boxes.NameRect[row].top, TextInsetY), RowNames[row].View());
+        TextOut(dc, Offset(Boxes.TimeRect[row].left, TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY),
+                CurrentTexts.RowWeekday[row].View());
         SetTextAlign(dc, TA_RIGHT | TA_TOP);
-        TextOut(dc, Offset(TimeRect[row].right, -TextInsetX), Offset(TimeRect[row].top, TextInsetY),
-                Texts.RowClock[row].View());
+        TextOut(dc, Offset(Boxes.TimeRect[row].right, -TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY),
+                CurrentTexts.RowClock[row].View());
     }
 
     SetTextColor(dc, Black);
     SetTextAlign(dc, TA_LEFT | TA_TOP);
-    TextOut(dc, Offset(LocalRect.left, TextInsetX), Offset(LocalRect.top, TextInsetY), Texts.LocalLine.View());
+    TextOut(dc, Offset(Boxes.LocalRect.left, TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), CurrentTexts.LocalLine.View());
     SetTextAlign(dc, TA_RIGHT | TA_TOP);
-    TextOut(dc, Offset(LocalRect.right, -TextInsetX), Offset(LocalRect.top, TextInsetY), Texts.LocalDate.View());
+    TextOut(dc, Offset(Boxes.LocalRect.right, -TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), CurrentTexts.LocalDate.View());
 
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SetBkMode(dc, OPAQUE);
@@ -163,20 +163,20 @@ void TClockWindow::Paint(HDC dc, bool, const RECT&) { PaintWindow(dc); }
 void TClockWindow::RefreshRow(int row)
 {
     RecomputeTexts();
-    InvalidateRect(HWindow, &NameRect[row], true);
-    InvalidateRect(HWindow, &TimeRect[row], true);
+    InvalidateRect(HWindow, &Boxes.NameRect[row], true);
+    InvalidateRect(HWindow, &Boxes.TimeRect[row], true);
     UpdateAccessibleItems();
 }
 
 void TClockWindow::RefreshClock(bool force)
 {
     RecomputeTexts();
-    if (!force && Texts.LocalLine == ShownLocalLine)
+    if (!force && CurrentTexts.LocalLine == LocalLineShown)
         return;
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        InvalidateRect(HWindow, &TimeRect[row], true);
-    InvalidateRect(HWindow, &LocalRect, true);
-    ShownLocalLine = Texts.LocalLine;
+        InvalidateRect(HWindow, &Boxes.TimeRect[row], true);
+    InvalidateRect(HWindow, &Boxes.LocalRect, true);
+    LocalLineShown = CurrentTexts.LocalLine;
     if (IsIconic(HWindow) && Settings.IconTime > 0)
         ShowCaptionClock();
     UpdateAccessibleItems();
@@ -189,9 +189,9 @@ void TClockWindow::UpdateAccessibleItems()
     SetAccessibleItems(HWindow, [this] {
         std::vector<AccessibleItem> items;
         for (int row = 1; row <= DisplayFieldCount; ++row)
-            items.push_back({JoinShown({RowName[row].View(), Texts.RowWeekday[row].View(), Texts.RowClock[row].View()}),
-                             {NameRect[row].left, NameRect[row].top, TimeRect[row].right, TimeRect[row].bottom}});
-        items.push_back({JoinShown({Texts.LocalLine.View(), Texts.LocalDate.View()}), LocalRect});
+            items.push_back({JoinShown({RowNames[row].View(), CurrentTexts.RowWeekday[row].View(), CurrentTexts.RowClock[row].View()}),
+                             {Boxes.NameRect[row].left, Boxes.NameRect[row].top, Boxes.TimeRect[row].right, Boxes.TimeRect[row].bottom}});
+        items.push_back({JoinShown({CurrentTexts.LocalLine.View(), CurrentTexts.LocalDate.View()}), Boxes.LocalRect});
         return items;
     });
     // The rows' details (and the bottom line's summer time) are worked out when a reader asks.

@@ -8,6 +8,7 @@
 #include "controls/bit_button.h"
 #include "dialogs/message_dialog.h"
 #include "engine/row_names.h"
+#include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/dialog_keyboard.h"
 #include "platform/ui/gdi_objects.h"
@@ -22,8 +23,6 @@
 
 namespace {
 
-constexpr std::string_view WindowTitle = "Meridex";
-constexpr std::string_view HelpFileName = "MERDX21.HLP";
 constexpr int16_t ButtonPitch = 60;
 constexpr int NormalFaceBase = 1001;
 constexpr int PressedFaceBase = 2001;
@@ -91,7 +90,7 @@ TClockWindow::~TClockWindow()
 void TClockWindow::CreateButtons()
 {
     for (int k = 0; k < DisplayFieldCount; ++k) {
-        Buttons[k + 1] = std::make_unique<TBitButton>(this, static_cast<int16_t>(FirstButtonId + k),
+        Buttons[k + 1] = std::make_unique<TBitButton>(this, RowButtonId(k + 1),
                                                       static_cast<int16_t>(ButtonPitch * k), int16_t{0},
                                                       NormalFaceBase + k, PressedFaceBase + k, FocusFaceBase + k);
         Buttons[k + 1]->AccessibleName = "Display field " + std::to_string(k + 1);
@@ -115,7 +114,7 @@ void TClockWindow::SetUp()
     TWindow::SetupWindow();
     EnableDialogKeyboard(HWindow);
 
-    DisplayFont = CreateFont(DisplayFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
+    Font = CreateFont(DisplayFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
                              VariableSwissPitch, DisplayFontFace);
 
     RECT client;
@@ -136,8 +135,8 @@ void TClockWindow::SetUp()
     UpdateButtonBarItem();
     UpdateExactZonesItem();
 
-    Texts = DisplayTexts{};
-    ShownLocalLine.Clear();
+    CurrentTexts = DisplayTexts{};
+    LocalLineShown.Clear();
     for (int row = 1; row <= DisplayFieldCount; ++row)
         UpdateRowName(row);
 
@@ -161,19 +160,19 @@ void TClockWindow::ShowStartNotices()
     if (FilePaths.IniPath.empty()) {
         // Nowhere to keep the settings: never the working directory instead.
         tell(NoSettingsFolderLines(PrivateMode));
-        Saver.ToldAtStart();
+        SettingsSaving.ToldAtStart();
         Settings = DefaultSettings(ComputersLocalZone());
     } else if (reading.Status == ProfileLoadStatus::Unreadable) {
         // The file stays as it is: a save would lose whatever it holds.
         tell(UnreadableSettingsLines(FilePaths.IniPath, reading.Problem));
-        Saver.ToldAtStart();
+        SettingsSaving.ToldAtStart();
         Settings = DefaultSettings(ComputersLocalZone());
     } else if (reading.Status == ProfileLoadStatus::Missing) {
         tell(SettingsFileNotice(PrivateMode));
         // Defaults that could not be written are still the values a first start shows; reading
         // the missing file instead would leave every row empty. A file that exists keeps its zone.
         const LocalZoneFields localZone = ComputersLocalZone();
-        Settings = Saver.SaveDefaults(this, FilePaths.IniPath, localZone) ? ReadSettings(FilePaths.IniPath)
+        Settings = SettingsSaving.SaveDefaults(this, FilePaths.IniPath, localZone) ? ReadSettings(FilePaths.IniPath)
                                                                             : DefaultSettings(localZone);
     } else {
         Settings = reading.Settings;
@@ -182,7 +181,7 @@ void TClockWindow::ShowStartNotices()
         ShowMessageDialog(this, "DIALOG_MESSAGE_EX", SupportFileWarning);
 }
 
-void TClockWindow::UpdateRowName(int row) { RowName[row] = ::RowName(Settings, row).View(); }
+void TClockWindow::UpdateRowName(int row) { RowNames[row] = ::RowName(Settings, row).View(); }
 
 void TClockWindow::UpdateButtonBarItem()
 {
@@ -193,9 +192,9 @@ void TClockWindow::UpdateButtonBarItem()
 void TClockWindow::OnDestroy(TMessage&)
 {
     KillTimer(HWindow, ClockTimerId);
-    for (HGDIOBJ object : {DisplayFont, DstOffBitmap, DstOnBitmap, TrimBitmap})
+    for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, TrimBitmap})
         DeleteObject(object);
-    DisplayFont = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;
+    Font = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;
     for (int row = 1; row <= DisplayFieldCount; ++row)
         Buttons[row].reset();
     if (HelpEngine* help = Services().Help)

@@ -4,6 +4,9 @@
 #
 #   bash bench/run_bench.sh [BUILD_DIR [CMAKE_FLAGS...]]
 #
+# BUILD_DIR (default build-bench) is configured with the benchmarks on; make bench gives it a
+# folder of its own, so the everyday build/ keeps its settings.
+#
 # Settings from the environment:
 #   BENCH_REPETITIONS   repetitions of each in-process benchmark (default 10)
 #   BENCH_STARTUP_RUNS  start-ups of each program, alternated (default 10, at least 10 counts)
@@ -18,7 +21,7 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-build}
+build=${1:-build-bench}
 shift || true
 repetitions=${BENCH_REPETITIONS:-10}
 # Google Benchmark reports a median only over two or more repetitions.

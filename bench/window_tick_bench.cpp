@@ -78,9 +78,9 @@ int64_t Area(const RECT& rect) { return static_cast<int64_t>(rect.right - rect.l
 // The six time boxes and the bottom box do not overlap, so their areas add up.
 int64_t TimeAndBottomBoxPixels(const TClockWindow& window)
 {
-    int64_t pixels = Area(window.LocalRect);
+    int64_t pixels = Area(window.Geometry().LocalRect);
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        pixels += Area(window.TimeRect[row]);
+        pixels += Area(window.Geometry().TimeRect[row]);
     return pixels;
 }
 

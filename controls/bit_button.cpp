@@ -11,7 +11,8 @@ constexpr int16_t ProvisionalSize = 10; // replaced by the faces' size at set-up
 
 TBitButton::TBitButton(TWindow* parent, int16_t id, int16_t x, int16_t y, int normalFaceId, int pressedFaceId,
                        int focusFaceId)
-    : TWindow(parent), NormalBitmapId(normalFaceId), PressedBitmapId(pressedFaceId), FocusBitmapId(focusFaceId)
+    : TPressButton(parent, DisabledPress::Ignored, KeyPressOffPointer::Released)
+    , NormalBitmapId(normalFaceId), PressedBitmapId(pressedFaceId), FocusBitmapId(focusFaceId)
 {
     Attr.Id = id;
     Attr.X = x;
@@ -28,19 +29,11 @@ std::string_view TBitButton::GetClassName() const { return BitButtonClassName; }
 
 constexpr MessageResponse<TBitButton> TBitButton::Responses[] = {
     OnMessage(WM_ENABLE, &TBitButton::OnEnable),
-    OnMessage(WM_MOUSEMOVE, &TBitButton::OnMouseMove),
-    OnMessage(WM_LBUTTONDOWN, &TBitButton::OnLeftButtonDown),
-    OnMessage(WM_LBUTTONUP, &TBitButton::OnLeftButtonUp),
-    OnMessage(WM_SETFOCUS, &TBitButton::OnSetFocus),
-    OnMessage(WM_KILLFOCUS, &TBitButton::OnKillFocus),
-    OnMessage(WM_KEYDOWN, &TBitButton::OnKeyDown),
-    OnMessage(WM_KEYUP, &TBitButton::OnKeyUp),
-    OnMessage(WM_CAPTURECHANGED, &TBitButton::OnCaptureChanged),
 };
 
 bool TBitButton::Dispatch(TMessage& message)
 {
-    return DispatchResponses(*this, Responses, message) || TWindow::Dispatch(message);
+    return DispatchResponses(*this, Responses, message) || TPressButton::Dispatch(message);
 }
 
 void TBitButton::SetupWindow()
@@ -68,86 +61,4 @@ void TBitButton::Paint(HDC dc, bool, const RECT&)
 
 void TBitButton::OnEnable(TMessage&) { RepaintControl(HWindow); }
 
-void TBitButton::OnMouseMove(TMessage& message)
-{
-    RECT client;
-    GetClientRect(HWindow, client);
-    const bool inside = PtInRect(client, {LowSigned(message.LParam), HighSigned(message.LParam)});
-    if (inside && Tracking && !Pressed) {
-        Pressed = true;
-        RepaintControl(HWindow);
-    } else if (!inside && Pressed) {
-        Pressed = false;
-        RepaintControl(HWindow);
-    }
-}
-
-void TBitButton::OnLeftButtonDown(TMessage&)
-{
-    if (!IsWindowEnabled(HWindow))
-        return;
-    if (Pressed) { // the space bar holds the button
-        RepaintControl(HWindow);
-        return;
-    }
-    if (GetFocus() != HWindow)
-        SetFocus(HWindow);
-    Pressed = true;
-    Tracking = true;
-    SetCapture(HWindow);
-    RepaintControl(HWindow);
-}
-
-void TBitButton::OnLeftButtonUp(TMessage&)
-{
-    if (!Tracking)
-        return;
-    // Tracking ends before the capture goes, so our own release is not taken for a capture lost.
-    Tracking = false;
-    ReleaseCapture();
-    if (Pressed) {
-        Pressed = false;
-        RepaintControl(HWindow);
-        PostControlCommand(HWindow, Attr.Id);
-    }
-}
-
-void TBitButton::OnSetFocus(TMessage&) { RepaintControl(HWindow); }
-
-void TBitButton::OnKillFocus(TMessage&)
-{
-    if (Pressed && !Tracking)
-        CancelPress(); // the space bar's release will go to another window
-    else
-        RepaintControl(HWindow);
-}
-
-void TBitButton::OnKeyDown(TMessage& message)
-{
-    if (message.WParam != VK_SPACE || Pressed || Tracking)
-        return;
-    Pressed = true;
-    RepaintControl(HWindow);
-}
-
-void TBitButton::OnKeyUp(TMessage& message)
-{
-    if (message.WParam != VK_SPACE || !Pressed || Tracking)
-        return;
-    Pressed = false;
-    RepaintControl(HWindow);
-    PostControlCommand(HWindow, Attr.Id);
-}
-
-void TBitButton::OnCaptureChanged(TMessage&)
-{
-    if (Tracking)
-        CancelPress(); // the release will never reach us
-}
-
-void TBitButton::CancelPress()
-{
-    Tracking = false;
-    Pressed = false;
-    RepaintControl(HWindow);
-}
+void TBitButton::PressCompleted() { PostControlCommand(HWindow, Attr.Id); }

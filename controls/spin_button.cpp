@@ -49,7 +49,7 @@ LRESULT BindSpinButton(HWND window, uint16_t message, WPARAM wParam, LPARAM lPar
 const std::vector<TSpinButton*>& PendingSpinButtons() { return Pending(); }
 
 TSpinButton::TSpinButton(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId, int focusFaceId)
-    : TWindow(parentDialog)
+    : TPressButton(parentDialog, DisabledPress::Tracked, KeyPressOffPointer::Kept)
 {
     FromTemplate = true;
     Attr = WindowAttributes{};
@@ -93,20 +93,12 @@ void TSpinButton::GetWindowClass(WindowClassAttributes& attributes) const
 }
 
 constexpr MessageResponse<TSpinButton> TSpinButton::Responses[] = {
-    OnMessage(WM_MOUSEMOVE, &TSpinButton::OnMouseMove),
-    OnMessage(WM_LBUTTONDOWN, &TSpinButton::OnLeftButtonDown),
-    OnMessage(WM_LBUTTONUP, &TSpinButton::OnLeftButtonUp),
-    OnMessage(WM_SETFOCUS, &TSpinButton::OnSetFocus),
-    OnMessage(WM_KILLFOCUS, &TSpinButton::OnKillFocus),
-    OnMessage(WM_KEYDOWN, &TSpinButton::OnKeyDown),
-    OnMessage(WM_KEYUP, &TSpinButton::OnKeyUp),
     OnMessage(WM_TIMER, &TSpinButton::OnTimer),
-    OnMessage(WM_CAPTURECHANGED, &TSpinButton::OnCaptureChanged),
 };
 
 bool TSpinButton::Dispatch(TMessage& message)
 {
-    return DispatchResponses(*this, Responses, message) || TWindow::Dispatch(message);
+    return DispatchResponses(*this, Responses, message) || TPressButton::Dispatch(message);
 }
 
 void TSpinButton::SetupWindow()
@@ -143,98 +135,9 @@ void TSpinButton::Paint(HDC dc, bool, const RECT&)
     PaintFramedFace(dc, Attr.W, Attr.H, FaceFor(Faces, state), BitmapWidth, BitmapHeight);
 }
 
-void TSpinButton::OnMouseMove(TMessage& message)
-{
-    RECT client;
-    GetClientRect(HWindow, client);
-    const bool inside = PtInRect(client, {LowSigned(message.LParam), HighSigned(message.LParam)});
-    if (inside && Tracking && !Pressed) {
-        Pressed = true;
-        RepaintControl(HWindow);
-    } else if (!inside && Pressed && Tracking) {
-        // The repeat goes on while the pointer is away. A space-bar hold is left alone: unpressed
-        // there, nothing would ever stop its timer, since only a pressed arrow heeds the space
-        // bar's release.
-        Pressed = false;
-        RepaintControl(HWindow);
-    }
-}
-
-void TSpinButton::OnLeftButtonDown(TMessage&)
-{
-    if (Pressed) { // the space bar holds the control
-        RepaintControl(HWindow);
-        return;
-    }
-    if (GetFocus() != HWindow)
-        SetFocus(HWindow);
-    Pressed = true;
-    Tracking = true;
-    SetCapture(HWindow);
-    StartRepeat();
-    RepaintControl(HWindow);
-}
-
-void TSpinButton::OnLeftButtonUp(TMessage&)
-{
-    if (!Tracking)
-        return;
-    // Tracking ends before the capture goes, so our own release is not taken for a capture lost.
-    Tracking = false;
-    ReleaseCapture();
-    if (Pressed) {
-        Pressed = false;
-        RepaintControl(HWindow);
-    }
-    StopRepeat();
-}
-
-void TSpinButton::OnSetFocus(TMessage&) { RepaintControl(HWindow); }
-
-void TSpinButton::OnKillFocus(TMessage&)
-{
-    if (Pressed && !Tracking)
-        CancelPress(); // the space bar's release will go to another window
-    else
-        RepaintControl(HWindow);
-}
-
-void TSpinButton::OnKeyDown(TMessage& message)
-{
-    // An auto-repeated key-down finds the control pressed already and changes nothing.
-    if (message.WParam != VK_SPACE || Pressed || Tracking)
-        return;
-    Pressed = true;
-    RepaintControl(HWindow);
-    StartRepeat();
-}
-
-void TSpinButton::OnKeyUp(TMessage& message)
-{
-    if (message.WParam != VK_SPACE || !Pressed || Tracking)
-        return;
-    Pressed = false;
-    RepaintControl(HWindow);
-    StopRepeat();
-}
-
 void TSpinButton::OnTimer(TMessage&) { PostControlCommand(HWindow, Attr.Id); }
 
-void TSpinButton::OnCaptureChanged(TMessage&)
-{
-    if (Tracking)
-        CancelPress(); // the release will never reach us
-}
-
 // A refused timer leaves the press without repeats; there is nothing else to fall back on.
-void TSpinButton::StartRepeat() { SetTimer(HWindow, SpinRepeatTimerId, SpinRepeatMilliseconds); }
+void TSpinButton::PressBegan() { SetTimer(HWindow, SpinRepeatTimerId, SpinRepeatMilliseconds); }
 
-void TSpinButton::StopRepeat() { KillTimer(HWindow, SpinRepeatTimerId); }
-
-void TSpinButton::CancelPress()
-{
-    Tracking = false;
-    Pressed = false;
-    RepaintControl(HWindow);
-    StopRepeat();
-}
+void TSpinButton::PressEnded() { KillTimer(HWindow, SpinRepeatTimerId); }

@@ -18,7 +18,8 @@
 // not pending and Constructed() is false; Make returns null instead. A window of the class whose
 // id has no pending object stays unbound: it paints nothing and ignores input.
 //
-// Interaction states (Tracking, Pressed, timer):
+// Interaction states (Tracking, Pressed, timer), TPressButton's with the repeat timer on from
+// the press to its end:
 //   idle (false, false, off)      mouse press -> mouse-held, space down -> key-held
 //   mouse-held (true, true, on)   pointer leaves -> mouse-out, release -> idle
 //   mouse-out (true, false, on)   pointer returns -> mouse-held, release -> idle (still repeating while out)
@@ -31,10 +32,10 @@
 #include <vector>
 
 #include "controls/framed_face.h"
+#include "controls/press_button.h"
 #include "platform/ui/message_table.h"
-#include "platform/ui/window.h"
 
-class TSpinButton : public TWindow {
+class TSpinButton : public TPressButton {
 public:
     // Face ids are picture resource numbers: 1101/2101/3101 up, 1102/2102/3102 down.
     TSpinButton(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId, int focusFaceId);
@@ -49,8 +50,6 @@ public:
     std::string_view GetClassName() const override;
     void GetWindowClass(WindowClassAttributes& attributes) const override;
 
-    bool Tracking = false; // a mouse press is in progress and the control holds the capture
-    bool Pressed = false;  // drawn with the pressed face
     int NormalBitmapId = 0;
     int PressedBitmapId = 0;
     int FocusBitmapId = 0;
@@ -63,22 +62,11 @@ protected:
     bool Dispatch(TMessage& message) override;
     void SetupWindow() override;
     void Paint(HDC dc, bool erase, const RECT& area) override;
+    void PressBegan() override; // starts the repeat
+    void PressEnded() override; // stops it
 
 private:
-    void OnMouseMove(TMessage& message);
-    void OnLeftButtonDown(TMessage& message);
-    void OnLeftButtonUp(TMessage& message);
-    void OnSetFocus(TMessage& message);
-    void OnKillFocus(TMessage& message);
-    void OnKeyDown(TMessage& message);
-    void OnKeyUp(TMessage& message);
     void OnTimer(TMessage& message);
-    void OnCaptureChanged(TMessage& message);
-
-    void StartRepeat();
-    void StopRepeat();
-    // Back to idle, drawn unpressed, timer off.
-    void CancelPress();
 
     bool WasConstructed = false;
     ControlFaces Faces;

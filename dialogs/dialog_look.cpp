@@ -1,5 +1,6 @@
 #include "dialogs/dialog_look.h"
 
+#include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/dialog_colors.h"
 #include "platform/ui/device_context.h"
@@ -65,7 +66,6 @@ void PaintRaisedFrame(HWND dialog, const RECT& frame)
 
 namespace {
 
-constexpr std::string_view HelpFileName = "MERDX21.HLP";
 
 }
 

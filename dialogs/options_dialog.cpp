@@ -15,10 +15,7 @@ int16_t LocationSelection = 0;
 
 namespace {
 
-constexpr int16_t ConfigurationMode = 1;
-constexpr int16_t LocationMode = 2;
-
-// Mode 1.
+// The configuration dialog.
 constexpr int16_t ZoneListId = 1001;
 constexpr int16_t LocalDstId = 1002;
 constexpr int16_t LocalHalfId = 1003;
@@ -28,7 +25,7 @@ constexpr int16_t TwelveHourId = 1006;
 constexpr int16_t TwentyFourHourId = 1007;
 constexpr int16_t HelpButtonId = 2000;
 
-// Mode 2.
+// The location dialog.
 constexpr int16_t TitleLineId = 1001;
 constexpr int16_t LocationListId = 1002;
 constexpr int16_t CustomNameId = 1003;
@@ -62,8 +59,9 @@ void StoreSelection(HWND dialog, int16_t list, int16_t& selection)
 
 }
 
-// The 1004 entry is the topmost box in mode 1 and "&Enable Custom Name" in mode 2; its
-// response acts in mode 2 only. HELP (2000) exists in mode 1 only.
+// The 1004 entry is the topmost box in the configuration dialog and "&Enable Custom Name" in
+// the location dialog; its response acts there only. HELP (2000) exists in the configuration
+// dialog only.
 const MessageResponse<TOptionsDialog> TOptionsDialog::Responses[] = {
     OnChild(EnableCustomId, &TOptionsDialog::OnEnableCustomName),
     OnChild(HelpButtonId, &TOptionsDialog::OnHelp),
@@ -72,15 +70,15 @@ const MessageResponse<TOptionsDialog> TOptionsDialog::Responses[] = {
     OnMessage(WM_PAINT, &TOptionsDialog::OnPaint),
 };
 
-TOptionsDialog::TOptionsDialog(TWindow* parent, std::string_view templateName, int16_t mode, int16_t flag)
+TOptionsDialog::TOptionsDialog(TWindow* parent, std::string_view templateName, OptionsMode mode, int16_t flag)
     : TDialog(parent, templateName)
     , Mode(mode)
     , CustomNameFlag(flag)
 {
     RegisterOptionsDialogTemplates();
-    if (Mode == ConfigurationMode)
+    if (Mode == OptionsMode::Configuration)
         MakeConfigurationControls();
-    else if (Mode == LocationMode)
+    else if (Mode == OptionsMode::Location)
         MakeLocationControls();
 }
 
@@ -113,9 +111,9 @@ void TOptionsDialog::SetupWindow()
     const DialogFrame frame = CentreDialog(HWindow);
     ClientRect = frame.ClientRect;
     FrameRect = frame.FrameRect;
-    if (Mode == ConfigurationMode)
+    if (Mode == OptionsMode::Configuration)
         SetUpConfiguration();
-    else if (Mode == LocationMode)
+    else if (Mode == OptionsMode::Location)
         SetUpLocation();
 }
 
@@ -139,11 +137,11 @@ void TOptionsDialog::EnableHalfHourBox() { EnableWindow(GetDlgItem(HWindow, Cust
 
 bool TOptionsDialog::CanClose()
 {
-    if (Mode == ConfigurationMode) {
+    if (Mode == OptionsMode::Configuration) {
         StoreSelection(HWindow, ZoneListId, ZoneSelection);
         return true;
     }
-    if (Mode != LocationMode)
+    if (Mode != OptionsMode::Location)
         return true;
     StoreSelection(HWindow, LocationListId, LocationSelection);
     // A name of blanks counts as empty: the settings file trims it, so it would read back empty.
@@ -159,7 +157,7 @@ bool TOptionsDialog::CanClose()
 
 void TOptionsDialog::OnEnableCustomName(TMessage&)
 {
-    if (Mode != LocationMode)
+    if (Mode != OptionsMode::Location)
         return;
     // A hand-edited value other than 0 and 1 stays as it is, and keeps the box enabled.
     if (CustomNameFlag == 0)
@@ -173,9 +171,9 @@ void TOptionsDialog::OnHelp(TMessage&) { ShowHelpTopic(HWindow, ConfigurationHel
 
 void TOptionsDialog::OnHelpKey(TMessage&)
 {
-    if (Mode == LocationMode)
+    if (Mode == OptionsMode::Location)
         ShowHelpTopic(HWindow, LocationHelpContext);
-    else if (Mode == ConfigurationMode)
+    else if (Mode == OptionsMode::Configuration)
         ShowHelpTopic(HWindow, ConfigurationHelpContext);
     else
         ShowHelpContents(HWindow);

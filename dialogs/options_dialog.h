@@ -1,19 +1,20 @@
 #pragma once
-// TOptionsDialog: the configuration dialog (mode 1, DIALOG_CONFIGURATION) and the location
-// selection dialog of one row (mode 2, DIALOG_SET_INTERNATIONAL), with the look of the
+// TOptionsDialog: the configuration dialog (OptionsMode::Configuration, DIALOG_CONFIGURATION)
+// and the location selection dialog of one row (OptionsMode::Location,
+// DIALOG_SET_INTERNATIONAL), with the look of the
 // message dialog. The caller fills the transfer record (options_records.h) and the list's
 // exchange value, runs the dialog and, on 1, takes both back.
 //
 //   ConfigurationRecord record = ConfigurationRecordFrom(Settings);
-//   auto dialog = std::make_unique<TOptionsDialog>(mainWindow, "DIALOG_CONFIGURATION", 1, 0);
+//   auto dialog = std::make_unique<TOptionsDialog>(mainWindow, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
 //   dialog->TransferBuffer = record;
 //   ZoneSelection = Settings.LocalZone;
 //   if (ExecDialog(std::move(dialog)) == IDOK) ApplyConfigurationRecord(record, ZoneSelection, Settings);
 //
-// Mode 1 control objects: check boxes 1002 .. 1005, radio buttons 1006, 1007 (the zone list
-// 1001 has none). Mode 2: the title line 1001 (81 bytes), the name field 1003 (27 bytes,
+// Configuration control objects: check boxes 1002 .. 1005, radio buttons 1006, 1007 (the zone
+// list 1001 has none). Location: the title line 1001 (81 bytes), the name field 1003 (27 bytes,
 // typing stops at 26 characters), check boxes 1004, 1005, radio buttons 1006 .. 1009 (the
-// location list 1002 has none). Any other mode makes no control objects.
+// location list 1002 has none). A value of no mode makes no control objects.
 
 #include <cstdint>
 #include <string_view>
@@ -34,16 +35,19 @@ extern int16_t LocationSelection; // LocationIndex [0:180]
 // local zone from the system.
 enum class LocalZoneChoice { Offered, Locked };
 
+// Which of the two dialogs a TOptionsDialog is.
+enum class OptionsMode : int16_t { Configuration = 1, Location = 2 };
+
 class TOptionsDialog : public TDialog {
 public:
-    // `flag` becomes CustomNameFlag: the row's EnableCustom in mode 2, 0 in mode 1.
-    TOptionsDialog(TWindow* parent, std::string_view templateName, int16_t mode, int16_t flag);
+    // `flag` becomes CustomNameFlag: the row's EnableCustom for a location, 0 for the configuration.
+    TOptionsDialog(TWindow* parent, std::string_view templateName, OptionsMode mode, int16_t flag);
 
     RECT ClientRect;        // taken at set-up; left and top 0
     RECT FrameRect;         // ClientRect inset by 8; the raised frame
-    int16_t Mode;           // 1 configuration, 2 location selection
-    int16_t CustomNameFlag; // mode 2: follows "&Enable Custom Name"; the half-hour box is enabled while non-zero
-    LocalZoneChoice LocalZone = LocalZoneChoice::Offered; // mode 1; set before the run
+    OptionsMode Mode;
+    int16_t CustomNameFlag; // location: follows "&Enable Custom Name"; the half-hour box is enabled while non-zero
+    LocalZoneChoice LocalZone = LocalZoneChoice::Offered; // configuration; set before the run
 
     bool CanClose() override;
 

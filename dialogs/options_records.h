@@ -3,11 +3,11 @@
 // and take them back. The records are byte buffers in the dialog's control-object order; the
 // 16-bit items are little-endian, 1 for a checked and 0 for an unchecked control.
 //
-// Configuration (mode 1), 12 bytes: LocalDST, LocalHalf, TopMost, IconTime, then the 12-hour
+// Configuration (OptionsMode::Configuration), 12 bytes: LocalDST, LocalHalf, TopMost, IconTime, then the 12-hour
 // and the 24-hour radio button.
 //   TimeFormat 24, the rest 0: items {0, 0, 0, 0, 0, 1}
 //
-// Location of one row (mode 2), 120 bytes: the title line (81), the custom name (27, at most
+// Location of one row (OptionsMode::Location), 120 bytes: the title line (81), the custom name (27, at most
 // 26 characters), EnableCustom, EnableCustomHalf, then the black, gray, red and blue radio
 // buttons.
 //   row 3, Custom[3] "Home", Color[3] 3: title "Display Field 3", name "Home", colours {0, 0, 1, 0}

@@ -83,14 +83,11 @@ void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settin
         WeekdayName(shown.Weekday, texts.RowWeekday[field]);
         // The row's hour and minute are settled above; a row's text is that time written as
         // the caption writes a time, so they are handed over rather than worked out again.
-        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, shown.Hour, shown.Minute, reading.GmtHour,
-            settings.Zone[field], settings.LocalHalf, summer, texts.RowClock[field]);
+        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, shown.Hour, shown.Minute, texts.RowClock[field]);
     }
 
-    FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, clock.Hour, clock.Minute, now.GmtHour, 0,
-        settings.LocalHalf, summer, texts.LocalLine);
-    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, clock.Hour, clock.Minute, now.GmtHour, 0,
-        settings.LocalHalf, summer, texts.CaptionText);
+    FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, clock.Hour, clock.Minute, texts.LocalLine);
+    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, clock.Hour, clock.Minute, texts.CaptionText);
     FormatDateText(clock.Weekday, clock.Month, clock.Day, clock.Year, texts.LocalDate);
 }
 

@@ -144,9 +144,8 @@ std::string_view FullWeekdayName(int weekday)
 
 std::string DetailTimeText(int timeFormat, int hour, int minute)
 {
-    const SummerState unused {};
     TimeText text;
-    FormatTimeText(TimeTextKind::Caption, timeFormat, hour, minute, 0, 0, 0, unused, text);
+    FormatTimeText(TimeTextKind::Caption, timeFormat, hour, minute, text);
     std::string_view view = text.View();
     while (!view.empty() && view.front() == ' ')
         view.remove_prefix(1);

@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "engine/hour_arithmetic.h"
-
 namespace {
 
 constexpr std::string_view LocalLinePrefix = "Local: ";
@@ -53,14 +51,8 @@ void AppendPadded(TimeText& text, int value)
 
 }
 
-void FormatTimeText(TimeTextKind kind, int timeFormat, int hour, int minute, int gmtHour, int location,
-    int localHalf, const SummerState& summer, TimeText& destination)
+void FormatTimeText(TimeTextKind kind, int timeFormat, int hour, int minute, TimeText& destination)
 {
-    if (kind == TimeTextKind::Row) {
-        RowTime rowTime = RowTimeAt(summer, location, gmtHour, minute, localHalf);
-        hour = rowTime.Hour;
-        minute = rowTime.Minute;
-    }
     bool afternoon = hour * 100 + minute >= 1200;
 
     destination.Clear();

@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "engine/fixed_text.h"
-#include "engine/summer_rules.h"
 
 constexpr int TimeTextCapacity = 29;    // 28 characters and the NUL
 constexpr int WeekdayTextCapacity = 4;  // "Sun" .. "Sat"
@@ -24,18 +23,15 @@ constexpr int16_t TwelveHourFormat = 12;
 constexpr int16_t TwentyFourHourFormat = 24;
 
 enum class TimeTextKind {
-    Row,       // a row: the location's time, from the GMT hour (see RowTimeAt)
-    LocalLine, // "Local: " and the clock's own hour and minute
-    Caption,   // the clock's own hour and minute alone
+    LocalLine, // "Local: " and the time
+    Caption,   // the time alone, as the caption and the rows show it
 };
 
-// Writes a time text into destination. For a row the hour comes from gmtHour and the
-// location (the given hour is not used) and, with localHalf on, the minute borrows 30 (see
-// RowTimeAt). For the local line and the caption, hour [0:23] and minute [0:59] are
-// written as given and gmtHour, location and localHalf are not used.
-//   FormatTimeText(TimeTextKind::Row, 12, 0, 5, 0, 100, 0, summer, text)  // text == ' 7:05 p.m.'
-void FormatTimeText(TimeTextKind kind, int timeFormat, int hour, int minute, int gmtHour, int location,
-    int localHalf, const SummerState& summer, TimeText& destination);
+// Writes the time hour [0:23], minute [0:59] into destination, as given: a row's hour and
+// minute are settled before (see RowTimeAt).
+//   FormatTimeText(TimeTextKind::Caption, 12, 19, 5, text)    // text == ' 7:05 p.m.'
+//   FormatTimeText(TimeTextKind::LocalLine, 24, 0, 10, text)  // text == 'Local: 00:10 hrs'
+void FormatTimeText(TimeTextKind kind, int timeFormat, int hour, int minute, TimeText& destination);
 
 // "Fri / Jan 1, 1993": the weekday, the month's abbreviation, the day and the year. Day and
 // year are written in decimal of at most five characters; a weekday or month outside its

@@ -28,13 +28,6 @@ PlaceTime PlaceTimeAt(ExactMoment now, std::chrono::seconds offset)
 void ComputeExactDisplayTexts(ExactMoment now, const SettingsRecord& settings,
     DisplayTexts& texts)
 {
-    // The formatter's summer state only serves rows of the built-in mode; the caption kind
-    // writes the hour and minute it is given.
-    const SummerState unused {};
-    constexpr int noHalf = 0;
-    constexpr int noLocation = 0;
-    constexpr int noGmtHour = 0;
-
     for (int field = 1; field <= DisplayFieldCount; ++field) {
         if (!RowShowsPlace(settings, field)) {
             texts.RowClock[field].Clear();
@@ -46,14 +39,11 @@ void ComputeExactDisplayTexts(ExactMoment now, const SettingsRecord& settings,
             offset += HalfHour;
         PlaceTime place = PlaceTimeAt(now, offset);
         WeekdayName(place.Weekday, texts.RowWeekday[field]);
-        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, place.Hour, place.Minute, noGmtHour, noLocation,
-            noHalf, unused, texts.RowClock[field]);
+        FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, place.Hour, place.Minute, texts.RowClock[field]);
     }
 
     const ClockReading local = LocalClockAt(now).Reading;
-    FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, local.Hour, local.Minute, noGmtHour, noLocation,
-        noHalf, unused, texts.LocalLine);
-    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, local.Hour, local.Minute, noGmtHour, noLocation, noHalf,
-        unused, texts.CaptionText);
+    FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, local.Hour, local.Minute, texts.LocalLine);
+    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, local.Hour, local.Minute, texts.CaptionText);
     FormatDateText(local.Weekday, local.Month, local.Day, local.Year, texts.LocalDate);
 }

@@ -108,9 +108,8 @@ std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings
         return {};
     const ClockReading there = WallClockAt(now.Seconds, RowOffset(location, now, RowOnHalfHour(settings, field)));
 
-    const SummerState unused {};
     TimeText time;
-    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, there.Hour, there.Minute, 0, 0, 0, unused, time);
+    FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, there.Hour, there.Minute, time);
     WeekdayText weekday;
     WeekdayName(there.Weekday, weekday);
     const bool otherWeekday = !(weekday == shown.RowWeekday[field]);

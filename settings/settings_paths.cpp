@@ -1,12 +1,13 @@
 #include <filesystem>
+#include <string_view>
 
+#include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "settings/settings_file.h"
 
 namespace {
 
-constexpr const char* IniFileName = "MERDX21.INI";
-constexpr const char* HelpFileName = "MERDX21.HLP";
+constexpr std::string_view IniFileName = "MERDX21.INI";
 
 std::string DirectoryPart(const std::string& path)
 {
@@ -16,13 +17,14 @@ std::string DirectoryPart(const std::string& path)
 
 // A directory given without its trailing slash; an unknown (empty) one gives no path at all,
 // so that nothing is ever read or written in the working directory by accident.
-std::string InDirectory(const std::string& directory, const char* name)
+std::string InDirectory(const std::string& directory, std::string_view name)
 {
     if (directory.empty())
         return {};
-    if (directory.back() == '/')
-        return directory + name;
-    return directory + "/" + name;
+    std::string path = directory;
+    if (path.back() != '/')
+        path += '/';
+    return path.append(name);
 }
 
 }

@@ -37,6 +37,9 @@
 #include <string_view>
 #include <vector>
 
+// The program's help file, looked for beside the program.
+constexpr std::string_view HelpFileName = "MERDX21.HLP";
+
 enum class HelpSpanKind { Text, Link };
 
 struct HelpSpan {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/hour_arithmetic.h"
+
 namespace {
 
 TEST(TimeTexts, ClockTimes)
@@ -28,27 +30,34 @@ TEST(TimeTexts, ClockTimes)
         {TimeTextKind::LocalLine, 24, 0, 10, "Local: 00:10 hrs"},
         {TimeTextKind::LocalLine, 0, 9, 7, "Local: 09:07"},
     };
-    const SummerState summer = BuildSummerPeriods(1993);
     for (const Case& c : cases) {
         TimeText text("stale");
-        // gmtHour, location and localHalf belong to rows only and must change nothing here.
-        FormatTimeText(c.Kind, c.TimeFormat, c.Hour, c.Minute, 7, 139, 1, summer, text);
+        FormatTimeText(c.Kind, c.TimeFormat, c.Hour, c.Minute, text);
         EXPECT_EQ(text.View(), c.Expected) << c.TimeFormat << " " << c.Hour << ":" << c.Minute;
     }
 }
 
-// A row's hour comes from the GMT hour and its place, not from the clock's hour.
+// A row's text is its place's time (from the GMT hour, see RowTimeAt) written as the caption
+// writes a time.
 TEST(TimeTexts, RowTimes)
 {
     SummerState summer = BuildSummerPeriods(1993);
     UpdateSummerFlags(summer, 7, 13, 1993);
-    TimeText text;
-    FormatTimeText(TimeTextKind::Row, 12, 18, 5, 22, 139, 0, summer, text);
-    EXPECT_EQ(text.View(), " 7:05 a.m.");
-    FormatTimeText(TimeTextKind::Row, 24, 18, 5, 22, 74, 0, summer, text);
-    EXPECT_EQ(text.View(), "23:05 hrs");
-    FormatTimeText(TimeTextKind::Row, 24, 5, 10, 0, 1, 1, summer, text);
-    EXPECT_EQ(text.View(), "23:40 hrs");
+    struct Case {
+        int TimeFormat, Location, GmtHour, Minute, LocalHalf;
+        std::string_view Expected;
+    };
+    const Case cases[] = {
+        {12, 139, 22, 5, 0, " 7:05 a.m."},
+        {24, 74, 22, 5, 0, "23:05 hrs"},
+        {24, 1, 0, 10, 1, "23:40 hrs"},
+    };
+    for (const Case& c : cases) {
+        const RowTime row = RowTimeAt(summer, c.Location, c.GmtHour, c.Minute, c.LocalHalf);
+        TimeText text;
+        FormatTimeText(TimeTextKind::Caption, c.TimeFormat, row.Hour, row.Minute, text);
+        EXPECT_EQ(text.View(), c.Expected) << c.Location;
+    }
 }
 
 TEST(TimeTexts, Dates)

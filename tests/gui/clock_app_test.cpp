@@ -151,9 +151,9 @@ TEST_F(ProgramRunTest, TheSystemsNoticeOfASetClockReachesTheMainWindow)
         const TClockWindow& window = *static_cast<TClockWindow*>(GetWindowObject(main));
         RunUntilIdle(); // the first paint settles
         Clock.Advance(90);
-        before = std::string(window.Texts.LocalLine.View());
+        before = std::string(window.Texts().LocalLine.View());
         time.NoteClockSet();
-        after = std::string(window.Texts.LocalLine.View());
+        after = std::string(window.Texts().LocalLine.View());
     }), 0);
     EXPECT_EQ(before, "Local: 12:05 a.m.") << "the clock is read again only on a tick or a notice";
     EXPECT_EQ(after, "Local:  1:35 a.m.");

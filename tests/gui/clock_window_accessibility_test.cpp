@@ -8,10 +8,10 @@
 
 #include "platform/ui/accessibility.h"
 #include "platform/ui/messaging.h"
-#include "platform/ui/native_lookup.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_registry.h"
 #include "harness/screen_reader_listening.h"
+#include "harness/window_harness.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(ClockWindowTest, TheBarButtonsReadAsDisplayFieldsAndTheirPressOpensTheirR
         EXPECT_TRUE(buttons[i]->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     }
     // Focus on a bar button shows as its focused state.
-    SetFocus(GetDlgItem(window.HWindow, 202));
+    SetFocus(GetDlgItem(window.HWindow, RowButtonId(2)));
     EXPECT_TRUE(buttons[1]->state().focused);
     EXPECT_FALSE(buttons[0]->state().focused);
 

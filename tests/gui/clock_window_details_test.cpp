@@ -15,10 +15,10 @@
 #include "doubles/time_zone_guard.h"
 #include "exact/place_zones.h"
 #include "platform/ui/messaging.h"
-#include "platform/ui/native_lookup.h"
 #include "platform/ui/tooltips.h"
 #include "resources/menu_resource.h"
 #include "harness/screen_reader_listening.h"
+#include "harness/window_harness.h"
 
 namespace {
 
@@ -69,25 +69,25 @@ TEST_F(ClockWindowDetails, ARowsBoxesShowItsDetailsAndAnEmptyRowNone)
 {
     TClockWindow& window = StartWith({{1, Tokyo}, {3, NewYork}});
     const std::string tokyo = "Tokyo, Japan\n9 hours ahead of local time\nno summer time, by the built-in rule";
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[1])), tokyo);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])), tokyo);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.TimeRect[1])), tokyo);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[1])), tokyo);
     // A custom-named row goes by its custom name.
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.TimeRect[3])),
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[3])),
         "Office\n5 hours behind local time, Thursday there\nsummer time begins Saturday, April 3, 1993, 7:00 p.m. "
         "(local time there), by the built-in rule");
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[2])), "");
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[2])), "");
     QTRY_VERIFY(!QToolTip::isVisible()); // Qt lets a tip fade for a moment
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())), "Local summer time: off, set in Configuration");
     // Between the boxes there is nothing to tell.
-    EXPECT_EQ(RestAt(window.HWindow, {window.NameRect[1].right + 2, Middle(window.NameRect[1]).y()}), "");
+    EXPECT_EQ(RestAt(window.HWindow, {window.Geometry().NameRect[1].right + 2, Middle(window.Geometry().NameRect[1]).y()}), "");
 }
 
 TEST_F(ClockWindowDetails, TheTipGoesWhenThePointerLeavesItsBox)
 {
     TClockWindow& window = StartWith({{1, Tokyo}});
-    ASSERT_NE(RestAt(window.HWindow, Middle(window.NameRect[1])), "");
-    QTest::mouseMove(ClientWidgetOf(window.HWindow), Middle(window.NameRect[4]));
+    ASSERT_NE(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])), "");
+    QTest::mouseMove(ClientWidgetOf(window.HWindow), Middle(window.Geometry().NameRect[4]));
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
@@ -99,7 +99,7 @@ TEST_F(ClockWindowDetails, TheTipAndTheDescriptionFollowTheMinute)
                                "2:00 a.m. (local time there), by the built-in rule\n"
                                "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact "
                                "Time Zones follows it.";
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[1])), before);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])), before);
     EXPECT_EQ(RowDescription(window.HWindow, 1),
         "Ankara, Turkey: 2 hours ahead of local time; summer time begins Sunday, March 28, 2027, 2:00 a.m. (local time "
         "there), by the built-in rule. By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > "
@@ -125,7 +125,7 @@ TEST_F(ClockWindowDetails, TheBuiltInModeReadsTheDatabaseOnlyForDetailsShown)
     Clock.Advance(1);
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
     EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before);
-    EXPECT_NE(RestAt(window.HWindow, Middle(window.TimeRect[2])).find("it is 8:26 p.m. there (Europe/Moscow)"),
+    EXPECT_NE(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[2])).find("it is 8:26 p.m. there (Europe/Moscow)"),
         std::string::npos);
     EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before + 1);
 }
@@ -135,7 +135,7 @@ TEST_F(ClockWindowDetails, ExactTimeZonesGiveTheDatabasesChangeAndZone)
     Clock.Set({2026, 7, 1, 3, 12, 0, 0});
     TClockWindow& window = StartWith({{1, NewYork}});
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.NameRect[1])),
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])),
         "New York, United States\n4 hours behind local time\non summer time until Sunday, November 1, 2026, 2:00 a.m. "
         "(local time there), by the time-zone database (America/New_York)");
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())),

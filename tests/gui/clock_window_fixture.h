@@ -20,6 +20,7 @@
 #include "doubles/fake_paths.h"
 #include "doubles/recording_help_engine.h"
 #include "harness/window_harness.h"
+#include "platform/core/help_file.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
@@ -84,7 +85,7 @@ protected:
     ClockWindowTest() { PrivateMode = 0; }
 
     std::string IniPath() const { return Paths.ConfigDirectory() + "/MERDX21.INI"; }
-    std::string HelpPath() const { return Paths.ExecutableDirectory() + "/MERDX21.HLP"; }
+    std::string HelpPath() const { return Paths.ExecutableDirectory() + "/" + std::string(HelpFileName); }
 
     // The settings file holding `settings`, and the help file.
     void LayDownFiles(const SettingsRecord& settings = DefaultSettings())

@@ -47,9 +47,9 @@ TEST_F(ClockWindowTest, AFirstStartTellsTheModeWritesTheDefaultsAndShowsThem)
         EXPECT_EQ(FilePaths.IniPath, iniPath);
         EXPECT_EQ(ReadSettings(iniPath), DefaultSettings());
         for (int row = 1; row <= 6; ++row)
-            EXPECT_EQ(Window->RowName[row], LocationName(row));
-        EXPECT_FALSE(Window->Texts.RowClock[6].Empty());
-        EXPECT_FALSE(Window->Saver.FailureTold());
+            EXPECT_EQ(Window->RowName(row), LocationName(row));
+        EXPECT_FALSE(Window->Texts().RowClock[6].Empty());
+        EXPECT_FALSE(Window->Saver().FailureTold());
         Window.reset();
     }
 }
@@ -64,7 +64,7 @@ TEST_F(ClockWindowTest, AMissingHelpFileIsToldAndTheWindowWorks)
     ASSERT_TRUE(IsWindowVisible(window.HWindow));
     Clock.Advance(1);
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
-    EXPECT_EQ(window.ShownLocalLine, "Local: 12:06 a.m.");
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
 }
 
 TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
@@ -79,9 +79,9 @@ TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
     ASSERT_EQ(reader.Notices.size(), 2u); // the first-start notice, then the failed save
     EXPECT_EQ(reader.Notices[1].Lines[0], "Meridex Settings Not Saved");
     EXPECT_EQ(reader.Notices[1].Lines[2] + reader.Notices[1].Lines[3], blocked + "/MERDX21.INI");
-    EXPECT_TRUE(window.Saver.FailureTold());
+    EXPECT_TRUE(window.Saver().FailureTold());
     // The window goes on with the defaults; a later failed save stays quiet.
-    EXPECT_EQ(window.RowName[1], LocationName(1));
+    EXPECT_EQ(window.RowName(1), LocationName(1));
     SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
     RunUntilIdle();
     EXPECT_EQ(reader.Notices.size(), 2u);

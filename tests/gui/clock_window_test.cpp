@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "doubles/manual_time_source.h"
+#include "platform/core/help_file.h"
 #include "platform/core/messages.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/instrumentation.h"
@@ -63,16 +64,16 @@ TEST_F(ClockWindowTest, LayoutFollowsTheButtonBar)
         settings.ButtonBar = c.ButtonBar;
         LayDownFiles(settings);
         TClockWindow& window = Start();
-        EXPECT_EQ(window.ClientRect, (RECT{0, 0, 361, c.ClientHeight}));
-        EXPECT_EQ(window.PanelRect, (RECT{5, c.PanelTop, 356, static_cast<int16_t>(c.ClientHeight - 5)}));
-        EXPECT_EQ(window.LineTop[1], c.FirstLine);
-        EXPECT_EQ(window.LineTop[7], c.BottomLine);
-        EXPECT_EQ(window.NameRect[6], (RECT{10, static_cast<int16_t>(c.FirstLine + 125), 238,
+        EXPECT_EQ(window.ClientRect(), (RECT{0, 0, 361, c.ClientHeight}));
+        EXPECT_EQ(window.Geometry().PanelRect, (RECT{5, c.PanelTop, 356, static_cast<int16_t>(c.ClientHeight - 5)}));
+        EXPECT_EQ(window.Geometry().LineTop[1], c.FirstLine);
+        EXPECT_EQ(window.Geometry().LineTop[7], c.BottomLine);
+        EXPECT_EQ(window.Geometry().NameRect[6], (RECT{10, static_cast<int16_t>(c.FirstLine + 125), 238,
                                             static_cast<int16_t>(c.FirstLine + 145)}));
-        EXPECT_EQ(window.TimeRect[1], (RECT{243, c.FirstLine, 351, static_cast<int16_t>(c.FirstLine + 20)}));
-        EXPECT_EQ(window.LocalRect, (RECT{55, c.BottomLine, 306, static_cast<int16_t>(c.BottomLine + 20)}));
-        for (int16_t id = 201; id <= 206; ++id)
-            EXPECT_EQ(IsWindowVisible(GetDlgItem(window.HWindow, id)), c.ButtonsVisible) << id;
+        EXPECT_EQ(window.Geometry().TimeRect[1], (RECT{243, c.FirstLine, 351, static_cast<int16_t>(c.FirstLine + 20)}));
+        EXPECT_EQ(window.Geometry().LocalRect, (RECT{55, c.BottomLine, 306, static_cast<int16_t>(c.BottomLine + 20)}));
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            EXPECT_EQ(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(row))), c.ButtonsVisible) << row;
         EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR),
                   c.ButtonsVisible ? "Hide &ButtonBar" : "Show &ButtonBar");
         // Centred on the 1024 x 768 screen by the client size the window had before the
@@ -113,8 +114,8 @@ TEST_F(ClockWindowTest, PaintsThePanelBoxesAndPictures)
     EXPECT_TRUE(PictureAt(window, "BMP_DSTOFF", 10, 160));
     EXPECT_TRUE(PictureAt(window, "BMP_TRIM", 310, 160));
     // Some text was drawn in the boxes.
-    EXPECT_GT(CountColour(window, Window->NameRect[1], Black), 0);
-    EXPECT_GT(CountColour(window, Window->LocalRect, Black), 0);
+    EXPECT_GT(CountColour(window, Window->Geometry().NameRect[1], Black), 0);
+    EXPECT_GT(CountColour(window, Window->Geometry().LocalRect, Black), 0);
 }
 
 TEST_F(ClockWindowTest, TheIndicatorShowsTheSettingAndDrawsAtOnce)
@@ -145,7 +146,7 @@ TEST_F(ClockWindowTest, RowsDrawInTheirColours)
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
         const QColor expected = cases[row - 1].Expected;
-        for (const RECT& box : {window.NameRect[row], window.TimeRect[row]}) {
+        for (const RECT& box : {window.Geometry().NameRect[row], window.Geometry().TimeRect[row]}) {
             EXPECT_GT(CountColour(window.HWindow, box, expected), 0);
             // Gray text, smoothed at its edges, may share pixels with black; the other colours may not.
             for (const QColor& other : strong) {
@@ -155,16 +156,16 @@ TEST_F(ClockWindowTest, RowsDrawInTheirColours)
             }
         }
     }
-    EXPECT_GT(CountColour(window.HWindow, window.LocalRect, Black), 0);
+    EXPECT_GT(CountColour(window.HWindow, window.Geometry().LocalRect, Black), 0);
 }
 
 TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForced)
 {
     LayDownFiles();
     TClockWindow& window = Start();
-    const std::vector<RECT> timesAndBottom = {window.TimeRect[1], window.TimeRect[2], window.TimeRect[3],
-                                              window.TimeRect[4], window.TimeRect[5], window.TimeRect[6],
-                                              window.LocalRect};
+    const std::vector<RECT> timesAndBottom = {window.Geometry().TimeRect[1], window.Geometry().TimeRect[2], window.Geometry().TimeRect[3],
+                                              window.Geometry().TimeRect[4], window.Geometry().TimeRect[5], window.Geometry().TimeRect[6],
+                                              window.Geometry().LocalRect};
 
     ResetPaintRecord();
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
@@ -177,7 +178,7 @@ TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForc
     EXPECT_EQ(InvalidatedAreas(), timesAndBottom);
     for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
         EXPECT_TRUE(entry.Erase);
-    EXPECT_EQ(window.ShownLocalLine, "Local: 12:06 a.m.");
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
     RunUntilIdle();
     // The repaint settles: the paint's own refresh finds the line current.
     ResetPaintRecord();
@@ -198,7 +199,7 @@ TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForc
     // A clock set by someone else shows at once.
     Clock.Advance(90);
     SendMessage(HWND_BROADCAST, WM_TIMECHANGE, 0, 0);
-    EXPECT_EQ(window.Texts.LocalLine, "Local:  1:36 a.m.");
+    EXPECT_EQ(window.Texts().LocalLine, "Local:  1:36 a.m.");
 }
 
 TEST_F(ClockWindowTest, TheRefreshTimerTicksEveryTenSeconds)
@@ -209,9 +210,9 @@ TEST_F(ClockWindowTest, TheRefreshTimerTicksEveryTenSeconds)
     EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 10000}}));
     Clock.Advance(1);
     time.Advance(std::chrono::milliseconds(9999));
-    EXPECT_EQ(window.ShownLocalLine, "Local: 12:05 a.m.") << "no tick before ten seconds";
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:05 a.m.") << "no tick before ten seconds";
     time.Advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(window.ShownLocalLine, "Local: 12:06 a.m.");
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
 }
 
 TEST_F(ClockWindowTest, RefreshRowRepaintsThatRowsBoxesOnly)
@@ -220,7 +221,7 @@ TEST_F(ClockWindowTest, RefreshRowRepaintsThatRowsBoxesOnly)
     TClockWindow& window = Start();
     ResetPaintRecord();
     window.RefreshRow(4);
-    EXPECT_EQ(InvalidatedAreas(), (std::vector<RECT>{window.NameRect[4], window.TimeRect[4]}));
+    EXPECT_EQ(InvalidatedAreas(), (std::vector<RECT>{window.Geometry().NameRect[4], window.Geometry().TimeRect[4]}));
 }
 
 TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
@@ -238,20 +239,20 @@ TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
     EXPECT_EQ(Height(outer), Height(outerBefore) - 21);
     EXPECT_EQ(outer.left, outerBefore.left);
     EXPECT_EQ(outer.top, outerBefore.top);
-    EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.HWindow, 203)));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(3))));
     EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Show &ButtonBar");
     EXPECT_EQ(ReadSettings(IniPath()).ButtonBar, 0);
-    EXPECT_EQ(window.LineTop[1], 10);
+    EXPECT_EQ(window.Geometry().LineTop[1], 10);
     EXPECT_EQ(WindowPixel(window.HWindow, 100, 5), White); // repainted with the panel at its new place
 
     SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
     RunUntilIdle();
     GetWindowRect(window.HWindow, outer);
     EXPECT_EQ(outer, outerBefore);
-    EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.HWindow, 203)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(3))));
     EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Hide &ButtonBar");
     EXPECT_EQ(FileText(IniPath()), fileBefore);
-    EXPECT_EQ(window.LineTop[1], 31);
+    EXPECT_EQ(window.Geometry().LineTop[1], 31);
 }
 
 TEST_F(ClockWindowTest, HidingTheBarTakesTheFocusOffAHiddenButton)
@@ -261,8 +262,8 @@ TEST_F(ClockWindowTest, HidingTheBarTakesTheFocusOffAHiddenButton)
         const char* Sentence;
     };
     const Case cases[] = {
-        {203, "a focused bar button gives the focus to the main window"},
-        {206, "so does the last one"},
+        {RowButtonId(3), "a focused bar button gives the focus to the main window"},
+        {RowButtonId(6), "so does the last one"},
         {0, "the main window keeps a focus it had"},
     };
     for (const Case& c : cases) {
@@ -332,10 +333,10 @@ TEST_F(ClockWindowTest, ExitClosesWithoutWritingAndReleasesHelp)
     EXPECT_FALSE(IsWindow(handle));
     EXPECT_EQ(FileText(IniPath()), fileBefore);
     ASSERT_FALSE(Help.Calls.empty());
-    EXPECT_EQ(Help.Calls.back(), (RecordingHelpEngine::Call{handle, "MERDX21.HLP", HelpCommand::Quit, 0}));
-    EXPECT_EQ(window.DisplayFont, 0);
+    EXPECT_EQ(Help.Calls.back(), (RecordingHelpEngine::Call{handle, std::string(HelpFileName), HelpCommand::Quit, 0}));
+    EXPECT_EQ(window.DisplayFont(), 0);
     for (int row = 1; row <= 6; ++row)
-        EXPECT_EQ(window.Buttons[row], nullptr);
+        EXPECT_EQ(window.Button(row), nullptr);
 }
 
 TEST_F(ClockWindowTest, HelpContentsAndF1AskTheHelpEngineForTheContents)
@@ -343,13 +344,13 @@ TEST_F(ClockWindowTest, HelpContentsAndF1AskTheHelpEngineForTheContents)
     LayDownFiles();
     const HWND window = Start().HWindow;
     SendMessage(window, WM_COMMAND, CM_HELP_CONTENTS, 0);
-    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, "MERDX21.HLP", HelpCommand::Contents, 0}}));
+    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, std::string(HelpFileName), HelpCommand::Contents, 0}}));
     // F1 on the window and on a bar button with the focus.
-    for (const HWND focus : {window, GetDlgItem(window, 203)}) {
+    for (const HWND focus : {window, GetDlgItem(window, RowButtonId(3))}) {
         Help.Calls.clear();
         SetFocus(focus);
         KeyPress(focus, Qt::Key_F1);
-        EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, "MERDX21.HLP", HelpCommand::Contents, 0}}));
+        EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{window, std::string(HelpFileName), HelpCommand::Contents, 0}}));
     }
 }
 
@@ -362,10 +363,10 @@ TEST_F(ClockWindowTest, RowNamesComeFromTheLocationOrTheCustomName)
     settings.Custom[4] = "Office";
     LayDownFiles(settings);
     TClockWindow& window = Start();
-    EXPECT_EQ(window.RowName[2], "");
-    EXPECT_EQ(window.RowName[3], "Tokyo, Japan");
-    EXPECT_EQ(window.RowName[4], "Office");
-    EXPECT_EQ(window.Texts.RowClock[2], "");
+    EXPECT_EQ(window.RowName(2), "");
+    EXPECT_EQ(window.RowName(3), "Tokyo, Japan");
+    EXPECT_EQ(window.RowName(4), "Office");
+    EXPECT_EQ(window.Texts().RowClock[2], "");
 }
 
 TEST_F(ClockWindowTest, OnAHighDensityScreenEveryPixelBecomesASharpBlock)

@@ -69,13 +69,13 @@ TEST_F(ClockWindowTest, RowTextHasAnEmOf14PixelsWithLiberationSans)
         SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
         OverrideDevicePixelRatio(ratio);
         TClockWindow& window = Start();
-        const Ink ink = InkIn(WindowImage(window.HWindow), window.NameRect[1]);
+        const Ink ink = InkIn(WindowImage(window.HWindow), window.Geometry().NameRect[1]);
         OverrideDevicePixelRatio(0);
         EXPECT_NEAR(ink.Columns() / SpanInEms, 14.0 * ratio, 0.5) << ink.Columns() << " device pixels wide";
         EXPECT_NEAR(ink.Rows(), 14 * ratio * CapHeightInEms, 1.0) << "hinting moves a capital's top by a pixel at most";
         if (ratio == 1) {
-            EXPECT_EQ(ink.Left, window.NameRect[1].left + 6 + 1) << "the H's left bearing, one pixel at 14 pixels";
-            EXPECT_EQ(ink.Bottom, window.NameRect[1].top + 2 + 13 - 1) << "the baseline: the text's top, 2, plus its ascent";
+            EXPECT_EQ(ink.Left, window.Geometry().NameRect[1].left + 6 + 1) << "the H's left bearing, one pixel at 14 pixels";
+            EXPECT_EQ(ink.Bottom, window.Geometry().NameRect[1].top + 2 + 13 - 1) << "the baseline: the text's top, 2, plus its ascent";
         }
         DestroyWindow(window.HWindow);
         Window.reset();
@@ -84,7 +84,7 @@ TEST_F(ClockWindowTest, RowTextHasAnEmOf14PixelsWithLiberationSans)
 
 // The widest of the texts by the window's own font.
 struct TextWidths {
-    explicit TextWidths(TClockWindow& window) : Window(window.HWindow), Dc(GetDC(Window)) { SelectObject(Dc, window.DisplayFont); }
+    explicit TextWidths(TClockWindow& window) : Window(window.HWindow), Dc(GetDC(Window)) { SelectObject(Dc, window.DisplayFont()); }
     ~TextWidths() { ReleaseDC(Window, Dc); }
     TextWidths(const TextWidths&) = delete;
     TextWidths& operator=(const TextWidths&) = delete;
@@ -109,12 +109,11 @@ struct TextWidths {
 std::vector<std::string> TimeTexts(TimeTextKind kind)
 {
     std::vector<std::string> texts;
-    const SummerState summer{};
     for (int format : {TwelveHourFormat, TwentyFourHourFormat})
         for (int hour = 0; hour < 24; ++hour)
             for (int minute = 0; minute < 60; ++minute) {
                 TimeText text;
-                FormatTimeText(kind, format, hour, minute, 0, 0, 0, summer, text);
+                FormatTimeText(kind, format, hour, minute, text);
                 texts.emplace_back(text.View());
             }
     return texts;
@@ -149,9 +148,9 @@ TEST_F(TextFit, EveryTextTheWindowCanShowFitsItsBoxWithoutTouchingItsNeighbour)
     constexpr int Inset = 6;
     constexpr int Frame = 1;
     constexpr int Gap = 1;
-    const int boxWidth = Width(window.NameRect[1]);
-    const int timeBoxWidth = Width(window.TimeRect[1]);
-    const int localBoxWidth = Width(window.LocalRect);
+    const int boxWidth = Width(window.Geometry().NameRect[1]);
+    const int timeBoxWidth = Width(window.Geometry().TimeRect[1]);
+    const int localBoxWidth = Width(window.Geometry().LocalRect);
 
     std::string widestName, widestWeekday, widestTime, widestLocal, widestDate;
     const std::vector<std::string> names(LocationNames.begin(), LocationNames.end());
@@ -166,7 +165,7 @@ TEST_F(TextFit, EveryTextTheWindowCanShowFitsItsBoxWithoutTouchingItsNeighbour)
         << "\"" << widestWeekday << "\" runs into \"" << widestTime << "\"";
     EXPECT_LE(Inset + local + Gap + date + Inset, localBoxWidth)
         << "\"" << widestLocal << "\" runs into \"" << widestDate << "\"";
-    EXPECT_LE(2 + widths.Extent("Wy").y, Height(window.NameRect[1]) - Frame) << "the text is cut at the bottom";
+    EXPECT_LE(2 + widths.Extent("Wy").y, Height(window.Geometry().NameRect[1]) - Frame) << "the text is cut at the bottom";
 }
 
 }

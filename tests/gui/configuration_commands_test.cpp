@@ -14,6 +14,7 @@
 #include "exact/exact_display_texts.h"
 #include "exact/place_zones.h"
 #include "options_dialog_driving.h"
+#include "platform/core/help_file.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messaging.h"
@@ -143,13 +144,13 @@ TEST_F(ConfigurationCommandsTest, TheTwentyFourHourClockChangesEveryTimeTextAtOn
         Click(dialog, IDOK);
     });
     // Within the same minute: the refresh is forced.
-    EXPECT_EQ(window.Texts.LocalLine, "Local: 00:05 hrs");
+    EXPECT_EQ(window.Texts().LocalLine, "Local: 00:05 hrs");
     std::vector<RECT> expected;
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        EXPECT_TRUE(window.Texts.RowClock[row].View().ends_with(" hrs")) << row << ": " << window.Texts.RowClock[row].View();
-        expected.push_back(window.TimeRect[row]);
+        EXPECT_TRUE(window.Texts().RowClock[row].View().ends_with(" hrs")) << row << ": " << window.Texts().RowClock[row].View();
+        expected.push_back(window.Geometry().TimeRect[row]);
     }
-    expected.push_back(window.LocalRect);
+    expected.push_back(window.Geometry().LocalRect);
     EXPECT_EQ(InvalidatedAreas(window.HWindow), expected);
     EXPECT_EQ(ReadSettings(IniPath()).TimeFormat, 24);
 }
@@ -189,13 +190,13 @@ TEST_F(ConfigurationCommandsTest, TheSummerTimeFlagRedrawsTheIndicatorAtOnce)
 {
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
-    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.LineTop[7]));
+    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.Geometry().LineTop[7]));
     OpenConfiguration([](HWND dialog) {
         Click(dialog, 1002);
         Click(dialog, IDOK);
     });
     // Before any paint: the indicator is drawn by the command itself.
-    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, window.LineTop[7]));
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, window.Geometry().LineTop[7]));
 }
 
 TEST_F(ConfigurationCommandsTest, HelpAsksForContext101AndTheDialogStaysOpen)
@@ -211,7 +212,7 @@ TEST_F(ConfigurationCommandsTest, HelpAsksForContext101AndTheDialogStaysOpen)
         Click(dialog, 1007);
         Click(dialog, IDOK);
     });
-    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", HelpCommand::Context, 101}}));
+    EXPECT_EQ(Help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), HelpCommand::Context, 101}}));
     EXPECT_TRUE(openAfterHelp);
     EXPECT_EQ(Settings.TimeFormat, 24) << "OK still works after HELP";
 }
@@ -311,18 +312,18 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     TimeZoneGuard zone("AEST-10AEDT,M10.1.0,M4.1.0/3");
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
-    const DisplayTexts builtIn = window.Texts;
-    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.LineTop[7]));
+    const DisplayTexts builtIn = window.Texts();
+    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.Geometry().LineTop[7]));
 
     ResetPaintRecord();
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
     DisplayTexts exact;
     ComputeExactDisplayTexts(Clock.Moment(), Settings, exact);
-    EXPECT_EQ(window.Texts, exact);
+    EXPECT_EQ(window.Texts(), exact);
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        EXPECT_NE(window.Texts.RowClock[row], builtIn.RowClock[row]) << row;
+        EXPECT_NE(window.Texts().RowClock[row], builtIn.RowClock[row]) << row;
     EXPECT_EQ(InvalidatedAreas(window.HWindow).size(), 7u) << "six time boxes and the bottom line";
-    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, window.LineTop[7]));
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, window.Geometry().LineTop[7]));
     EXPECT_EQ(GetMenuState(GetMenu(window.HWindow), CM_EXACT_ZONES, MF_BYCOMMAND), MF_CHECKED);
     EXPECT_EQ(ReadSettings(IniPath()).ExactZones, 1);
 
@@ -330,12 +331,12 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     Clock.Advance(1);
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
     ComputeExactDisplayTexts(Clock.Moment(), Settings, exact);
-    EXPECT_EQ(window.Texts, exact);
+    EXPECT_EQ(window.Texts(), exact);
     Clock.Advance(-1);
 
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
-    EXPECT_EQ(window.Texts, builtIn);
-    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.LineTop[7]));
+    EXPECT_EQ(window.Texts(), builtIn);
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.Geometry().LineTop[7]));
     EXPECT_EQ(GetMenuState(GetMenu(window.HWindow), CM_EXACT_ZONES, MF_BYCOMMAND), MF_UNCHECKED);
     EXPECT_EQ(ReadSettings(IniPath()).ExactZones, 0);
     EXPECT_NE(FileText(IniPath()).find("ExactZones=0"), std::string::npos);

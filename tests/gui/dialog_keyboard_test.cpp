@@ -24,25 +24,15 @@
 #include "doubles/recording_help_engine.h"
 #include "dialogs/options_records.h"
 #include "dialogs/set_time_dialog.h"
+#include "harness/stand_in_main_window.h"
 #include "options_dialog_driving.h"
+#include "platform/core/help_file.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/window.h"
 #include "platform/ui/window_creation.h"
 
 namespace {
-
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
 
 enum class Which { Configuration, Location, SetTime };
 
@@ -61,13 +51,13 @@ void RunDialog(MainWindow& main, Which which, DialogRun& run, const std::functio
     std::unique_ptr<TDialog> dialog;
     switch (which) {
     case Which::Configuration: {
-        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", 1, 0);
+        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
         options->TransferBuffer = run.Configuration;
         dialog = std::move(options);
         break;
     }
     case Which::Location: {
-        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_SET_INTERNATIONAL", 2, 0);
+        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 0);
         options->TransferBuffer = run.Location;
         dialog = std::move(options);
         break;
@@ -235,7 +225,7 @@ TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
             stillOpen = IsWindow(dialog);
             SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
         });
-        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", HelpCommand::Context, c.Context}}));
+        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), HelpCommand::Context, c.Context}}));
         EXPECT_TRUE(stillOpen);
     }
     // The message dialogs: a notice opens the page about problems, the About box the contents.
@@ -257,7 +247,7 @@ TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
         });
         const std::string_view lines[] = {"one", "two", "three", "four", "five"};
         ShowMessageDialog(&main.window, c.Template, lines);
-        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, "MERDX21.HLP", c.Command, c.Context}}));
+        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), c.Command, c.Context}}));
     }
 }
 

@@ -14,6 +14,7 @@
 
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
+#include "harness/stand_in_main_window.h"
 #include "options_dialog_driving.h"
 #include "platform/ui/dialog_font.h"
 #include "platform/ui/dialog_units.h"
@@ -97,18 +98,6 @@ TEST(DialogLook, EveryTextOfTheFiveTemplatesFitsItsControlInTheDialogFont)
     EXPECT_GE(measured, 30) << "the templates' texts were found";
 }
 
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
-
 // The colour as "#rrggbb", so that a failure reads as colours.
 std::string RenderedPixel(const QImage& image, QWidget* dialogSurface, QWidget* control, QPoint inControl)
 {
@@ -124,16 +113,16 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
     const std::string face = "#c0c0c0"; // 192, 192, 192
     struct Spot {
         const char* Template;
-        int16_t Mode;
+        OptionsMode Mode;
         int16_t Id;
         const char* What;
     };
     const Spot spots[] = {
-        {"DIALOG_CONFIGURATION", 1, 1002, "check box"},
-        {"DIALOG_CONFIGURATION", 1, 1006, "radio button"},
-        {"DIALOG_SET_INTERNATIONAL", 2, 1004, "check box"},
-        {"DIALOG_SET_INTERNATIONAL", 2, 1005, "disabled check box"},
-        {"DIALOG_SET_INTERNATIONAL", 2, 1009, "radio button"},
+        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, 1002, "check box"},
+        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, 1006, "radio button"},
+        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1004, "check box"},
+        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1005, "disabled check box"},
+        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1009, "radio button"},
     };
     for (const Spot& spot : spots) {
         SCOPED_TRACE(std::string(spot.Template) + " " + std::to_string(spot.Id) + " " + spot.What);
@@ -160,7 +149,7 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
             Click(dialog, IDCANCEL);
         });
         auto dialog = std::make_unique<TOptionsDialog>(&main.window, spot.Template, spot.Mode, 0);
-        dialog->TransferBuffer = std::span(record).first(spot.Mode == 1 ? ConfigurationRecordSize : LocationRecordSize);
+        dialog->TransferBuffer = std::span(record).first(spot.Mode == OptionsMode::Configuration ? ConfigurationRecordSize : LocationRecordSize);
         ExecDialog(std::move(dialog));
         EXPECT_EQ(seen, std::vector<std::string>(3, face));
         EXPECT_EQ(insideGroups, std::vector<std::string>(2, face));

@@ -92,8 +92,8 @@ TEST_F(LocationCommandsTest, ButtonFourAndADoubleClickOnRowFoursNameOpenItButIts
 {
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
-    const RECT name = window.NameRect[4];
-    const RECT time = window.TimeRect[4];
+    const RECT name = window.Geometry().NameRect[4];
+    const RECT time = window.Geometry().TimeRect[4];
     std::string title;
     struct Way {
         const char* Sentence;
@@ -101,7 +101,7 @@ TEST_F(LocationCommandsTest, ButtonFourAndADoubleClickOnRowFoursNameOpenItButIts
         const char* Opened;
     };
     const Way ways[] = {
-        {"button 204", [&] { MousePress(GetDlgItem(window.HWindow, 204), 5, 5); MouseRelease(GetDlgItem(window.HWindow, 204), 5, 5); }, "Display Field 4"},
+        {"button 204", [&] { MousePress(GetDlgItem(window.HWindow, RowButtonId(4)), 5, 5); MouseRelease(GetDlgItem(window.HWindow, RowButtonId(4)), 5, 5); }, "Display Field 4"},
         {"double-click on the name", [&] { MouseDoubleClick(window.HWindow, name.left + 20, name.top + 5); }, "Display Field 4"},
         {"double-click on the name's last pixel", [&] { MouseDoubleClick(window.HWindow, name.right - 1, name.bottom - 1); }, "Display Field 4"},
         // When nothing opened, the reader still waits and row 1's dialog uses it up.
@@ -133,10 +133,10 @@ TEST_F(LocationCommandsTest, OkWithANewColourStoresItAndRepaintsOnlyThatRow)
         Click(dialog, 1008); // "&Red"
         Click(dialog, IDOK);
     });
-    EXPECT_EQ(InvalidatedAreas(window.HWindow), (std::vector<RECT>{window.NameRect[2], window.TimeRect[2]}));
+    EXPECT_EQ(InvalidatedAreas(window.HWindow), (std::vector<RECT>{window.Geometry().NameRect[2], window.Geometry().TimeRect[2]}));
     EXPECT_EQ(Settings.Color[2], 3);
     EXPECT_EQ(ReadSettings(IniPath()), Settings);
-    const RECT name = window.NameRect[2];
+    const RECT name = window.Geometry().NameRect[2];
     int red = 0;
     for (int y = name.top; y < name.bottom; ++y)
         for (int x = name.left; x < name.right; ++x)
@@ -274,15 +274,15 @@ TEST_F(LocationCommandsTest, TheEmptyFirstEntryMakesAnEmptyRow)
     settings.Zone[2] = Tokyo;
     LayDownFiles(settings);
     TClockWindow& window = Start();
-    ASSERT_FALSE(window.Texts.RowClock[2].View().empty());
+    ASSERT_FALSE(window.Texts().RowClock[2].View().empty());
     OpenRow(2, [](HWND dialog) {
         PressInList(dialog, 1002, Qt::Key_Home);
         Click(dialog, IDOK);
     });
     EXPECT_EQ(Settings.Zone[2], 0);
-    EXPECT_EQ(window.RowName[2], "");
-    EXPECT_EQ(window.Texts.RowClock[2], "");
-    EXPECT_EQ(window.Texts.RowWeekday[2], "");
+    EXPECT_EQ(window.RowName(2), "");
+    EXPECT_EQ(window.Texts().RowClock[2], "");
+    EXPECT_EQ(window.Texts().RowWeekday[2], "");
     EXPECT_EQ(ReadSettings(IniPath()).Zone[2], 0);
 }
 

@@ -8,6 +8,7 @@
 
 #include "dialogs/message_dialog.h"
 #include "doubles/fake_screen.h"
+#include "harness/stand_in_main_window.h"
 #include "harness/window_harness.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
@@ -19,18 +20,6 @@
 namespace {
 
 const std::string_view FiveLines[] = {"one", "two", "three", "four", "five"};
-
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
 
 // The dialog the modal loop is running: the top-level window of the focus.
 HWND RunningDialog() { return TopLevelOf(GetFocus()); }

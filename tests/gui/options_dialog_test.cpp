@@ -9,6 +9,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
 #include "doubles/fake_screen.h"
+#include "harness/stand_in_main_window.h"
 #include "options_dialog_driving.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
@@ -16,18 +17,6 @@
 #include "platform/ui/window_creation.h"
 
 namespace {
-
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
 
 TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRaisedFrame)
 {
@@ -37,13 +26,13 @@ TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRai
     const QColor white(255, 255, 255), black(0, 0, 0), gray(192, 192, 192);
     struct Case {
         const char* Template;
-        int16_t Mode;
+        OptionsMode Mode;
         RECT Client; // template units at the dialog font's base units, rounded to the nearest pixel
     };
     const DialogBaseUnits base = DialogFontBaseUnits("Helv", 8);
     const Case cases[] = {
-        {"DIALOG_CONFIGURATION", 1, DialogUnitsToPixels({0, 0, 195, 174}, base)},
-        {"DIALOG_SET_INTERNATIONAL", 2, DialogUnitsToPixels({0, 0, 165, 205}, base)},
+        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, DialogUnitsToPixels({0, 0, 195, 174}, base)},
+        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, DialogUnitsToPixels({0, 0, 165, 205}, base)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Template);
@@ -63,7 +52,7 @@ TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRai
             Click(dialog, IDCANCEL);
         });
         auto dialog = std::make_unique<TOptionsDialog>(&main.window, c.Template, c.Mode, 0);
-        dialog->TransferBuffer = std::span(record).first(c.Mode == 1 ? ConfigurationRecordSize : LocationRecordSize);
+        dialog->TransferBuffer = std::span(record).first(c.Mode == OptionsMode::Configuration ? ConfigurationRecordSize : LocationRecordSize);
         EXPECT_EQ(ExecDialog(std::move(dialog)), IDCANCEL);
         EXPECT_EQ(client, c.Client);
         EXPECT_EQ(frame, (RECT{8, 8, static_cast<int16_t>(c.Client.right - 8), static_cast<int16_t>(c.Client.bottom - 8)}));
@@ -84,7 +73,7 @@ TEST(OptionsDialog, AnotherModeMakesNoControlObjectsAndTransfersNothing)
         Click(dialog, 1004);
         Click(dialog, IDOK);
     });
-    auto dialog = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", 3, 0);
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", static_cast<OptionsMode>(3), 0);
     dialog->TransferBuffer = record;
     EXPECT_EQ(ExecDialog(std::move(dialog)), IDOK);
     EXPECT_EQ(record, before);

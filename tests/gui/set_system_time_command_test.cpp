@@ -78,7 +78,7 @@ protected:
         RunUntilIdle();
     }
 
-    std::string LocalLine() const { return std::string(Window->Texts.LocalLine.View()); }
+    std::string LocalLine() const { return std::string(Window->Texts().LocalLine.View()); }
 
     FakeClockSetter Setter{&Clock};
     ScopedServices SetterGuard{{.ClockSetter = &Setter}};
@@ -101,7 +101,7 @@ TEST_F(SetSystemTimeTest, OkSetsTheClockToTheShownTimeAndTheWindowShowsItAtOnce)
     EXPECT_EQ(Clock.Time, (LocalDateTime{1993, 1, 1, 5, 2, 5, 0})) << "the date unchanged";
     EXPECT_EQ(Listener.TimeChanges, 1) << "the program's other windows were told";
     EXPECT_EQ(LocalLine(), "Local:  2:05 a.m.");
-    EXPECT_EQ(Window->ShownLocalLine.View(), "Local:  2:05 a.m.") << "repainted, not waiting for the timer";
+    EXPECT_EQ(Window->ShownLocalLine().View(), "Local:  2:05 a.m.") << "repainted, not waiting for the timer";
     EXPECT_TRUE(IsWindowEnabled(Handle()));
 }
 
@@ -192,7 +192,7 @@ TEST_F(SetSystemTimeTest, TheWindowTicksAndPaintsWhileTheSetWaitsForItsAnswer)
         ResetPaintRecord();
         SendMessage(Handle(), WM_TIMER, ClockTimerId, 0);
         RunUntilIdle();
-        EXPECT_EQ(Window->ShownLocalLine.View(), line);
+        EXPECT_EQ(Window->ShownLocalLine().View(), line);
         EXPECT_FALSE(ThePaintRecord().Paints.empty()) << line << ": painted";
     }
 

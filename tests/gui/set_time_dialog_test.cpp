@@ -8,6 +8,7 @@
 #include "dialogs/set_time_line.h"
 #include "doubles/fake_screen.h"
 #include "doubles/manual_time_source.h"
+#include "harness/stand_in_main_window.h"
 #include "harness/window_harness.h"
 #include "platform/ui/dialog_units.h"
 #include "platform/ui/messaging.h"
@@ -41,18 +42,6 @@ TEST(SetTimeLine, FormatsTheHourMinuteAndEndingForEachClock)
         EXPECT_EQ(FormatSetTimeLine(c.Format, c.Hour, c.Minute).View(), c.Line)
             << c.Format << "-hour clock at " << c.Hour << ":" << c.Minute;
 }
-
-struct MainWindow {
-    MainWindow()
-    {
-        window.Attr.W = 363;
-        window.Attr.H = 230;
-        window.Create();
-        ShowWindow(window.HWindow, SW_SHOW);
-        RunUntilIdle();
-    }
-    TWindow window{nullptr, "Meridex"};
-};
 
 // The dialog the modal loop is running: the newest top-level window.
 HWND RunningDialog() { return TopLevelWindows().back(); }

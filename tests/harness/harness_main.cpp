@@ -1,5 +1,6 @@
 // The main() of every in-process window test: the offscreen platform, one QApplication, the
-// test doubles installed and the paint record kept for the whole run, then GoogleTest.
+// test doubles installed and the paint record kept for the whole run, then GoogleTest, with
+// the layer's global state reset before each test.
 
 #include <QApplication>
 
@@ -11,6 +12,14 @@
 #include "platform/core/system_services.h"
 #include "platform/ui/instrumentation.h"
 
+namespace {
+
+class LayerReset final : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { ResetLayerForNextTest(); }
+};
+
+}
+
 int main(int argc, char** argv)
 {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -18,5 +27,6 @@ int main(int argc, char** argv)
     ScopedPaintRecording recording;
     ScopedServices doubles({.Screen = &TestScreen(), .Beep = &TestBeeper(), .MessageBoxes = &TestMessageBoxes()});
     testing::InitGoogleTest(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new LayerReset); // owned by GoogleTest
     return RUN_ALL_TESTS();
 }

@@ -5,19 +5,39 @@
 #include <QKeyEvent>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include "platform/ui/application.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/timers.h"
+#include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
 
 namespace {
 
-QWidget* SurfaceOf(HWND window)
+// The surface that input to the window goes to. A handle of no window fails the test: input
+// meant for a window that has gone would otherwise be dropped without a word, and the test
+// would check the effects of nothing.
+QWidget* SurfaceOf(HWND window, const char* what)
 {
-    WindowRecord* record = FindWindowRecord(window);
+    QWidget* surface = ClientWidgetOf(window);
+    if (!surface)
+        ADD_FAILURE() << what << ": " << window << " is not a window";
+    return surface;
+}
+
+}
+
+QWidget* ClientWidgetOf(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
     return record ? record->Surface.data() : nullptr;
 }
 
+bool IsTopmost(HWND window)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    return record && (record->ExStyle & WS_EX_TOPMOST);
 }
 
 FakeScreen& TestScreen()
@@ -58,13 +78,13 @@ void RunFor(int milliseconds)
 
 void MousePress(HWND window, int x, int y)
 {
-    if (QWidget* surface = SurfaceOf(window))
+    if (QWidget* surface = SurfaceOf(window, "MousePress"))
         QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
 }
 
 void MouseRelease(HWND window, int x, int y)
 {
-    if (QWidget* surface = SurfaceOf(window))
+    if (QWidget* surface = SurfaceOf(window, "MouseRelease"))
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
 }
 
@@ -72,7 +92,7 @@ void MouseMove(HWND window, int x, int y)
 {
     // QTest::mouseMove moves the cursor without a button; a move event is sent directly so the
     // surface sees it at once, with the left button down when a press is in progress.
-    if (QWidget* surface = SurfaceOf(window)) {
+    if (QWidget* surface = SurfaceOf(window, "MouseMove")) {
         QMouseEvent event(QEvent::MouseMove, QPointF(x, y), surface->mapToGlobal(QPointF(x, y)), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(surface, &event);
@@ -81,7 +101,7 @@ void MouseMove(HWND window, int x, int y)
 
 void MouseDoubleClick(HWND window, int x, int y)
 {
-    if (QWidget* surface = SurfaceOf(window)) {
+    if (QWidget* surface = SurfaceOf(window, "MouseDoubleClick")) {
         QTest::mousePress(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
         QTest::mouseRelease(surface, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
         // QTest's double-click is the second press only; the release that ends it follows.
@@ -92,7 +112,7 @@ void MouseDoubleClick(HWND window, int x, int y)
 
 void KeyPress(HWND window, int qtKey, Qt::KeyboardModifiers modifiers, KeyRepeat repeat)
 {
-    QWidget* surface = SurfaceOf(window);
+    QWidget* surface = SurfaceOf(window, "KeyPress");
     if (!surface)
         return;
     QKeyEvent event(QEvent::KeyPress, qtKey, modifiers, QString(), repeat == KeyRepeat::AutoRepeat);
@@ -101,18 +121,42 @@ void KeyPress(HWND window, int qtKey, Qt::KeyboardModifiers modifiers, KeyRepeat
 
 void KeyRelease(HWND window, int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    if (QWidget* surface = SurfaceOf(window)) {
+    if (QWidget* surface = SurfaceOf(window, "KeyRelease")) {
         QKeyEvent event(QEvent::KeyRelease, qtKey, modifiers);
         QCoreApplication::sendEvent(surface, &event);
     }
 }
 
-QImage WindowImage(HWND window) { return BackingImage(window); }
+QImage WindowImage(HWND window)
+{
+    if (!FindWindowRecord(window))
+        ADD_FAILURE() << "WindowImage: " << window << " is not a window";
+    return BackingImage(window);
+}
 
-QColor WindowPixel(HWND window, int x, int y) { return BackingPixel(window, x, y); }
+QColor WindowPixel(HWND window, int x, int y)
+{
+    if (!FindWindowRecord(window))
+        ADD_FAILURE() << "WindowPixel: " << window << " is not a window";
+    return BackingPixel(window, x, y);
+}
 
 void WhenModalLoopRuns(std::function<void()> callback) { WhenNextModalRunStarts(std::move(callback)); }
 
 ScopedTimerRefusal::ScopedTimerRefusal() { SetTimerAvailability(TimerAvailability::Exhausted); }
 
 ScopedTimerRefusal::~ScopedTimerRefusal() { SetTimerAvailability(TimerAvailability::Available); }
+
+void ResetLayerForNextTest()
+{
+    ReleaseCapture();
+    SetFocus(NoWindow);
+    SetTimerAvailability(TimerAvailability::Available);
+    OverrideDevicePixelRatio(0);
+    RunUntilIdle();
+    ResetPaintRecord();
+    TestScreen().Width = 1024;
+    TestScreen().Height = 768;
+    TestMessageBoxes().Calls.clear();
+    TestBeeper().Types.clear();
+}

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QWidget;
+
 #include "doubles/fake_screen.h"
 #include "doubles/recording_beeper.h"
 #include "doubles/recording_message_boxes.h"
@@ -21,6 +23,12 @@ RecordingBeeper& TestBeeper();
 void RunUntilIdle();
 // Runs the queue for the given time (timers fire meanwhile).
 void RunFor(int milliseconds);
+
+// The widget of the window's client area (where it paints and gets input); null for a handle of
+// no window.
+QWidget* ClientWidgetOf(HWND window);
+// Whether the window is kept above the others (WS_EX_TOPMOST in its extended style).
+bool IsTopmost(HWND window);
 
 // Real Qt input on a window by handle, at client coordinates.
 void MousePress(HWND window, int x, int y);
@@ -38,6 +46,12 @@ QColor WindowPixel(HWND window, int x, int y);
 
 // Runs `callback` once the next modal loop is running (to drive or end a modal dialog).
 void WhenModalLoopRuns(std::function<void()> callback);
+
+// What one test leaves in the layer's global state, undone before the next begins (the
+// harness's main() does it): the capture released, no focus, timers available, the screen's
+// own pixel ratio, queued work run, the paint record emptied, the 1024 x 768 screen, no
+// recorded message boxes or beeps.
+void ResetLayerForNextTest();
 
 // Makes SetTimer refuse for the guard's lifetime.
 class ScopedTimerRefusal {

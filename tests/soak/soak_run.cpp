@@ -194,7 +194,7 @@ public:
             Window = &window;
             ShowWindow(window.HWindow, SW_SHOWNORMAL);
             Settle();
-            FillGlyphCaches(window.DisplayFont, KeptFonts);
+            FillGlyphCaches(window.DisplayFont(), KeptFonts);
             Result.Started = true;
             RunTicks();
             DestroyWindow(window.HWindow);
@@ -240,7 +240,7 @@ private:
         SendMessage(Window->HWindow, WM_TIMER, ClockTimerId, 0);
         Settle();
         ++Result.Ticks;
-        if (minuteTurns && Window->ShownLocalLine == Window->Texts.LocalLine)
+        if (minuteTurns && Window->ShownLocalLine() == Window->Texts().LocalLine)
             ++Result.MinuteTurnsShown;
     }
 
@@ -263,7 +263,7 @@ private:
         case DialogKind::Configuration: SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0); break;
         case DialogKind::Location:
         {
-            const auto id = static_cast<int16_t>(FirstButtonId + Result.DialogsRun % DisplayFieldCount);
+            const auto id = RowButtonId(1 + Result.DialogsRun % DisplayFieldCount);
             SendMessage(Window->HWindow, WM_COMMAND, static_cast<WPARAM>(id),
                         MakeLParam(GetDlgItem(Window->HWindow, id), 0));
         }

@@ -8,8 +8,3 @@ QWidget* FrameWidgetOf(HWND window)
     return record ? record->Frame.data() : nullptr;
 }
 
-QWidget* ClientWidgetOf(HWND window)
-{
-    const WindowRecord* record = FindWindowRecord(window);
-    return record ? record->Surface.data() : nullptr;
-}

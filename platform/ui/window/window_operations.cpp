@@ -197,12 +197,6 @@ bool IsIconic(HWND window)
     return record && record->Parent == NoWindow && record->Frame && record->Frame->isMinimized();
 }
 
-bool IsTopmost(HWND window)
-{
-    WindowRecord* record = FindWindowRecord(window);
-    return record && (record->ExStyle & WS_EX_TOPMOST);
-}
-
 HWND GetDlgItem(HWND dialog, int16_t id)
 {
     WindowRecord* record = FindWindowRecord(dialog);

@@ -24,8 +24,6 @@ bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height
 bool ShowWindow(HWND window, int16_t command);
 bool IsWindowVisible(HWND window);
 bool IsIconic(HWND window);
-bool IsTopmost(HWND window);
-
 // The child of `dialog` with control id `id`, or 0.
 HWND GetDlgItem(HWND dialog, int16_t id);
 

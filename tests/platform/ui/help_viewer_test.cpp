@@ -21,7 +21,6 @@
 namespace {
 
 constexpr HWND OwnerHandle = 7;
-constexpr std::string_view HelpFileName = "MERDX21.HLP";
 
 class FakePaths final : public PathSource {
 public:

@@ -11,6 +11,3 @@ class QWidget;
 // The top-level widget the desktop shows for the window: its own frame for a top-level window,
 // the frame of its top-level window for a child. Null for a stale handle.
 QWidget* FrameWidgetOf(HWND window);
-
-// The widget of the window's client area (where it paints and gets input). Null for a stale handle.
-QWidget* ClientWidgetOf(HWND window);

@@ -1,0 +1,13 @@
+#include "harness/stand_in_main_window.h"
+
+#include "harness/window_harness.h"
+#include "platform/ui/window_operations.h"
+
+MainWindow::MainWindow()
+{
+    window.Attr.W = 363;
+    window.Attr.H = 230;
+    window.Create();
+    ShowWindow(window.HWindow, SW_SHOW);
+    RunUntilIdle();
+}
