@@ -305,7 +305,6 @@ int TDialog::Execute()
         result = run.Execute(); // ended during set-up: returns its result at once
     }
     Run = nullptr;
-    SetDialogKeyExtension(window, {}); // the extension goes with the dialog
     if (IsWindow(window))
         DestroyWindow(window);
     for (TWindow* child : ChildList)
