@@ -285,9 +285,11 @@ TEST_F(PlanTimeTest, CopyPutsTheLocalTimeAndEveryShownRowOnTheClipboard)
 {
     const TimeZoneGuard zone("UTC0");
     StartWith(PlannedSettings(12, 0), {1993, 1, 1, 5, 0, 5, 0});
+    ShownPlan shown;
     RunPlanner([&](HWND dialog) {
         for (int hour = 0; hour < 11; ++hour)
             Press(Qt::Key_Up);
+        shown = ReadPlan(dialog);
         PressMnemonic(dialog, Qt::Key_C);
         Press(Qt::Key_Return); // Enter presses COPY too: it is the default button
         Press(Qt::Key_Escape);
@@ -299,6 +301,34 @@ TEST_F(PlanTimeTest, CopyPutsTheLocalTimeAndEveryShownRowOnTheClipboard)
                                  "Office: Friday, January 1, 5:30 p.m.\n"
                                  "Auckland, New Zealand: Saturday, January 2, 1:00 a.m.\n";
     EXPECT_EQ(Clipboard.Texts, (std::vector<std::string> {expected, expected}));
+    // Day from 6:00 to 17:59 at the place.
+    const std::string lines[] = {"Fri, Jan 1, 7:00 a.m., day",
+                                 "Fri, Jan 1, 9:00 p.m., night",
+                                 "Fri, Jan 1, 12:00 p.m., day",
+                                 "",
+                                 "Fri, Jan 1, 5:30 p.m., day",
+                                 "Sat, Jan 2, 1:00 a.m., night"};
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        EXPECT_EQ(shown.Lines[row], lines[row - 1]) << "row " << row;
+}
+
+TEST_F(PlanTimeTest, ChoosingAPlaceInTimeAtShowsTheMomentInItsOwnDateAndTimeAtOnce)
+{
+    const TimeZoneGuard zone("UTC0");
+    StartWith(PlannedSettings(12, 0), {1993, 1, 1, 5, 0, 5, 0});
+    std::vector<std::string> moments;
+    RunPlanner([&](HWND dialog) {
+        moments.push_back(GetDlgItemText(dialog, PlanMomentId));
+        PressMnemonic(dialog, Qt::Key_A);
+        Press(Qt::Key_Down);
+        moments.push_back(GetWindowText(GetDlgItem(dialog, PlanReferenceId)) + ": " + GetDlgItemText(dialog, PlanMomentId));
+        Press(Qt::Key_Down);
+        moments.push_back(GetWindowText(GetDlgItem(dialog, PlanReferenceId)) + ": " + GetDlgItemText(dialog, PlanMomentId));
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(moments, (std::vector<std::string> {"Friday, January 1, 1993, 1:00 a.m.",
+                                                  "New York, United States: Thursday, December 31, 1992, 8:00 p.m.",
+                                                  "Tokyo, Japan: Friday, January 1, 1993, 10:00 a.m."}));
 }
 
 TEST_F(PlanTimeTest, TheMenuItemHasItsOwnMnemonicAndF1OpensThePlannersTopic)
