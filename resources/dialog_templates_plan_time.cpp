@@ -32,7 +32,7 @@ constexpr DialogItemTemplate PlanTimeItems[] = {
     LeftText("", PlanRowTimeIdBase + 6, 178, 155, 108, 10),
     DefaultPushButton("&COPY", PlanCopyId, 11, 178, 86, 17, WS_TABSTOP | WS_GROUP),
     PushButton("C&LOSE", 2, 107, 178, 86, 17, WS_TABSTOP),
-    PushButton("&HELP", PlanHelpId, 203, 178, 86, 17, WS_TABSTOP),
+    PushButton("H&ELP", PlanHelpId, 203, 178, 86, 17, WS_TABSTOP),
 };
 
 }

@@ -352,6 +352,23 @@ TEST_F(PlanTimeTest, TheMenuItemHasItsOwnMnemonicAndF1OpensThePlannersTopic)
     EXPECT_EQ(Help.Calls[0].Data, PlanTimeHelpContext);
 }
 
+TEST(PlanTimeTemplate, EveryLabelAndButtonHasAMnemonicOfItsOwn)
+{
+    std::string letters;
+    for (const DialogItemTemplate& item : PlanTimeDialogTemplate.Items) {
+        const bool labelled = item.ClassName == ButtonClass ? (item.Style & ButtonKindMask) != BS_GROUPBOX
+                                                            : item.ClassName == StaticClass && !item.Text.empty();
+        if (!labelled)
+            continue;
+        const std::size_t mark = item.Text.find('&');
+        ASSERT_NE(mark, std::string_view::npos) << item.Text << " has no mnemonic";
+        const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(item.Text[mark + 1])));
+        EXPECT_EQ(letters.find(letter), std::string::npos) << item.Text << " shares " << letter;
+        letters += letter;
+    }
+    EXPECT_EQ(letters, "ADHCLE") << "Time at, Days, Hours, COPY, CLOSE, HELP";
+}
+
 TEST(TimePlan, OpensOnTheNextWholeHourAndStaysOnAWholeOne)
 {
     const SettingsRecord settings = PlannedSettings(12, 0);
