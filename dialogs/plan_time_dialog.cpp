@@ -4,6 +4,7 @@
 
 #include "dialogs/dialog_look.h"
 #include "platform/core/system_services.h"
+#include "platform/ui/accessible_button.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_operations.h"
@@ -134,8 +135,15 @@ void TPlanTimeDialog::ShowPlan()
     const Plan plan = MakePlan(Planned, PlanSettings);
     const int reference = Reference();
     const PlannedTime& at = reference == 0 ? plan.Local : plan.Rows[reference];
-    SetDlgItemText(HWindow, PlanMomentId, LongDateTimeText(at, WithYear::Yes));
-    SetDlgItemText(HWindow, PlanOccurrenceId, OccurrenceText(Planned, PlanSettings));
+    const std::string moment = LongDateTimeText(at, WithYear::Yes);
+    const std::string occurrence = OccurrenceText(Planned, PlanSettings);
+    SetDlgItemText(HWindow, PlanMomentId, moment);
+    SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
+    // A screen reader on an arrow hears where the step took the moment.
+    const std::string said = (reference == 0 ? std::string(LocalEntry) : at.Name) + ": " + moment
+        + (occurrence.empty() ? "" : " " + occurrence);
+    for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier})
+        SetAccessibleButtonDescription(arrow->HWindow, said);
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowNameIdBase + row), plan.Rows[row].Shown ? plan.Rows[row].Name : "");
         SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowTimeIdBase + row), RowLineText(plan.Rows[row]));

@@ -1,7 +1,8 @@
 """Options, Plan a Time by keyboard: the planner opens on the next whole hour, Up moves it an
 hour and Page Up a day, Alt+C copies the plan, and the clipboard (read with xclip, as another
 program would) holds the local time first and one line per row, each row as meridex-texts
---at gives it for that moment. Escape closes it and the settings file is as it was."""
+--at gives it for that moment. The focused arrow tells a screen reader the new moment.
+Escape closes it and the settings file is as it was."""
 
 import re
 import subprocess
@@ -57,6 +58,15 @@ with Scenario("plan_time") as s:
     moved = wait_until(lambda: (lambda m: m if m and m != after_hour else None)(moment_of(s.accessible_names("label"))),
                        what="Page Up to move the planned moment")
     s.screenshot("moved")
+
+    # A screen reader on the focused arrow reads where the step took the moment.
+    def focused_arrow():
+        found = [(text, description) for role, text, states, description in s.accessible_tree(with_descriptions=True)
+                 if role == "push button" and STATE_FOCUSED in states]
+        return found[0] if found and found[0][1].endswith(moved) else None
+
+    arrow = wait_until(focused_arrow, what="the focused arrow to describe the moved moment")
+    s.check_equal(arrow, ("Hour later", "Local time: " + moved), "the focused arrow's name and description")
 
     s.key("alt+c")
 

@@ -5,6 +5,7 @@
 
 #include "clock_window_fixture.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <cctype>
@@ -19,6 +20,7 @@
 #include "dialogs/time_plan.h"
 #include "doubles/recording_clipboard.h"
 #include "doubles/time_zone_guard.h"
+#include "harness/screen_reader_listening.h"
 #include "platform/ui/menus.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
@@ -329,6 +331,33 @@ TEST_F(PlanTimeTest, ChoosingAPlaceInTimeAtShowsTheMomentInItsOwnDateAndTimeAtOn
     EXPECT_EQ(moments, (std::vector<std::string> {"Friday, January 1, 1993, 1:00 a.m.",
                                                   "New York, United States: Thursday, December 31, 1992, 8:00 p.m.",
                                                   "Tokyo, Japan: Friday, January 1, 1993, 10:00 a.m."}));
+}
+
+// What a screen reader hears of the focused arrow. (The change events themselves go out only
+// through a real accessibility bridge, which the offscreen platform has not.)
+TEST_F(PlanTimeTest, TheFocusedArrowIsNamedAndTellsAScreenReaderWhereTheMomentMoved)
+{
+    const TimeZoneGuard zone("UTC0");
+    StartWith(PlannedSettings(12, 0), {1993, 1, 1, 5, 0, 5, 0});
+    ScreenReaderListening listening;
+    std::vector<std::string> heard;
+    RunPlanner([&](HWND) {
+        const auto hear = [&heard] {
+            QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(ClientWidgetOf(GetFocus()));
+            heard.push_back(arrow ? arrow->text(QAccessible::Name).toStdString() + " | "
+                                        + arrow->text(QAccessible::Description).toStdString()
+                                  : "nothing");
+        };
+        hear();
+        Press(Qt::Key_Up);
+        hear();
+        Press(Qt::Key_PageDown);
+        hear();
+        Press(Qt::Key_Escape);
+    });
+    EXPECT_EQ(heard, (std::vector<std::string> {"Hour later | Local time: Friday, January 1, 1993, 1:00 a.m.",
+                                                "Hour later | Local time: Friday, January 1, 1993, 2:00 a.m.",
+                                                "Hour later | Local time: Thursday, December 31, 1992, 2:00 a.m."}));
 }
 
 TEST_F(PlanTimeTest, TheMenuItemHasItsOwnMnemonicAndF1OpensThePlannersTopic)
