@@ -37,13 +37,13 @@ const MessageResponse<TPlanTimeDialog> TPlanTimeDialog::Responses[] = {
 };
 
 TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings, const PlannedMoment& opening)
-    : TMessageDialog(parent, PlanTimeDialogTemplate.Name, 0),
-      DayLater(MakeControl<TSpinButton>(PlanDayLaterId, UpFaces[0], UpFaces[1], UpFaces[2])),
-      DayEarlier(MakeControl<TSpinButton>(PlanDayEarlierId, DownFaces[0], DownFaces[1], DownFaces[2])),
-      HourLater(MakeControl<TSpinButton>(PlanHourLaterId, UpFaces[0], UpFaces[1], UpFaces[2])),
-      HourEarlier(MakeControl<TSpinButton>(PlanHourEarlierId, DownFaces[0], DownFaces[1], DownFaces[2])),
-      PlanSettings(settings),
-      Planned(opening)
+    : TMessageDialog(parent, PlanTimeDialogTemplate.Name, 0)
+    , DayLater(MakeControl<TSpinButton>(PlanDayLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
+    , DayEarlier(MakeControl<TSpinButton>(PlanDayEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
+    , HourLater(MakeControl<TSpinButton>(PlanHourLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
+    , HourEarlier(MakeControl<TSpinButton>(PlanHourEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
+    , PlanSettings(settings)
+    , Planned(opening)
 {
     RegisterPlanTimeDialogTemplate();
     DayLater.AccessibleName = "Day later";
@@ -67,8 +67,8 @@ void TPlanTimeDialog::SetupWindow()
         if (!plan.Rows[row].Shown)
             continue;
         const std::string& name = plan.Rows[row].Name;
-        SendDlgItemMessage(HWindow, PlanReferenceId, CB_ADDSTRING, 0,
-                           name.empty() ? "Display Field " + std::to_string(row) : name);
+        SendDlgItemMessage(
+            HWindow, PlanReferenceId, CB_ADDSTRING, 0, name.empty() ? "Display Field " + std::to_string(row) : name);
         ReferenceRows.push_back(row);
     }
     SendDlgItemMessage(HWindow, PlanReferenceId, CB_SETCURSEL, 0, 0);
@@ -141,11 +141,12 @@ void TPlanTimeDialog::ShowPlan()
     SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
     // A screen reader on an arrow hears where the step took the moment.
     const std::string said = (reference == 0 ? std::string(LocalEntry) : at.Name) + ": " + moment
-        + (occurrence.empty() ? "" : " " + occurrence);
+                             + (occurrence.empty() ? "" : " " + occurrence);
     for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier})
         SetAccessibleButtonDescription(arrow->HWindow, said);
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowNameIdBase + row), plan.Rows[row].Shown ? plan.Rows[row].Name : "");
+        SetDlgItemText(
+            HWindow, static_cast<int16_t>(PlanRowNameIdBase + row), plan.Rows[row].Shown ? plan.Rows[row].Name : "");
         SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowTimeIdBase + row), RowLineText(plan.Rows[row]));
     }
 }

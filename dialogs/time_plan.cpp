@@ -12,10 +12,10 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr std::string_view WeekdayNames[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-                                             "Saturday"};
-constexpr std::string_view MonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
-                                           "July",    "August",   "September", "October", "November", "December"};
+constexpr std::string_view WeekdayNames[] = {
+    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::string_view MonthNames[] = {"January", "February", "March", "April", "May", "June", "July", "August",
+    "September", "October", "November", "December"};
 constexpr int DaysPerWeek = 7;
 constexpr int MinutesPerDay = 24 * 60;
 // The longest step by which a zone puts its clocks forward or back (some move by 30 minutes,
@@ -38,11 +38,9 @@ ClockReading ReadingOf(CivilMinutes moment)
     const year_month_day calendar {date};
     const hh_mm_ss<minutes> time {moment - date};
     return {static_cast<int16_t>(static_cast<int>(calendar.year())),
-            static_cast<int16_t>(static_cast<unsigned>(calendar.month())),
-            static_cast<int16_t>(static_cast<unsigned>(calendar.day())),
-            static_cast<int16_t>(weekday {date}.c_encoding()),
-            static_cast<int16_t>(time.hours().count()),
-            static_cast<int16_t>(time.minutes().count())};
+        static_cast<int16_t>(static_cast<unsigned>(calendar.month())),
+        static_cast<int16_t>(static_cast<unsigned>(calendar.day())), static_cast<int16_t>(weekday {date}.c_encoding()),
+        static_cast<int16_t>(time.hours().count()), static_cast<int16_t>(time.minutes().count())};
 }
 
 PlannedMoment ExactAt(sys_seconds instant)
@@ -112,8 +110,8 @@ PlanMode PlanModeOf(const SettingsRecord& settings)
     return FlagOn(settings.ExactZones) ? PlanMode::Exact : PlanMode::BuiltIn;
 }
 
-PlannedMoment OpeningMoment(const SettingsRecord& settings, const LocalDateTime& now,
-                            std::chrono::system_clock::time_point nowMoment)
+PlannedMoment OpeningMoment(
+    const SettingsRecord& settings, const LocalDateTime& now, std::chrono::system_clock::time_point nowMoment)
 {
     const bool onTheHour = now.Minute == 0 && now.Second == 0;
     if (PlanModeOf(settings) == PlanMode::Exact) {
@@ -126,10 +124,7 @@ PlannedMoment OpeningMoment(const SettingsRecord& settings, const LocalDateTime&
     return {PlanMode::BuiltIn, ReadingOf(MinutesOf(hour) + (onTheHour ? hours {0} : hours {1})), {}, std::nullopt};
 }
 
-PlannedMoment MovedByHours(const PlannedMoment& moment, int hours)
-{
-    return MovedByMinutes(moment, hours * 60);
-}
+PlannedMoment MovedByHours(const PlannedMoment& moment, int hours) { return MovedByMinutes(moment, hours * 60); }
 
 PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, const SettingsRecord& settings)
 {
@@ -185,7 +180,7 @@ Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings)
     Plan plan;
     const ClockReading& local = moment.Local;
     plan.Local = {true, local.Year, local.Month, local.Day, local.Weekday, local.Hour, local.Minute, "Local",
-                  WithoutLeadingBlanks(shown.CaptionText.View()), std::string(WeekdayNames[local.Weekday].substr(0, 3))};
+        WithoutLeadingBlanks(shown.CaptionText.View()), std::string(WeekdayNames[local.Weekday].substr(0, 3))};
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         PlannedTime& time = plan.Rows[row];
         time.Name = std::string(RowName(settings, row).View());
@@ -221,7 +216,7 @@ LocalOccurrence OccurrenceOf(const PlannedMoment& moment)
 std::string LongDateTimeText(const PlannedTime& time, WithYear year)
 {
     std::string text = std::string(WeekdayNames[time.Weekday]) + ", " + std::string(MonthNames[time.Month - 1]) + ' '
-        + std::to_string(time.Day);
+                       + std::to_string(time.Day);
     if (year == WithYear::Yes)
         text += ", " + std::to_string(time.Year);
     return text + ", " + time.TimeText;
@@ -231,8 +226,8 @@ std::string RowLineText(const PlannedTime& time)
 {
     if (!time.Shown)
         return {};
-    return time.WeekdayText + ", " + std::string(MonthNames[time.Month - 1].substr(0, 3)) + ' ' + std::to_string(time.Day)
-        + ", " + time.TimeText + (IsDaytime(time.Hour) ? ", day" : ", night");
+    return time.WeekdayText + ", " + std::string(MonthNames[time.Month - 1].substr(0, 3)) + ' '
+           + std::to_string(time.Day) + ", " + time.TimeText + (IsDaytime(time.Hour) ? ", day" : ", night");
 }
 
 std::string OccurrenceText(const PlannedMoment& moment, const SettingsRecord& settings)
@@ -240,14 +235,12 @@ std::string OccurrenceText(const PlannedMoment& moment, const SettingsRecord& se
     const std::string shownTime = TimeOfDayText(settings.TimeFormat, moment.Local.Hour, moment.Local.Minute);
     switch (OccurrenceOf(moment)) {
     case LocalOccurrence::Once: return {};
-    case LocalOccurrence::FirstOfTwo:
-        return "Local " + shownTime + " occurs twice that night: this is the first.";
-    case LocalOccurrence::SecondOfTwo:
-        return "Local " + shownTime + " occurs twice that night: this is the second.";
+    case LocalOccurrence::FirstOfTwo: return "Local " + shownTime + " occurs twice that night: this is the first.";
+    case LocalOccurrence::SecondOfTwo: return "Local " + shownTime + " occurs twice that night: this is the second.";
     case LocalOccurrence::Skipped: {
         const ClockReading& wanted = *moment.SkippedReading;
-        return "Local " + TimeOfDayText(settings.TimeFormat, wanted.Hour, wanted.Minute) + " is skipped that night: "
-            + shownTime + " is shown.";
+        return "Local " + TimeOfDayText(settings.TimeFormat, wanted.Hour, wanted.Minute)
+               + " is skipped that night: " + shownTime + " is shown.";
     }
     }
     return {};

@@ -40,8 +40,8 @@ struct PlannedMoment {
 
 // The present moment rounded up to the next whole local hour (a reading on the hour stays).
 //   now Fri 18 Dec 2026 23:20:00 -> Sat 19 Dec 2026 00:00;   now 14:00:00 -> 14:00
-PlannedMoment OpeningMoment(const SettingsRecord& settings, const LocalDateTime& now,
-                            std::chrono::system_clock::time_point nowMoment);
+PlannedMoment OpeningMoment(
+    const SettingsRecord& settings, const LocalDateTime& now, std::chrono::system_clock::time_point nowMoment);
 
 // Later (positive) or earlier by whole hours of elapsed time: in exact mode an hour of a night
 // the clocks go back is passed twice, and the skipped hour not at all.
@@ -57,15 +57,15 @@ DisplayTexts PlannedTexts(const PlannedMoment& moment, const SettingsRecord& set
 
 // What a row (or the local time) shows at the moment, as numbers and texts.
 struct PlannedTime {
-    bool Shown = false;   // false for an empty row
+    bool Shown = false; // false for an empty row
     int16_t Year = 0;
-    int16_t Month = 1;    // [1:12]
-    int16_t Day = 1;      // [1:31]
-    int16_t Weekday = 0;  // [0:6], 0 == Sunday
-    int16_t Hour = 0;     // [0:23]
-    int16_t Minute = 0;   // [0:59]
-    std::string Name;     // the row's name as the window shows it; "Local" for the local time
-    std::string TimeText; // the time as the window shows it, without its leading blank: "9:00 a.m."
+    int16_t Month = 1;       // [1:12]
+    int16_t Day = 1;         // [1:31]
+    int16_t Weekday = 0;     // [0:6], 0 == Sunday
+    int16_t Hour = 0;        // [0:23]
+    int16_t Minute = 0;      // [0:59]
+    std::string Name;        // the row's name as the window shows it; "Local" for the local time
+    std::string TimeText;    // the time as the window shows it, without its leading blank: "9:00 a.m."
     std::string WeekdayText; // "Sat", as the window shows it
     bool operator==(const PlannedTime&) const = default;
 };
