@@ -128,7 +128,7 @@ PlannedMoment MovedByHours(const PlannedMoment& moment, int hours) { return Move
 
 PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, const SettingsRecord& settings)
 {
-    if (reference < 1 || reference > DisplayFieldCount || !RowShowsPlace(settings, reference)) {
+    if (reference < 1 || reference > DisplayFieldCount || !MakePlan(moment, settings).Rows[reference].Shown) {
         const ClockReading wanted = ReadingOf(MinutesOf(moment.Local) + std::chrono::days {days});
         if (moment.Mode == PlanMode::BuiltIn)
             return {PlanMode::BuiltIn, wanted, {}, std::nullopt};
@@ -184,7 +184,8 @@ Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings)
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         PlannedTime& time = plan.Rows[row];
         time.Name = std::string(RowName(settings, row).View());
-        if (!RowShowsPlace(settings, row) || shown.RowClock[row].View().empty())
+        // A row shows a place exactly when the window's computation gives it a time.
+        if (shown.RowClock[row].View().empty())
             continue;
         time.Shown = true;
         time.Weekday = static_cast<int16_t>(WeekdayNumber(digits.RowWeekday[row].View()));
