@@ -140,6 +140,7 @@ private:
     void OnRowButton(TMessage& message);
     void OnDoubleClick(TMessage& message);
     void OnToggleExactZones(TMessage& message);
+    void OnPlanTime(TMessage& message);
     void UpdateExactZonesItem();
     int16_t ShownDst();
     // The computer's zone as the three local-zone settings, at the clock's moment.

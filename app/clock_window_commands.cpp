@@ -12,7 +12,7 @@
 #include "resources/menu_resource.h"
 
 // The settings dialogs' commands are in clock_window_dialog_commands.cpp, exact time zones
-// in clock_window_exact_zones.cpp.
+// in clock_window_exact_zones.cpp, the planner in clock_window_plan_time.cpp.
 const MessageResponse<TClockWindow> TClockWindow::Responses[] = {
     OnCommand(CM_EXIT, &TClockWindow::OnExit),
     OnCommand(CM_TOGGLE_BUTTON_BAR, &TClockWindow::OnToggleButtonBar),
@@ -29,6 +29,7 @@ const MessageResponse<TClockWindow> TClockWindow::Responses[] = {
     OnMessage(WM_HELP, &TClockWindow::OnHelpContents), // F1
     OnCommand(CM_ABOUT, &TClockWindow::OnAbout),
     OnCommand(CM_SET_SYSTEM_TIME, &TClockWindow::OnSetSystemTime),
+    OnCommand(CM_PLAN_TIME, &TClockWindow::OnPlanTime),
     OnMessage(WM_TIMER, &TClockWindow::OnTimer),
     OnMessage(WM_SIZE, &TClockWindow::OnSize),
     OnMessage(WM_DESTROY, &TClockWindow::OnDestroy),

@@ -40,6 +40,7 @@ bool AnswerControlColor(TMessage& message);
 constexpr uint32_t MessageHelpContext = 60;        // notices and warnings: "When something goes wrong"
 constexpr uint32_t LocationHelpContext = 20;       // the location selection dialog
 constexpr uint32_t SetTimeHelpContext = 40;        // setting the computer's clock
+constexpr uint32_t PlanTimeHelpContext = 45;       // the Plan a Time dialog
 constexpr uint32_t ConfigurationHelpContext = 101; // the configuration dialog
 // Opens the help topic with that context number for the dialog (WM_HELP, the HELP button);
 // without a help engine nothing happens.

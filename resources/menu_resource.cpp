@@ -13,6 +13,8 @@ constexpr MenuItemTemplate OptionsItems[] = {
     {"&Configuration...", CM_CONFIGURATION},
     MenuSeparator,
     {"&Set System Time...", CM_SET_SYSTEM_TIME},
+    MenuSeparator,
+    {"&Plan a Time...", CM_PLAN_TIME},
 };
 
 constexpr MenuItemTemplate HelpItems[] = {

@@ -14,5 +14,6 @@ constexpr uint16_t CM_SET_SYSTEM_TIME = 103;
 constexpr uint16_t CM_HELP_CONTENTS = 104;
 constexpr uint16_t CM_ABOUT = 106;
 constexpr uint16_t CM_EXACT_ZONES = 107;
+constexpr uint16_t CM_PLAN_TIME = 108;
 
 extern const MenuTemplate ClockMenu;

@@ -12,7 +12,7 @@ PACKAGES=(
   clang
   fontconfig fonts-liberation2 fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils
-  openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
+  openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3 xclip
   qt6-wayland weston
   dpkg-dev file lintian man-db appstream librsvg2-bin
   "$@"

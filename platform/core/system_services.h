@@ -120,6 +120,14 @@ public:
     virtual int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style) = 0;
 };
 
+class ClipboardWriter {
+public:
+    virtual ~ClipboardWriter() = default;
+    // Puts plain text (Windows ANSI, lines ending in "\n") on the desktop's clipboard, in
+    // place of what it held.
+    virtual void SetClipboardText(std::string_view text) = 0;
+};
+
 // The services in force. Members the running program has not installed yet are null.
 struct SystemServices {
     ClockReader* Clock = nullptr;
@@ -130,6 +138,7 @@ struct SystemServices {
     HelpEngine* Help = nullptr;
     Beeper* Beep = nullptr;
     MessageBoxPresenter* MessageBoxes = nullptr;
+    ClipboardWriter* Clipboard = nullptr;
 };
 
 SystemServices& Services();

@@ -196,6 +196,8 @@ void TDialog::Ok(TMessage&)
 
 void TDialog::Cancel(TMessage&) { EndDialog(IDCANCEL); }
 
+bool TDialog::DialogKey(const TMessage&) { return false; }
+
 void TDialog::BindControls()
 {
     for (TWindow* child : ChildList) {
@@ -290,7 +292,10 @@ int TDialog::Execute()
     }
     const HWND window = HWindow;
     EnableDialogKeyboard(window);
-    SetDialogKeyExtension(window, DialogManagerKeys);
+    // The extension goes with the window, which never outlives this object.
+    SetDialogKeyExtension(window, [this](HWND dialog, const TMessage& message) {
+        return DialogKey(message) || DialogManagerKeys(dialog, message);
+    });
     ApplyDialogColors(window);
     // A set-up that ended the dialog (or destroyed it) ends it before it is shown.
     int result = IDCANCEL;

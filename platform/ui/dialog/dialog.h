@@ -68,6 +68,9 @@ protected:
     // The responses to id 1 and id 2.
     virtual void Ok(TMessage& message);
     virtual void Cancel(TMessage& message);
+    // A key press offered to the dialog before the dialog manager's own keys (Enter, Escape,
+    // arrows) and the focused control see it; true when the dialog used it.
+    virtual bool DialogKey(const TMessage& message);
 
 private:
     friend int ExecDialog(std::unique_ptr<TDialog> dialog);

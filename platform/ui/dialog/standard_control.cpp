@@ -310,11 +310,14 @@ WPARAM DialogKeyOf(int key)
     case Qt::Key_Up: return VK_UP;
     case Qt::Key_Right: return VK_RIGHT;
     case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
     default: return 0;
     }
 }
 
 bool IsArrow(WPARAM key) { return key == VK_LEFT || key == VK_UP || key == VK_RIGHT || key == VK_DOWN; }
+bool IsPageKey(WPARAM key) { return key == VK_PRIOR || key == VK_NEXT; }
 
 // Keeps the layer's focus in step with Qt's and offers the dialog keys (Tab, Enter, Escape,
 // arrows) to the dialog keyboard interface before the widget sees them. Edit fields and combo
@@ -348,7 +351,7 @@ protected:
         if (key == 0)
             return false;
         const std::optional<StandardKind> kind = StandardKindOf(control);
-        if (IsArrow(key) && (kind == StandardKind::Edit || kind == StandardKind::ComboBox))
+        if ((IsArrow(key) || IsPageKey(key)) && (kind == StandardKind::Edit || kind == StandardKind::ComboBox))
             return false;
         Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
         if (keyEvent->key() == Qt::Key_Backtab)
@@ -575,6 +578,14 @@ HWND CreateStandardControl(HWND dialog, const DialogItemTemplate& item, const RE
         if (*kind == StandardKind::CheckBox || *kind == StandardKind::RadioButton)
             button->setCheckable(true);
         QObject::connect(button, &QAbstractButton::clicked, button, [handle] { NotifyClicked(handle); });
+    }
+    // The user's choice of an entry (by mouse or key), not the program's CB_SETCURSEL.
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QObject::connect(combo, &QComboBox::activated, combo, [handle] {
+            if (IsWindow(handle))
+                SendMessage(GetParent(handle), WM_COMMAND, static_cast<WPARAM>(GetWindowId(handle)),
+                            MakeLParam(handle, CBN_SELCHANGE));
+        });
     }
     widget->setVisible(true);
     return handle;

@@ -26,6 +26,9 @@ constexpr uint16_t CB_SETCURSEL = WM_USER + 14; // wParam the entry; an entry ou
 constexpr LRESULT CB_ERR = -1;
 
 constexpr uint16_t BN_CLICKED = 0;
+// The user chose another entry of a drop-down list: WM_COMMAND with the list's id and
+// lParam = MakeLParam(list, CBN_SELCHANGE). CB_SETCURSEL sends nothing.
+constexpr uint16_t CBN_SELCHANGE = 1;
 
 // The text of a child control by id; false when the dialog has no such child.
 bool SetDlgItemText(HWND dialog, int16_t id, std::string_view text);

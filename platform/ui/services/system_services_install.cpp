@@ -7,6 +7,7 @@
 #include "platform/ui/clock_setter_chain.h"
 #include "platform/ui/help_engine.h"
 #include "platform/ui/messaging.h"
+#include "platform/ui/qt_clipboard.h"
 #include "platform/ui/native_lookup.h"
 #include "platform/ui/qt_message_boxes.h"
 #include "platform/ui/system_screen.h"
@@ -20,6 +21,7 @@ struct InstalledSystemServices::Parts {
     ViewerHelpEngine Help {&FrameWidgetOf};
     QtBeeper Beep;
     QtMessageBoxPresenter MessageBoxes;
+    QtClipboardWriter Clipboard;
     ScopedServices Guard {{
         .Clock = &Clock,
         .ClockSetter = &ClockSetter,
@@ -29,6 +31,7 @@ struct InstalledSystemServices::Parts {
         .Help = &Help,
         .Beep = &Beep,
         .MessageBoxes = &MessageBoxes,
+        .Clipboard = &Clipboard,
     }};
 };
 

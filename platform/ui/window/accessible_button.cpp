@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/ui/window_creation.h"
+#include "platform/ui/windows_text_strings.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
 
@@ -22,6 +23,7 @@ public:
 
     HWND Window;
     QString Name;
+    QString Description;
     std::function<void()> Press;
 };
 
@@ -34,7 +36,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && Role ? Role->Name : QAccessibleWidget::text(kind);
+        if (Role && kind == QAccessible::Name)
+            return Role->Name;
+        if (Role && kind == QAccessible::Description && !Role->Description.isEmpty())
+            return Role->Description;
+        return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override
@@ -110,5 +116,22 @@ void SetAccessibleButton(HWND window, std::string name, std::function<void()> pr
             QAccessibleEvent changed(surface, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }
+    }
+}
+
+void SetAccessibleButtonDescription(HWND window, std::string_view description)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    QWidget* surface = record ? record->Surface.data() : nullptr;
+    auto* role = const_cast<AccessibleButtonRole*>(RoleOf(surface));
+    if (!role)
+        return;
+    const QString text = FromWindowsText(description);
+    if (text == role->Description)
+        return;
+    role->Description = text;
+    if (QAccessible::isActive()) {
+        QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }

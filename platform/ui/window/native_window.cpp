@@ -42,6 +42,8 @@ WPARAM VirtualKeyOf(int key)
     case Qt::Key_Backspace: return VK_BACK;
     case Qt::Key_Delete: return VK_DELETE;
     case Qt::Key_Home: return VK_HOME;
+    case Qt::Key_PageUp: return VK_PRIOR;
+    case Qt::Key_PageDown: return VK_NEXT;
     case Qt::Key_End: return VK_END;
     case Qt::Key_Left: return VK_LEFT;
     case Qt::Key_Up: return VK_UP;

@@ -70,6 +70,7 @@ TEST(BuiltHelpFile, HoldsEveryTopicUnderItsDocumentedContextNumber)
         { 1, "contents" },       { 10, "main-window" },         { 11, "menus" },
         { 12, "button-bar" },    { 20, "location-selection" },  { 21, "places" },
         { 22, "half-hours-and-custom-names" }, { 30, "summer-time" }, { 40, "setting-the-clock" },
+        { 45, "plan-a-time" },
         { 50, "settings-file" }, { 51, "modes" },               { 60, "problems" },
         { 101, "configuration" },
     };

@@ -127,6 +127,35 @@ TEST(StandardControls, AComboBoxAddsSelectsAndReportsNoSelection)
     EXPECT_EQ(selectedText, "CET");
 }
 
+TEST(StandardControls, AComboBoxTellsTheDialogOfTheUsersChoiceButNotOfTheProgramsSelection)
+{
+    std::vector<TMessage> commands;
+    std::vector<LRESULT> selected;
+    auto dialog = std::make_unique<TFormDialog>(nullptr);
+    dialog->Commands = &commands;
+    RunWith<TFormDialog>(std::move(dialog), [&](TFormDialog& form) {
+        const HWND list = GetDlgItem(form.HWindow, form::Zone);
+        for (std::string_view zone : {"UTC", "CET", "EET"})
+            SendDlgItemMessage(form.HWindow, form::Zone, CB_ADDSTRING, 0, zone);
+        SendDlgItemMessage(form.HWindow, form::Zone, CB_SETCURSEL, 0, 0);
+        SetFocus(list);
+        RunUntilIdle();
+        KeyPress(list, Qt::Key_Down);
+        RunUntilIdle();
+        selected.push_back(SendDlgItemMessage(form.HWindow, form::Zone, CB_GETCURSEL, 0, 0));
+        KeyPress(list, Qt::Key_PageDown); // the list keeps its page keys
+        RunUntilIdle();
+        selected.push_back(SendDlgItemMessage(form.HWindow, form::Zone, CB_GETCURSEL, 0, 0));
+    });
+    std::vector<std::pair<WPARAM, uint16_t>> fromList;
+    for (const TMessage& command : commands)
+        if (command.WParam == static_cast<WPARAM>(form::Zone))
+            fromList.emplace_back(command.WParam, HighWord(command.LParam));
+    EXPECT_EQ(selected, (std::vector<LRESULT> {1, 2}));
+    EXPECT_EQ(fromList, (std::vector<std::pair<WPARAM, uint16_t>> {{form::Zone, CBN_SELCHANGE}, {form::Zone, CBN_SELCHANGE}}))
+        << "one notice per choice by key, none for CB_SETCURSEL";
+}
+
 TEST(StandardControls, ADisabledCheckBoxIgnoresClicksButKeepsItsCheckAndTextsGoThroughHandles)
 {
     uint16_t checkAfterClick = 0;

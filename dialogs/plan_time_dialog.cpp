@@ -1,0 +1,161 @@
+#include "dialogs/plan_time_dialog.h"
+
+#include <string>
+
+#include "dialogs/dialog_look.h"
+#include "platform/core/system_services.h"
+#include "platform/ui/accessible_button.h"
+#include "platform/ui/messaging.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/window_operations.h"
+#include "resources/dialog_templates_plan_time.h"
+
+namespace {
+
+// Faces of the arrows: normal, pressed, focused.
+constexpr int UpFaces[] = {1101, 2101, 3101};
+constexpr int DownFaces[] = {1102, 2102, 3102};
+
+constexpr std::string_view LocalEntry = "Local time";
+
+// Posted at set-up, so that it comes after the dialog manager has put the focus on the first
+// tab stop: the planner opens with the focus on the hour arrow, where Up and Down move the time.
+constexpr uint16_t FocusHourMessage = WM_USER + 1;
+
+}
+
+const MessageResponse<TPlanTimeDialog> TPlanTimeDialog::Responses[] = {
+    OnChild(PlanDayLaterId, &TPlanTimeDialog::OnDayLater),
+    OnChild(PlanDayEarlierId, &TPlanTimeDialog::OnDayEarlier),
+    OnChild(PlanHourLaterId, &TPlanTimeDialog::OnHourLater),
+    OnChild(PlanHourEarlierId, &TPlanTimeDialog::OnHourEarlier),
+    OnChild(PlanReferenceId, &TPlanTimeDialog::OnReference),
+    OnChild(PlanCopyId, &TPlanTimeDialog::OnCopy),
+    OnChild(PlanHelpId, &TPlanTimeDialog::OnHelp),
+    OnMessage(WM_HELP, &TPlanTimeDialog::OnHelp),
+    OnMessage(FocusHourMessage, &TPlanTimeDialog::OnFocusHour),
+};
+
+TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings, const PlannedMoment& opening)
+    : TMessageDialog(parent, PlanTimeDialogTemplate.Name, 0)
+    , DayLater(MakeControl<TSpinButton>(PlanDayLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
+    , DayEarlier(MakeControl<TSpinButton>(PlanDayEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
+    , HourLater(MakeControl<TSpinButton>(PlanHourLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
+    , HourEarlier(MakeControl<TSpinButton>(PlanHourEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
+    , PlanSettings(settings)
+    , Planned(opening)
+{
+    RegisterPlanTimeDialogTemplate();
+    DayLater.AccessibleName = "Day later";
+    DayEarlier.AccessibleName = "Day earlier";
+    HourLater.AccessibleName = "Hour later";
+    HourEarlier.AccessibleName = "Hour earlier";
+}
+
+bool TPlanTimeDialog::Dispatch(TMessage& message)
+{
+    return DispatchResponses(*this, Responses, message) || TMessageDialog::Dispatch(message);
+}
+
+void TPlanTimeDialog::SetupWindow()
+{
+    TMessageDialog::SetupWindow();
+    ReferenceRows.assign(1, 0);
+    SendDlgItemMessage(HWindow, PlanReferenceId, CB_ADDSTRING, 0, LocalEntry);
+    const Plan plan = MakePlan(Planned, PlanSettings);
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        if (!plan.Rows[row].Shown)
+            continue;
+        const std::string& name = plan.Rows[row].Name;
+        SendDlgItemMessage(
+            HWindow, PlanReferenceId, CB_ADDSTRING, 0, name.empty() ? "Display Field " + std::to_string(row) : name);
+        ReferenceRows.push_back(row);
+    }
+    SendDlgItemMessage(HWindow, PlanReferenceId, CB_SETCURSEL, 0, 0);
+    ShowPlan();
+    PostMessage(HWindow, FocusHourMessage, 0, 0);
+}
+
+void TPlanTimeDialog::OnFocusHour(TMessage&) { SetFocus(HourLater.HWindow); }
+
+int TPlanTimeDialog::Reference() const
+{
+    const LRESULT entry = SendDlgItemMessage(HWindow, PlanReferenceId, CB_GETCURSEL, 0, 0);
+    return entry < 0 || entry >= static_cast<LRESULT>(ReferenceRows.size()) ? 0 : ReferenceRows[entry];
+}
+
+// Up and Down move by an hour and Page Up and Page Down by a day wherever the focus is, but
+// in "Time at", which keeps its keys for its entries.
+bool TPlanTimeDialog::DialogKey(const TMessage& message)
+{
+    if (message.Message != WM_KEYDOWN || GetFocus() == GetDlgItem(HWindow, PlanReferenceId))
+        return false;
+    switch (message.WParam) {
+    case VK_UP: MoveHours(1); return true;
+    case VK_DOWN: MoveHours(-1); return true;
+    case VK_PRIOR: MoveDays(1); return true;
+    case VK_NEXT: MoveDays(-1); return true;
+    default: return false;
+    }
+}
+
+void TPlanTimeDialog::OnDayLater(TMessage&) { MoveDays(1); }
+void TPlanTimeDialog::OnDayEarlier(TMessage&) { MoveDays(-1); }
+void TPlanTimeDialog::OnHourLater(TMessage&) { MoveHours(1); }
+void TPlanTimeDialog::OnHourEarlier(TMessage&) { MoveHours(-1); }
+
+void TPlanTimeDialog::OnReference(TMessage& message)
+{
+    if (HighWord(message.LParam) == CBN_SELCHANGE)
+        ShowPlan();
+}
+
+void TPlanTimeDialog::MoveDays(int days)
+{
+    Planned = MovedByDays(Planned, days, Reference(), PlanSettings);
+    ShowPlan();
+}
+
+void TPlanTimeDialog::MoveHours(int hours)
+{
+    Planned = MovedByHours(Planned, hours);
+    ShowPlan();
+}
+
+void TPlanTimeDialog::OnCopy(TMessage&)
+{
+    if (ClipboardWriter* clipboard = Services().Clipboard)
+        clipboard->SetClipboardText(PlanSummary(MakePlan(Planned, PlanSettings)));
+}
+
+void TPlanTimeDialog::OnHelp(TMessage&) { ShowHelpTopic(HWindow, PlanTimeHelpContext); }
+
+void TPlanTimeDialog::ShowPlan()
+{
+    const Plan plan = MakePlan(Planned, PlanSettings);
+    const int reference = Reference();
+    const PlannedTime& at = reference == 0 ? plan.Local : plan.Rows[reference];
+    const std::string moment = LongDateTimeText(at, WithYear::Yes);
+    const std::string occurrence = OccurrenceText(Planned, PlanSettings);
+    SetDlgItemText(HWindow, PlanMomentId, moment);
+    SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
+    // A screen reader on an arrow hears where the step took the moment.
+    const std::string said = (reference == 0 ? std::string(LocalEntry) : at.Name) + ": " + moment
+                             + (occurrence.empty() ? "" : " " + occurrence);
+    for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier})
+        SetAccessibleButtonDescription(arrow->HWindow, said);
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        SetDlgItemText(
+            HWindow, static_cast<int16_t>(PlanRowNameIdBase + row), plan.Rows[row].Shown ? plan.Rows[row].Name : "");
+        SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowTimeIdBase + row), RowLineText(plan.Rows[row]));
+    }
+}
+
+void ShowPlanTimeDialog(TWindow* parent, const SettingsRecord& settings)
+{
+    const ClockReader* clock = Services().Clock;
+    if (!clock)
+        return;
+    const PlannedMoment opening = OpeningMoment(settings, clock->Now(), clock->Moment());
+    ExecDialog(std::make_unique<TPlanTimeDialog>(parent, settings, opening));
+}

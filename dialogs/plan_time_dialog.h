@@ -1,0 +1,63 @@
+#pragma once
+// TPlanTimeDialog: what time it is at each of the six rows' places at a moment the user picks.
+// The moment opens on the present one rounded up to the next whole hour and stays until the
+// user moves it: Up and Down (or the hour arrows) by an hour, Page Up and Page Down (or the
+// day arrows) by a day, at the local time or at the place chosen in "Time at". Each row shows
+// its weekday, date and time there and whether it is day or night (6:00 to 17:59 is day), as
+// the main window would show them at that moment, in the window's mode. COPY puts a plain-text
+// summary on the clipboard; CLOSE and Escape end the dialog. It never changes a setting.
+//
+//   auto dialog = std::make_unique<TPlanTimeDialog>(mainWindow, Settings, OpeningMoment(Settings, now, moment));
+//   ExecDialog(std::move(dialog));   // IDCANCEL: there is nothing to apply
+
+#include <vector>
+
+#include "controls/spin_button.h"
+#include "dialogs/message_dialog.h"
+#include "dialogs/time_plan.h"
+#include "engine/settings_record.h"
+#include "platform/ui/message_table.h"
+
+class TPlanTimeDialog : public TMessageDialog {
+public:
+    // `settings` are the window's; the dialog keeps a copy and never writes them.
+    TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings, const PlannedMoment& opening);
+
+    const PlannedMoment& Moment() const { return Planned; }
+    // Whose time is planned: 0 the local time, else the row [1:6] chosen in "Time at".
+    int Reference() const;
+
+    // Owned by the dialog; pending until the template makes their windows.
+    TSpinButton& DayLater;
+    TSpinButton& DayEarlier;
+    TSpinButton& HourLater;
+    TSpinButton& HourEarlier;
+
+protected:
+    bool Dispatch(TMessage& message) override;
+    void SetupWindow() override;
+    bool DialogKey(const TMessage& message) override;
+
+private:
+    void OnDayLater(TMessage& message);
+    void OnDayEarlier(TMessage& message);
+    void OnHourLater(TMessage& message);
+    void OnHourEarlier(TMessage& message);
+    void OnReference(TMessage& message);
+    void OnCopy(TMessage& message);
+    void OnHelp(TMessage& message);
+    void OnFocusHour(TMessage& message);
+    void MoveDays(int days);
+    void MoveHours(int hours);
+    void ShowPlan();
+
+    SettingsRecord PlanSettings;
+    PlannedMoment Planned;
+    std::vector<int> ReferenceRows; // the row of each entry of "Time at"; 0 for "Local time"
+
+    static const MessageResponse<TPlanTimeDialog> Responses[];
+};
+
+// Opens the planner over `parent` on the present moment of the clock service (rounded up to
+// the next whole hour); without a clock it does nothing.
+void ShowPlanTimeDialog(TWindow* parent, const SettingsRecord& settings);

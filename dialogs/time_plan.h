@@ -1,0 +1,104 @@
+#pragma once
+// A planned moment and what the six rows show at it, for the Plan a Time dialog. The rows'
+// texts come from the window's own computation (ComputeDisplayTexts, or in exact mode
+// ComputeExactDisplayTexts) at the planned moment, so the planner and the window never
+// disagree: PlannedTexts is the one place that asks for them.
+//
+// The moment is kept as the window's mode needs it: in the built-in mode a local reading (the
+// local zone is the settings' fixed one, so every reading occurs once); in exact mode the
+// moment itself, with the local reading the computer's zone gives it.
+//
+//   settings: built-in mode, LocalZone 0, row 3 on "Tokyo, Japan", 12-hour
+//   PlannedMoment opening = OpeningMoment(settings, {2026, 12, 18, 5, 23, 20, 0}, ...);  // 0:00 Sat 19th
+//   MovedByHours(opening, 9): local 9:00 a.m.; MakePlan(...).Rows[3].TimeText == "6:00 p.m."
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/display_field.h"
+#include "engine/display_texts.h"
+#include "engine/settings_record.h"
+#include "platform/core/system_services.h"
+
+enum class PlanMode : uint8_t {
+    BuiltIn, // the rows follow the built-in summer-time rules
+    Exact,   // the rows follow the time-zone database, the local zone is the computer's
+};
+PlanMode PlanModeOf(const SettingsRecord& settings);
+
+struct PlannedMoment {
+    PlanMode Mode = PlanMode::BuiltIn;
+    ClockReading Local;                  // the local date and time of the moment, weekday included
+    std::chrono::sys_seconds Instant {}; // exact mode: the moment itself; unused in the built-in mode
+    // Exact mode: a local reading that was asked for (by a move of days) and that the local zone
+    // skips; Local is then the reading as long after the skipped hour's start as it asked for.
+    std::optional<ClockReading> SkippedReading;
+};
+
+// The present moment rounded up to the next whole local hour (a reading on the hour stays).
+//   now Fri 18 Dec 2026 23:20:00 -> Sat 19 Dec 2026 00:00;   now 14:00:00 -> 14:00
+PlannedMoment OpeningMoment(
+    const SettingsRecord& settings, const LocalDateTime& now, std::chrono::system_clock::time_point nowMoment);
+
+// Later (positive) or earlier by whole hours of elapsed time: in exact mode an hour of a night
+// the clocks go back is passed twice, and the skipped hour not at all.
+PlannedMoment MovedByHours(const PlannedMoment& moment, int hours);
+
+// The same time of day, `days` days later or earlier, at the reference: 0 the local time, 1..6
+// the place of that row. A local reading the local zone repeats is its first occurrence
+// (as meridex-texts --at reads it), one it skips is its other side (SkippedReading says so).
+PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, const SettingsRecord& settings);
+
+// The window's texts at the moment, in the window's mode (as meridex-texts --at prints them).
+DisplayTexts PlannedTexts(const PlannedMoment& moment, const SettingsRecord& settings);
+
+// What a row (or the local time) shows at the moment, as numbers and texts.
+struct PlannedTime {
+    bool Shown = false; // false for an empty row
+    int16_t Year = 0;
+    int16_t Month = 1;       // [1:12]
+    int16_t Day = 1;         // [1:31]
+    int16_t Weekday = 0;     // [0:6], 0 == Sunday
+    int16_t Hour = 0;        // [0:23]
+    int16_t Minute = 0;      // [0:59]
+    std::string Name;        // the row's name as the window shows it; "Local" for the local time
+    std::string TimeText;    // the time as the window shows it, without its leading blank: "9:00 a.m."
+    std::string WeekdayText; // "Sat", as the window shows it
+    bool operator==(const PlannedTime&) const = default;
+};
+
+// Day there: from 6:00 to 17:59 of the place's own time; night otherwise.
+constexpr bool IsDaytime(int hour) { return hour >= 6 && hour < 18; }
+static_assert(IsDaytime(6) && IsDaytime(17) && !IsDaytime(18) && !IsDaytime(5));
+
+struct Plan {
+    PlannedTime Local;
+    DisplayFieldArray<PlannedTime> Rows;
+};
+Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings);
+
+// How the local reading of the moment occurs in the local zone.
+enum class LocalOccurrence : uint8_t {
+    Once,
+    FirstOfTwo,  // the clocks go back later and show the reading again
+    SecondOfTwo, // the clocks went back and show the reading again
+    Skipped,     // the reading asked for does not occur: SkippedReading
+};
+LocalOccurrence OccurrenceOf(const PlannedMoment& moment);
+
+// Texts of the dialog. "Saturday, December 19, 2026, 9:00 a.m." (the year when asked for).
+enum class WithYear : uint8_t { No, Yes };
+std::string LongDateTimeText(const PlannedTime& time, WithYear year);
+// A row's line in the dialog: "Sat, Dec 19, 9:00 a.m., day"; "" for an empty row.
+std::string RowLineText(const PlannedTime& time);
+// What the dialog says under the moment about a repeated or skipped local reading; "" when
+// the reading occurs once. The time in the settings' format.
+std::string OccurrenceText(const PlannedMoment& moment, const SettingsRecord& settings);
+// The plain-text summary for the clipboard: the local time first, then one line per row that
+// shows a place:
+//   Local: Friday, December 18, 2026, 7:00 p.m.
+//   Tokyo, Japan: Saturday, December 19, 9:00 a.m.
+std::string PlanSummary(const Plan& plan);

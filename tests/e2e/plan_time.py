@@ -1,0 +1,93 @@
+"""Options, Plan a Time by keyboard: the planner opens on the next whole hour, Up moves it an
+hour and Page Up a day, Alt+C copies the plan, and the clipboard (read with xclip, as another
+program would) holds the local time first and one line per row, each row as meridex-texts
+--at gives it for that moment. The focused arrow tells a screen reader the new moment.
+Escape closes it and the settings file is as it was."""
+
+import re
+import subprocess
+
+from meridex_e2e import CLIENT_WIDTH, DEFAULT_TIMEOUT, STATE_FOCUSED, Scenario, wait_until
+
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
+          "October", "November", "December"]
+MOMENT = re.compile(r"^(?:Sun|Mon|Tues|Wednes|Thurs|Fri|Satur)day, (\w+) (\d+), (\d{4}), (\d+):(\d\d) ([ap])\.m\.$")
+
+
+def is_dialog(window):
+    return window.width != CLIENT_WIDTH
+
+
+def moment_of(labels):
+    """The planned moment line among the accessible labels, or None."""
+    found = [label for label in labels if MOMENT.match(label)]
+    return found[0] if found else None
+
+
+def at_argument(moment):
+    """--at's form of "Saturday, December 19, 2026, 3:00 p.m."."""
+    month, day, year, hour, minute, half = MOMENT.match(moment).groups()
+    hour = int(hour) % 12 + (12 if half == "p" else 0)
+    return "%s-%02d-%02dT%02d:%s" % (year, MONTHS.index(month) + 1, int(day), hour, minute)
+
+
+with Scenario("plan_time") as s:
+    window = s.start_with_settings()
+    with open(s.ini_path(), "rb") as handle:
+        file_before = handle.read()
+
+    s.key("alt+o", "p")
+    dialog = s.wait_for_window("^Meridex$", where=is_dialog)
+
+    def ready():
+        if s.run(["xdotool", "getactivewindow"]).strip() != dialog.id:
+            return None
+        tree = s.accessible_tree()
+        focused = [text for role, text, states in tree if STATE_FOCUSED in states and role == "push button"]
+        return moment_of([text for role, text, _ in tree if role == "label"]) if focused == ["Hour later"] else None
+
+    opened = wait_until(ready, what="the planner to be active with the focus on the hour arrow")
+    s.screenshot("opened")
+    s.check(":00 " in opened, "the planner opened on %r, not on a whole hour" % opened)
+    s.check("Local time" in s.accessible_names("combo box"), "Time at reads %r" % s.accessible_names("combo box"))
+
+    s.key("Up")
+    after_hour = wait_until(lambda: (lambda m: m if m and m != opened else None)(moment_of(s.accessible_names("label"))),
+                            what="Up to move the planned moment")
+    s.key("Prior")
+    moved = wait_until(lambda: (lambda m: m if m and m != after_hour else None)(moment_of(s.accessible_names("label"))),
+                       what="Page Up to move the planned moment")
+    s.screenshot("moved")
+
+    # A screen reader on the focused arrow reads where the step took the moment.
+    def focused_arrow():
+        found = [(text, description) for role, text, states, description in s.accessible_tree(with_descriptions=True)
+                 if role == "push button" and STATE_FOCUSED in states]
+        return found[0] if found and found[0][1].endswith(moved) else None
+
+    arrow = wait_until(focused_arrow, what="the focused arrow to describe the moved moment")
+    s.check_equal(arrow, ("Hour later", "Local time: " + moved), "the focused arrow's name and description")
+
+    s.key("alt+c")
+
+    def clipboard():
+        result = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True, text=True,
+                                env=s.environment(), timeout=DEFAULT_TIMEOUT)
+        return result.stdout if result.returncode == 0 and result.stdout.startswith("Local: ") else None
+
+    copied = wait_until(clipboard, what="COPY to put the plan on the clipboard").splitlines()
+    s.check_equal(copied[0], "Local: " + moved, "the clipboard's first line")
+
+    # Every row line as meridex-texts --at prints the row for the same moment.
+    output = subprocess.run([s.texts, "--settings", s.ini_path(), "--at", at_argument(moved)], capture_output=True,
+                            text=True, env=s.environment(), timeout=DEFAULT_TIMEOUT, check=True).stdout
+    rows = [line.split("\t")[1:] for line in output.splitlines() if line.startswith("Row")]
+    expected = [(name, clock.strip()) for weekday, clock, name in rows if clock]
+    s.check_equal(len(copied) - 1, len(expected), "rows on the clipboard")
+    for line, (name, clock) in zip(copied[1:], expected):
+        s.check(line.startswith(name + ": ") and line.endswith(", " + clock), "%r against %s at %s" % (line, name, clock))
+
+    s.key("Escape")
+    s.wait_for_no_window("^Meridex$", where=is_dialog)
+    with open(s.ini_path(), "rb") as handle:
+        s.check(handle.read() == file_before, "the planner changed the settings file")
