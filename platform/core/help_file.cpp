@@ -354,7 +354,7 @@ HelpFileResult ReadHelpFile(const std::string& path)
         return Problem(HelpFileProblem::Unreadable, path + " is a directory");
     if (!S_ISREG(status.st_mode))
         return Problem(HelpFileProblem::Unreadable, path + " is a device or a pipe, not a file");
-    const std::string tooLarge = path + " is larger than " + std::to_string(MaxHelpFileBytes >> 20) + " MB";
+    const std::string tooLarge = path + " is larger than " + std::to_string(MaxHelpFileBytes >> 20) + " MiB";
     if (static_cast<std::size_t>(status.st_size) > MaxHelpFileBytes)
         return Problem(HelpFileProblem::TooLarge, tooLarge);
 

@@ -216,7 +216,7 @@ protected:
 TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
 {
     // What is in the help file's place besides a file with Contents.
-    enum class Other { Nothing, Pipe, EndlessDevice, HugeFile };
+    enum class Other { Nothing, Pipe, EndlessDevice, HugeFile, OneByteTooMany };
     struct Case {
         std::optional<std::string_view> Contents; // none: Instead
         QString Message;
@@ -229,7 +229,8 @@ TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
         // Neither may hold the window: a pipe nobody writes to, a device that never ends.
         { std::nullopt, "could not be read (" + QString::fromStdString((Directory.Path / HelpFileName).string()) + " is a device or a pipe, not a file)", Other::Pipe },
         { std::nullopt, "is a device or a pipe, not a file", Other::EndlessDevice },
-        { std::nullopt, "is far larger than any help file and was not read (", Other::HugeFile },
+        { std::nullopt, "was not read: it is larger than the 4 MiB (4194304 bytes) a help file may have.", Other::HugeFile },
+        { std::nullopt, "was not read: it is larger than the 4 MiB (4194304 bytes) a help file may have.", Other::OneByteTooMany },
     };
     for (const Case& test : cases) {
         const std::filesystem::path file = Directory.Path / HelpFileName;
@@ -244,6 +245,10 @@ TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
         if (test.Instead == Other::HugeFile) {
             Directory.Write(HelpFileName, "MERIDEX HELP 1\n");
             std::filesystem::resize_file(file, 64u << 20);
+        }
+        if (test.Instead == Other::OneByteTooMany) {
+            Directory.Write(HelpFileName, "MERIDEX HELP 1\n");
+            std::filesystem::resize_file(file, MaxHelpFileBytes + 1);
         }
         EXPECT_FALSE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101)) << test.Message.toStdString();
         EXPECT_TRUE(Viewer().isVisible());
