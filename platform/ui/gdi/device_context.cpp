@@ -209,6 +209,23 @@ bool LineTo(HDC dc, int16_t x, int16_t y)
     return true;
 }
 
+bool ExtTextOut(HDC dc, int16_t x, int16_t y, uint16_t options, const RECT* rect, std::string_view text)
+{
+    if (!(options & ETO_CLIPPED) || !rect || !Usable(dc))
+        return TextOut(dc, x, y, text);
+    // The box narrows the context's clip for this one text; the fast paths of TextOut keep
+    // working, since they all honour the clip.
+    const QRect box(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    std::optional<QRegion> previous = dc->Clip;
+    dc->Clip = previous ? previous->intersected(box) : QRegion(box);
+    const bool drawn = TextOut(dc, x, y, text);
+    dc->Clip = std::move(previous);
+    // A window context outside painting shows what it changed: at most the box.
+    if (!dc->Clip)
+        dc->Drawn += box;
+    return drawn;
+}
+
 POINT GetTextExtent(HDC dc, std::string_view text)
 {
     const GdiObject* font = dc ? Selected(dc->Font, GdiKind::Font) : nullptr;

@@ -84,10 +84,9 @@ QString SpansHtml(const HelpBlock& block, PageBudget& budget)
 
 QString TopicPage(const HelpTopic& topic, const QString& note)
 {
-    // The title is one line of the file, at most a few megabytes: it is cut as page text is.
-    PageBudget titleBudget;
-    QString html = QStringLiteral("<html><body><h2>%1</h2>").arg(titleBudget.Take(topic.Title));
+    // The title is one line of the file, which may be megabytes long: it counts as page text.
     PageBudget budget;
+    QString html = QStringLiteral("<html><body><h2>%1</h2>").arg(budget.Take(topic.Title));
     if (!note.isEmpty())
         html += QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped());
 
@@ -134,7 +133,7 @@ QString TopicPage(const HelpTopic& topic, const QString& note)
         run = blockRun;
     }
     closeRun();
-    if (budget.Exhausted())
+    if (budget.Exhausted() || topic.BlocksLeftOut > 0)
         html += QStringLiteral("<p><i>%1</i></p>").arg(QString::fromLatin1(TopicTooLongNote).toHtmlEscaped());
     return html + QStringLiteral("</body></html>");
 }

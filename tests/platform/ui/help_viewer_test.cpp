@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#include "doubles/hostile_help_files.h"
 
 namespace {
 
@@ -262,6 +265,58 @@ TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
     std::filesystem::copy_file(BuildDirectory() / HelpFileName, Directory.Path / HelpFileName, std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101));
     EXPECT_EQ(Viewer().CurrentTopicId(), "configuration");
+}
+
+// Help files within the size limit whose one topic once took minutes to lay out
+// (tests/doubles/hostile_help_files.h), generated here. The page shows the topic up to its
+// bounds and then says that the rest is left out.
+class HostileHelpFileTest : public HelpEngineTest {
+protected:
+    HostileHelpFileTest()
+        : HelpEngineTest(Directory.Path)
+    {
+    }
+    static inline TemporaryDirectory Directory;
+};
+
+TEST_F(HostileHelpFileTest, AHugeTopicIsShownUpToThePagesBoundsAndSaysSo)
+{
+    for (std::string_view kind : HostileHelpKinds) {
+        SCOPED_TRACE(kind);
+        const std::string text = HostileHelpFile(kind);
+        ASSERT_LE(text.size(), MaxHelpFileBytes);
+        ASSERT_GT(text.size(), MaxHelpFileBytes - 100);
+        Directory.Write(HelpFileName, text);
+        Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Quit, 0);
+
+        ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+        EXPECT_EQ(Viewer().CurrentTopicId(), "contents");
+        const QString page = Viewer().PageText();
+        EXPECT_TRUE(page.trimmed().endsWith(QString::fromLatin1(TopicTooLongNote))) << page.right(200).toStdString();
+        EXPECT_LT(static_cast<std::size_t>(page.size()), 2 * MaxPageCharacters + 1000);
+        const QTextBrowser* browser = Child<QTextBrowser>();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_LT(static_cast<std::size_t>(browser->document()->blockCount()), MaxPageBlocks + 10);
+        EXPECT_LT(Viewer().windowTitle().size(), 500);
+    }
+}
+
+// The bounds are far from any topic of the program's own help: every one is shown whole.
+TEST_F(HelpEngineTest, EveryTopicOfTheProgramsHelpIsShownWhole)
+{
+    const HelpFileResult file = ReadHelpFile((BuildDirectory() / HelpFileName).string());
+    ASSERT_TRUE(file.Succeeded());
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+    for (const HelpTopic& topic : file.File->Topics) {
+        SCOPED_TRACE(topic.Id);
+        Viewer().OpenTopic(topic.Id);
+        EXPECT_EQ(Viewer().CurrentTopicId(), topic.Id);
+        const QString page = Viewer().PageText().simplified();
+        EXPECT_FALSE(page.contains(QString::fromLatin1(TopicTooLongNote)));
+        for (const HelpBlock& block : topic.Blocks)
+            for (const HelpSpan& span : block.Spans)
+                EXPECT_TRUE(page.contains(QString::fromStdString(span.Text).simplified())) << span.Text;
+    }
 }
 
 TEST(HelpFilePath, LooksBesideTheExecutableUnlessGivenAnAbsolutePath)
