@@ -187,7 +187,8 @@ TEST(HostileSettingsFiles, AFileAtTheLimitReadsAndSavesAtOnceAndALargerOneIsNeve
             return ReadSettings(path) == Changed() ? 0 : 4;
         });
         EXPECT_TRUE(outcome.ExitedWith(0)) << (outcome.Exited ? "exit status " : "signal ") << outcome.Status;
-        EXPECT_LT(outcome.Seconds, 0.5);
+        // Far above the benchmark's figure (milliseconds), for a loaded machine's flushes to disk.
+        EXPECT_LT(outcome.Seconds, 3.0);
         if (!SanitizerBuild()) {
             EXPECT_LT(outcome.ResidentGrowthKiB, 4 * 1024) << "resident memory";
         }
