@@ -25,6 +25,10 @@ constexpr COLORREF Black = RGB(0, 0, 0);
 
 int16_t Offset(int16_t value, int delta) { return static_cast<int16_t>(value + delta); }
 
+// Inside a box's one-pixel frame: where its texts may draw. A text longer than its box (a
+// custom name of 39 wide characters) is cut there rather than drawn over the box beside it.
+RECT Inside(const RECT& box) { return {Offset(box.left, 1), Offset(box.top, 1), Offset(box.right, -1), Offset(box.bottom, -1)}; }
+
 // "Tokyo, Japan, Sat, 2:05 a.m.": the row's texts that are not empty, as one reads them.
 std::string JoinShown(std::initializer_list<std::string_view> parts)
 {
@@ -135,21 +139,27 @@ void TClockWindow::PaintWindow(HDC dc)
     RefreshClock(false);
 
     for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const RECT name = Inside(Boxes.NameRect[row]);
+        const RECT time = Inside(Boxes.TimeRect[row]);
         SetTextColor(dc, RowTextColor(Settings.Color[row]));
         SetTextAlign(dc, TA_LEFT | TA_TOP);
-        TextOut(dc, Offset(Boxes.NameRect[row].left, TextInsetX), Offset(Boxes.NameRect[row].top, TextInsetY), RowNames[row].View());
-        TextOut(dc, Offset(Boxes.TimeRect[row].left, TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY),
-                CurrentTexts.RowWeekday[row].View());
+        ExtTextOut(dc, Offset(Boxes.NameRect[row].left, TextInsetX), Offset(Boxes.NameRect[row].top, TextInsetY), ETO_CLIPPED,
+                   &name, RowNames[row].View());
+        ExtTextOut(dc, Offset(Boxes.TimeRect[row].left, TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
+                   &time, CurrentTexts.RowWeekday[row].View());
         SetTextAlign(dc, TA_RIGHT | TA_TOP);
-        TextOut(dc, Offset(Boxes.TimeRect[row].right, -TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY),
-                CurrentTexts.RowClock[row].View());
+        ExtTextOut(dc, Offset(Boxes.TimeRect[row].right, -TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
+                   &time, CurrentTexts.RowClock[row].View());
     }
 
+    const RECT local = Inside(Boxes.LocalRect);
     SetTextColor(dc, Black);
     SetTextAlign(dc, TA_LEFT | TA_TOP);
-    TextOut(dc, Offset(Boxes.LocalRect.left, TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), CurrentTexts.LocalLine.View());
+    ExtTextOut(dc, Offset(Boxes.LocalRect.left, TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), ETO_CLIPPED, &local,
+               CurrentTexts.LocalLine.View());
     SetTextAlign(dc, TA_RIGHT | TA_TOP);
-    TextOut(dc, Offset(Boxes.LocalRect.right, -TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), CurrentTexts.LocalDate.View());
+    ExtTextOut(dc, Offset(Boxes.LocalRect.right, -TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), ETO_CLIPPED, &local,
+               CurrentTexts.LocalDate.View());
 
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SetBkMode(dc, OPAQUE);

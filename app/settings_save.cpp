@@ -24,34 +24,13 @@ std::array<std::string, 5> UnsavedSettingsLines(std::string_view path)
             "Changes made now may not be kept."};
 }
 
-namespace {
-
-// Why a settings file cannot be read, as the fourth line of its notice.
-std::string_view UnreadableReason(ProfileProblem problem)
-{
-    switch (problem) {
-    case ProfileProblem::NoPermission: return "cannot be read: no permission.";
-    case ProfileProblem::Directory: return "is a directory, not a file.";
-    case ProfileProblem::NotRegularFile: return "is a device or pipe, not a file.";
-    case ProfileProblem::TooLarge: return "is too large to read.";
-    case ProfileProblem::ForeignLink: return "is a link of another user.";
-    case ProfileProblem::DanglingLink: return "is a link to a missing file.";
-    case ProfileProblem::TooManyLinks: return "is a link in a loop of links.";
-    case ProfileProblem::None:
-    case ProfileProblem::ReadError: break;
-    }
-    return "could not be read.";
-}
-
-}
-
 std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, ProfileProblem problem)
 {
     // A path of one line gets a lead-in above it, so that no blank line splits the sentence.
     std::array<std::string, 2> where = SplitPathForNotice(path);
     if (where[1].empty())
         where = {"The settings file", where[0]};
-    return {"Meridex Settings Not Read", where[0], where[1], std::string(UnreadableReason(problem)),
+    return {"Meridex Settings Not Read", where[0], where[1], UnreadableSettingsReason(problem),
             "At-start values used, file left alone."};
 }
 

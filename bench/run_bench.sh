@@ -131,7 +131,11 @@ save=$(median_of "$work/engine.csv" WriteSettingsAtomicSave)
 read=$(median_of "$work/engine.csv" ReadSettingsWholeFile)
 row "WriteSettings, atomic save of 37 keys" "$(time_text "$save")" "" "" "" ""
 row "ReadSettings, 37 keys" "$(time_text "$read")" "" "" "" ""
-row "ReadSettings and WriteSettings in 10 MB and 100 MB files of short lines" "10 MB: read $(time_text "$(median_of "$work/engine.csv" ReadSettingsLargeFile/10/iterations:2)"), save $(time_text "$(median_of "$work/engine.csv" WriteSettingsLargeFile/10/iterations:2)"); 100 MB: read $(time_text "$(median_of "$work/engine.csv" ReadSettingsLargeFile/100/iterations:2)"), save $(time_text "$(median_of "$work/engine.csv" WriteSettingsLargeFile/100/iterations:2)")" "" "" "" ""
+limitRead=$(median_of "$work/engine.csv" ReadSettingsFileAtTheLimit)
+limitSave=$(median_of "$work/engine.csv" WriteSettingsFileAtTheLimit)
+row "ReadSettings and WriteSettings in a file at the size limit (256 KiB of short lines)" \
+  "read $(time_text "$limitRead"), save $(time_text "$limitSave")" "" "" "each ≤ 500 ms" \
+  "$([ "$(at_most "$limitRead" 500000000)" = yes ] && [ "$(at_most "$limitSave" 500000000)" = yes ] && echo yes || echo no)"
 
 # --- 2: timer ticks on the offscreen platform --------------------------------------------
 
@@ -157,6 +161,34 @@ if [ -x "$bin/meridex-bench-window" ]; then
 else
   missing_row "Timer tick within the minute" "0 px" "needs the main window"
   missing_row "Timer tick at the minute turn" "only the time and bottom boxes" "needs the main window"
+fi
+
+# --- The help viewer: the program's own page and the largest hostile topics ------------
+
+if [ -x "$bin/meridex-bench-help" ]; then
+  say "help topics (${repetitions} repetitions)"
+  QT_QPA_PLATFORM=offscreen MERIDEX_BUILD_DIR="$build" "$bin/meridex-bench-help" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv > "$work/help.csv" 2> "$work/help.err" || {
+    cat "$work/help.err" >&2
+    exit 1
+  }
+  refuse_errors "$work/help.csv"
+  ownHelp=$(median_of "$work/help.csv" ShowHelpTopic/0/iterations:3)
+  row "Help: the contents page shown (read, parsed, laid out, painted)" "$(time_text "$ownHelp")" "" "" "≤ 500 ms" \
+    "$(at_most "$ownHelp" 500000000)"
+  worstHelp=0
+  helpTimes=()
+  kinds=("quoted lines" "one word" "linked list items" "paragraphs" "long title")
+  for index in 1 2 3 4 5; do
+    shown=$(median_of "$work/help.csv" "ShowHelpTopic/$index/iterations:3")
+    helpTimes+=("${kinds[$((index - 1))]}: $(time_text "$shown")")
+    worstHelp=$(awk -v a="$worstHelp" -v b="$shown" 'BEGIN { print (b > a) ? b : a }')
+  done
+  row "Help: the largest hostile topics shown (a 4 MiB file of one topic each; the main window waits meanwhile)" \
+    "$(IFS=';'; echo "${helpTimes[*]}" | sed 's/;/; /g')" "" "" "each ≤ 500 ms" "$(at_most "$worstHelp" 500000000)"
+else
+  missing_row "Help: the largest hostile topics shown" "each ≤ 500 ms" "needs the help viewer"
 fi
 
 # --- A simulated year of ticks and dialogs, in process -----------------------------------

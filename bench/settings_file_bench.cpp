@@ -1,6 +1,7 @@
 // What a save and a read of MERDX21.INI cost: one atomic save of the 37 keys (temporary file,
 // flush to disk, rename, directory flush) and one read of them, in a file of the program's own
-// and in files of 10 MB and 100 MB of short lines of another section before ours.
+// and in a file of the largest size read (MaxProfileFileBytes), short lines of another section
+// before ours.
 //
 // The file lives in a fresh directory under MERIDEX_BENCH_DIRECTORY (default: the current
 // directory), so the figures are those of a real file system: a RAM-backed /tmp would hide
@@ -110,42 +111,50 @@ void ReadSettingsWholeFile(benchmark::State& state)
 }
 BENCHMARK(ReadSettingsWholeFile)->Unit(benchmark::kMicrosecond);
 
-// A settings file of `megabytes` MB: short lines of another section, then ours.
-bool WriteLargeFile(const std::string& path, int64_t megabytes)
+// A settings file of exactly MaxProfileFileBytes once AlternateSettings() is saved in it:
+// short lines of another section, then ours. Saving the other record makes it no larger.
+bool WriteFileAtTheLimit(const std::string& directory, const std::string& path)
 {
+    const std::string ours = directory + "/ours.ini";
+    if (!WriteSettings(AlternateSettings(), ours))
+        return false;
+    const std::uintmax_t section = std::filesystem::file_size(ours);
+    std::filesystem::remove(ours);
     std::string text = "[Filler]\n";
-    const std::size_t size = static_cast<std::size_t>(megabytes) << 20;
-    text.reserve(size + 64);
-    for (int line = 0; text.size() < size; ++line)
+    text.reserve(MaxProfileFileBytes);
+    for (int line = 0; text.size() + section + 16 < MaxProfileFileBytes; ++line)
         text += "F" + std::to_string(line) + "=1\n";
+    text.resize(MaxProfileFileBytes - section - 1, 'x');
+    text += "\n";
     std::ofstream file(path, std::ios::binary);
     file << text;
     file.close();
-    return static_cast<bool>(file) && WriteSettings(AlternateSettings(), path);
+    return static_cast<bool>(file) && WriteSettings(AlternateSettings(), path)
+        && std::filesystem::file_size(path) == MaxProfileFileBytes;
 }
 
-void ReadSettingsLargeFile(benchmark::State& state)
+void ReadSettingsFileAtTheLimit(benchmark::State& state)
 {
     ScratchDirectory scratch;
     const std::string iniPath = scratch.Path + "/MERDX21.INI";
-    if (scratch.Path.empty() || !WriteLargeFile(iniPath, state.range(0))) {
-        state.SkipWithError("the large settings file could not be written");
+    if (scratch.Path.empty() || !WriteFileAtTheLimit(scratch.Path, iniPath)) {
+        state.SkipWithError("the settings file at the limit could not be written");
         return;
     }
     ReadInLoop(state, iniPath, AlternateSettings());
 }
-BENCHMARK(ReadSettingsLargeFile)->Arg(10)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSettingsFileAtTheLimit)->Unit(benchmark::kMillisecond);
 
-void WriteSettingsLargeFile(benchmark::State& state)
+void WriteSettingsFileAtTheLimit(benchmark::State& state)
 {
     ScratchDirectory scratch;
     const std::string iniPath = scratch.Path + "/MERDX21.INI";
-    if (scratch.Path.empty() || !WriteLargeFile(iniPath, state.range(0))) {
-        state.SkipWithError("the large settings file could not be written");
+    if (scratch.Path.empty() || !WriteFileAtTheLimit(scratch.Path, iniPath)) {
+        state.SkipWithError("the settings file at the limit could not be written");
         return;
     }
     SaveInTurn(state, iniPath);
 }
-BENCHMARK(WriteSettingsLargeFile)->Arg(10)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteSettingsFileAtTheLimit)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -177,6 +177,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     const SettingsRecord read = ReadSettings(path);
     CheckTexts(clock, read);
 
+    // A file past the size limit is never read nor replaced, and a save that would take one
+    // past it fails; the 37 keys take less than this much room.
+    constexpr std::size_t RoomForOurKeys = 4096;
+    if (size - ClockBytes + RoomForOurKeys > MaxProfileFileBytes) {
+        Check(read == ReadSettings("") || size - ClockBytes <= MaxProfileFileBytes, "a file past the limit was read");
+        return 0;
+    }
     Check(WriteSettings(read, path), "a save over a readable file failed");
     const SettingsRecord readBack = ReadSettings(path);
     Check(readBack == AsStored(read), "the record read back is not the record saved");

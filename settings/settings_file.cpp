@@ -1,6 +1,7 @@
 #include "settings/settings_file.h"
 
 #include <array>
+#include <string>
 
 #include "platform/core/path_source.h"
 #include "platform/core/profile_file.h"
@@ -68,6 +69,22 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
 }
 
 SettingsRecord ReadSettings(const std::string& iniPath) { return ReadSettingsFile(iniPath).Settings; }
+
+std::string UnreadableSettingsReason(ProfileProblem problem)
+{
+    switch (problem) {
+    case ProfileProblem::NoPermission: return "cannot be read: no permission.";
+    case ProfileProblem::Directory: return "is a directory, not a file.";
+    case ProfileProblem::NotRegularFile: return "is a device or pipe, not a file.";
+    case ProfileProblem::TooLarge: return "is too large to read (over " + std::to_string(MaxProfileFileBytes / 1024) + " KiB).";
+    case ProfileProblem::ForeignLink: return "is behind a link of another user.";
+    case ProfileProblem::DanglingLink: return "is a link to a missing file.";
+    case ProfileProblem::TooManyLinks: return "is behind too many links.";
+    case ProfileProblem::None:
+    case ProfileProblem::ReadError: break;
+    }
+    return "could not be read.";
+}
 
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
 {

@@ -49,6 +49,12 @@ struct SettingsReading {
 };
 SettingsReading ReadSettingsFile(const std::string& iniPath);
 
+// Why a settings file that exists cannot be read, as a sentence after its name: the words the
+// program's start notice and meridex-texts both use.
+//   UnreadableSettingsReason(ProfileProblem::Directory) == "is a directory, not a file."
+//   UnreadableSettingsReason(ProfileProblem::TooLarge) == "is too large to read (over 256 KiB)."
+std::string UnreadableSettingsReason(ProfileProblem problem);
+
 // Writes the 37 keys from the record in one atomic save, keeping every other section,
 // key and line of the file; returns false when the file could not be written, and also when
 // it exists but could not be read (it is never replaced then) or the path is empty.

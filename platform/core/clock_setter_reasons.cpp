@@ -22,8 +22,9 @@ constexpr ErrorReason TimeServiceReasons[] = {
     { "org.freedesktop.PolicyKit1.Error.Cancelled", ClockRefusal::NotAllowed },
     { "org.freedesktop.DBus.Error.ServiceUnknown", ClockRefusal::ServiceAbsent, NoService },
     { "org.freedesktop.DBus.Error.NameHasNoOwner", ClockRefusal::ServiceAbsent, NoService },
-    { "org.freedesktop.DBus.Error.NoServer", ClockRefusal::ServiceAbsent, NoService },
-    { "org.freedesktop.DBus.Error.Disconnected", ClockRefusal::ServiceAbsent, NoService },
+    // No bus to ask, or the connection lost during the call: nothing is known of the service.
+    { "org.freedesktop.DBus.Error.NoServer", ClockRefusal::BusUnreachable },
+    { "org.freedesktop.DBus.Error.Disconnected", ClockRefusal::BusUnreachable },
     { "org.freedesktop.DBus.Error.UnknownObject", ClockRefusal::ServiceAbsent },
     { "org.freedesktop.DBus.Error.UnknownMethod", ClockRefusal::ServiceAbsent },
     { "org.freedesktop.DBus.Error.NoReply", ClockRefusal::ServiceSilent, NoAnswer },

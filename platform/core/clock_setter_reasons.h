@@ -13,6 +13,8 @@ inline constexpr std::string_view AutomaticSynchronisation
     = "The system refused to set the clock: automatic time synchronisation is on.";
 inline constexpr std::string_view ServiceAbsent
     = "The clock could not be set: the system's time service is not available.";
+inline constexpr std::string_view BusUnreachable
+    = "The clock could not be set: the system's message bus could not be reached.";
 inline constexpr std::string_view ServiceSilent
     = "The clock could not be set: the system's time service did not answer.";
 inline constexpr std::string_view InvalidTime = "The clock could not be set: the time is not valid.";
@@ -30,8 +32,10 @@ ClockSetOutcome RefusalForErrno(int error);
 
 // The outcome of a D-Bus error answered to the time service's SetTime: `errorName` the
 // D-Bus error name, `errorMessage` its text (used only for errors without a text of ours).
-// Errors that say no service is there (no bus, no owner of the name, none to activate) are of
-// kind NoTimeService; those of a service that did not answer in time are of kind Unanswered.
+// Only errors in which the bus answered that no time service is there (no owner of the name,
+// none installed to activate) are of kind NoTimeService; a bus that cannot be reached or drops
+// the connection answers nothing about the service, so its refusal is final. Errors of a
+// service that did not answer in time are of kind Unanswered.
 //   RefusalForTimeServiceError("org.freedesktop.timedate1.AutomaticTimeSyncEnabled", "...").Reason
 //     == "The system refused to set the clock: automatic time synchronisation is on."
 ClockSetOutcome RefusalForTimeServiceError(std::string_view errorName, std::string_view errorMessage);

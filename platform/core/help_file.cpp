@@ -190,7 +190,7 @@ private:
             Fail(number, "duplicate topic id \"" + std::string(id) + "\"");
             return;
         }
-        File.Topics.push_back(HelpTopic { *context, std::string(id), std::string(title), {} });
+        File.Topics.push_back(HelpTopic { *context, std::string(id), std::string(title), {}, 0 });
     }
 
     void StartBlock(HelpBlockKind kind, int number, std::string_view text)
@@ -212,19 +212,27 @@ private:
     {
         if (!Open)
             return;
-        std::optional<std::vector<HelpSpan>> spans = ParseSpans(OpenText);
-        if (spans) {
+        HelpTopic& topic = File.Topics.back();
+        const bool kept = topic.Blocks.size() < MaxTopicBlocks;
+        std::optional<std::vector<HelpSpan>> spans = ParseSpans(OpenText, kept ? Spans::Kept : Spans::CheckedOnly);
+        if (spans && !kept) {
+            ++topic.BlocksLeftOut;
+        } else if (spans) {
             Open->Spans = std::move(*spans);
-            File.Topics.back().Blocks.push_back(std::move(*Open));
+            topic.Blocks.push_back(std::move(*Open));
         }
         Open.reset();
     }
 
-    std::optional<std::vector<HelpSpan>> ParseSpans(std::string_view text)
+    // A block that is not kept is only checked: its links still count, its spans are not made.
+    enum class Spans { Kept, CheckedOnly };
+
+    std::optional<std::vector<HelpSpan>> ParseSpans(std::string_view text, Spans use)
     {
         std::vector<HelpSpan> spans;
-        auto addText = [&spans](std::string_view piece) {
-            if (!piece.empty())
+        const bool keep = use == Spans::Kept;
+        auto addText = [&spans, keep](std::string_view piece) {
+            if (keep && !piece.empty())
                 spans.push_back(HelpSpan { HelpSpanKind::Text, std::string(piece), {} });
         };
         while (!text.empty()) {
@@ -249,7 +257,8 @@ private:
                 return std::nullopt;
             }
             // A link without words shows the target's title, filled in once all topics are known.
-            spans.push_back(HelpSpan { HelpSpanKind::Link, std::string(words), std::string(target) });
+            if (keep)
+                spans.push_back(HelpSpan { HelpSpanKind::Link, std::string(words), std::string(target) });
             Links.push_back(PendingLink { std::string(target), OpenLine });
             text.remove_prefix(close + LinkClose.size());
         }
@@ -354,7 +363,7 @@ HelpFileResult ReadHelpFile(const std::string& path)
         return Problem(HelpFileProblem::Unreadable, path + " is a directory");
     if (!S_ISREG(status.st_mode))
         return Problem(HelpFileProblem::Unreadable, path + " is a device or a pipe, not a file");
-    const std::string tooLarge = path + " is larger than " + std::to_string(MaxHelpFileBytes >> 20) + " MB";
+    const std::string tooLarge = path + " is larger than " + std::to_string(MaxHelpFileBytes >> 20) + " MiB";
     if (static_cast<std::size_t>(status.st_size) > MaxHelpFileBytes)
         return Problem(HelpFileProblem::TooLarge, tooLarge);
 

@@ -56,11 +56,17 @@ struct HelpBlock {
     std::vector<HelpSpan> Spans;
 };
 
+// The most blocks a topic keeps: a hundred times the largest topic of the program's help. The
+// blocks past it are parsed as the grammar says (their links must name topics too) but not
+// kept, so a file of a million lines costs little more memory than one of ten thousand.
+inline constexpr std::size_t MaxTopicBlocks = 10'000;
+
 struct HelpTopic {
     uint32_t Context = 0;
     std::string Id;
     std::string Title;
-    std::vector<HelpBlock> Blocks;
+    std::vector<HelpBlock> Blocks; // at most MaxTopicBlocks
+    std::size_t BlocksLeftOut = 0; // blocks of the topic past MaxTopicBlocks
 
     // Ids of the topics this one links to, in order of appearance, each once.
     std::vector<std::string> LinkTargets() const;

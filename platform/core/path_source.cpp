@@ -18,8 +18,9 @@ std::string WithoutTrailingSlashes(std::string path)
 
 std::string HomeDirectory()
 {
+    // A relative HOME would put the settings wherever the program was started: it counts as none.
     const char* home = std::getenv("HOME");
-    if (home && *home)
+    if (home && home[0] == '/')
         return home;
     std::vector<char> buffer(16384);
     passwd entry {};

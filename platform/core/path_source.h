@@ -15,8 +15,9 @@ public:
     // The target of /proc/self/exe; empty when the system does not say.
     std::string ExecutablePath() const override;
 
-    // $XDG_CONFIG_HOME when it is set and absolute, else $HOME/.config, else the home
-    // directory of the user's password entry + "/.config"; trailing slashes removed.
+    // $XDG_CONFIG_HOME when it is set and absolute, else $HOME/.config when HOME is absolute,
+    // else the home directory of the user's password entry + "/.config"; trailing slashes
+    // removed. A relative XDG_CONFIG_HOME or HOME counts as unset.
     // Empty when none of these is known. The environment is read on every call.
     std::string ConfigDirectory() const override;
 };

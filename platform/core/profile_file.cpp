@@ -6,8 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
-#include <new>
-#include <stdexcept>
+#include <vector>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -191,14 +190,37 @@ ProfileProblem ProblemOf(int error)
     return error == EACCES || error == EPERM ? ProfileProblem::NoPermission : ProfileProblem::ReadError;
 }
 
-std::optional<std::string> LinkTarget(int folder, const std::string& name)
+// The target of the link `link` (opened with O_PATH | O_NOFOLLOW), read from that very link.
+std::optional<std::string> LinkTarget(int link)
 {
     std::string target(PATH_MAX, '\0');
-    ssize_t length = ::readlinkat(folder, name.c_str(), target.data(), target.size());
+    ssize_t length = ::readlinkat(link, "", target.data(), target.size());
     if (length <= 0 || static_cast<std::size_t>(length) >= target.size())
         return std::nullopt;
     target.resize(static_cast<std::size_t>(length));
     return target;
+}
+
+// A link is followed when the user running the program made it, or root did: root's links
+// (a home folder moved elsewhere, a system folder kept under another name) point where the
+// machine's owner chose. Another user's link could point anywhere this user may write.
+bool TrustedLinkOwner(uid_t owner) { return owner == ::geteuid() || owner == 0; }
+
+// The names of a path, in the order they are walked, kept as a stack: the next name is at
+// the back. A link's target goes on top, so its names are walked before the rest of the path.
+void PushNames(std::vector<std::string>& names, std::string_view path)
+{
+    std::vector<std::string> found;
+    for (std::size_t position = 0; position <= path.size();) {
+        std::size_t slash = path.find('/', position);
+        if (slash == std::string_view::npos)
+            slash = path.size();
+        std::string_view name = path.substr(position, slash - position);
+        if (!name.empty() && name != ".")
+            found.emplace_back(name);
+        position = slash + 1;
+    }
+    names.insert(names.end(), found.rbegin(), found.rend());
 }
 
 }
@@ -219,56 +241,122 @@ struct Resolution {
 
 Resolution Unreadable(ProfileProblem problem) { return {ProfileLoadStatus::Unreadable, problem, nullptr}; }
 
-// Finds the file a path names: its folder is opened as the path says, and links in the file's
-// place are followed while the running user owns them. Ends at a file (Loaded: some entry that
-// is no link), at nothing (Missing), or at a reason not to go on (Unreadable).
+// A folder found by OpenFolder: opened, missing (nothing, or a file, where a folder of the path
+// should be), or refused for a reason.
+struct FolderWalk {
+    FileDescriptor Folder;
+    bool Missing = false;
+    ProfileProblem Problem = ProfileProblem::None;
+};
+
+// Opens the folder `path` names, relative to the folder `from` (or to the working folder for
+// AT_FDCWD) unless it is absolute. The path is walked one name at a time and the system
+// follows no link on the way: each link met is followed here, when its owner is trusted and
+// while `linksLeft` allows, so no folder of the path is reached through another user's link.
+FolderWalk OpenFolder(int from, std::string_view path, int& linksLeft)
+{
+    constexpr int Walking = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    FolderWalk walk;
+    FileDescriptor current(::openat(from, path.starts_with('/') ? "/" : ".", Walking));
+    std::vector<std::string> names;
+    PushNames(names, path);
+    while (current.Valid() && !names.empty()) {
+        const std::string name = std::move(names.back());
+        names.pop_back();
+        FileDescriptor next(::openat(current.Get(), name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+        struct stat status {};
+        if (!next.Valid() || ::fstat(next.Get(), &status) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR)
+                walk.Missing = true;
+            else
+                walk.Problem = ProblemOf(errno);
+            return walk;
+        }
+        if (S_ISDIR(status.st_mode)) {
+            current = std::move(next);
+        } else if (S_ISLNK(status.st_mode)) {
+            if (!TrustedLinkOwner(status.st_uid)) {
+                walk.Problem = ProfileProblem::ForeignLink;
+                return walk;
+            }
+            if (linksLeft-- == 0) {
+                walk.Problem = ProfileProblem::TooManyLinks;
+                return walk;
+            }
+            const std::optional<std::string> target = LinkTarget(next.Get());
+            if (!target) {
+                walk.Missing = true;
+                return walk;
+            }
+            if (target->starts_with('/'))
+                current = FileDescriptor(::open("/", Walking));
+            PushNames(names, *target);
+        } else {
+            walk.Missing = true; // a file where a folder should be
+            return walk;
+        }
+    }
+    // The folder itself is opened for reading: a save lists it and flushes it.
+    if (current.Valid())
+        walk.Folder = FileDescriptor(::openat(current.Get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!walk.Folder.Valid())
+        walk.Problem = ProblemOf(errno);
+    return walk;
+}
+
+// Finds the file a path names: its folder is walked as OpenFolder does, and links in the
+// file's place are followed under the same rules, sharing one count of links. Ends at a file
+// (Loaded: some entry that is no link), at nothing (Missing), or at a reason not to go on
+// (Unreadable).
 Resolution Resolve(const std::string& path)
 {
+    int linksLeft = MaxProfileLinks;
     auto place = std::make_shared<ProfilePlace>();
-    place->Folder = FileDescriptor(::open(DirectoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    place->Name = NameOf(path);
-    if (!place->Folder.Valid()) {
-        if (errno == ENOENT || errno == ENOTDIR)
+    {
+        FolderWalk walk = OpenFolder(AT_FDCWD, DirectoryOf(path), linksLeft);
+        if (walk.Missing)
             return {ProfileLoadStatus::Missing, ProfileProblem::None, nullptr};
-        return Unreadable(ProblemOf(errno));
+        if (walk.Problem != ProfileProblem::None)
+            return Unreadable(walk.Problem);
+        place->Folder = std::move(walk.Folder);
+        place->Name = NameOf(path);
     }
-    for (int links = 0;; ++links) {
+    for (bool first = true;; first = false) {
+        // The entry itself, never what it points to, so the link checked is the link read.
+        FileDescriptor entry(::openat(place->Folder.Get(), place->Name.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         struct stat status {};
-        if (::fstatat(place->Folder.Get(), place->Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (!entry.Valid() || ::fstat(entry.Get(), &status) != 0) {
             if (errno == ENOENT)
-                return links == 0 ? Resolution {ProfileLoadStatus::Missing, ProfileProblem::None, place}
-                                  : Unreadable(ProfileProblem::DanglingLink);
+                return first ? Resolution {ProfileLoadStatus::Missing, ProfileProblem::None, place}
+                             : Unreadable(ProfileProblem::DanglingLink);
             return Unreadable(ProblemOf(errno));
         }
         if (!S_ISLNK(status.st_mode))
             return {ProfileLoadStatus::Loaded, ProfileProblem::None, place};
-        // Another user's link could point anywhere this user may write.
-        if (status.st_uid != ::geteuid())
+        if (!TrustedLinkOwner(status.st_uid))
             return Unreadable(ProfileProblem::ForeignLink);
-        if (links == MaxProfileLinks)
+        if (linksLeft-- == 0)
             return Unreadable(ProfileProblem::TooManyLinks);
-        const std::optional<std::string> target = LinkTarget(place->Folder.Get(), place->Name);
+        const std::optional<std::string> target = LinkTarget(entry.Get());
         if (!target)
             return Unreadable(ProfileProblem::DanglingLink);
         // A relative target is relative to the link's folder.
-        const std::string folder = target->find('/') == std::string::npos ? "." : DirectoryOf(*target);
+        FolderWalk walk = OpenFolder(place->Folder.Get(), target->find('/') == std::string::npos ? "." : DirectoryOf(*target),
+                                     linksLeft);
+        if (walk.Missing)
+            return Unreadable(ProfileProblem::DanglingLink);
+        if (walk.Problem != ProfileProblem::None)
+            return Unreadable(walk.Problem);
         auto next = std::make_shared<ProfilePlace>();
-        next->Folder = FileDescriptor(::openat(place->Folder.Get(), folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        next->Folder = std::move(walk.Folder);
         next->Name = NameOf(*target);
-        if (!next->Folder.Valid()) {
-            if (errno == ENOENT || errno == ENOTDIR)
-                return Unreadable(ProfileProblem::DanglingLink);
-            if (errno == ELOOP)
-                return Unreadable(ProfileProblem::TooManyLinks);
-            return Unreadable(ProblemOf(errno));
-        }
         place = std::move(next);
     }
 }
 
 // Reads the regular file at the place. Only a regular file is read: a pipe or a device in the
-// file's place must not block or stream forever. A file too large to hold is refused, never
-// an exception.
+// file's place must not block or stream forever. A file larger than MaxProfileFileBytes is
+// refused without being read whole.
 ProfileProblem ReadRegularFile(const ProfilePlace& place, std::string& bytes)
 {
     FileDescriptor descriptor(::openat(place.Folder.Get(), place.Name.c_str(),
@@ -287,31 +375,35 @@ ProfileProblem ReadRegularFile(const ProfilePlace& place, std::string& bytes)
         return ProfileProblem::Directory;
     if (!S_ISREG(status.st_mode))
         return ProfileProblem::NotRegularFile;
-    try {
-        bytes.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t filled = 0;
-        for (;;) {
-            if (filled == bytes.size())
-                bytes.resize(filled + 65536); // the file grew since fstat
-            ssize_t count = ::read(descriptor.Get(), bytes.data() + filled, bytes.size() - filled);
-            if (count < 0) {
-                if (errno == EINTR)
-                    continue;
-                bytes.clear();
-                return ProfileProblem::ReadError;
-            }
-            if (count == 0)
-                break;
-            filled += static_cast<std::size_t>(count);
-        }
-        bytes.resize(filled);
-    } catch (const std::bad_alloc&) {
-        bytes = std::string();
+    // A file past the limit is refused on its size alone; one that grows past it while it is
+    // read is refused after at most one byte more than the limit.
+    if (status.st_size > static_cast<off_t>(MaxProfileFileBytes))
         return ProfileProblem::TooLarge;
-    } catch (const std::length_error&) {
+    constexpr std::size_t ReadAtMost = MaxProfileFileBytes + 1;
+    bytes.assign(std::min(static_cast<std::size_t>(status.st_size) + 1, ReadAtMost), '\0');
+    std::size_t filled = 0;
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() == ReadAtMost)
+                break;
+            bytes.resize(ReadAtMost); // the file grew since fstat
+        }
+        ssize_t count = ::read(descriptor.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            bytes = std::string();
+            return ProfileProblem::ReadError;
+        }
+        if (count == 0)
+            break;
+        filled += static_cast<std::size_t>(count);
+    }
+    if (filled > MaxProfileFileBytes) {
         bytes = std::string();
         return ProfileProblem::TooLarge;
     }
+    bytes.resize(filled);
     return ProfileProblem::None;
 }
 
@@ -714,6 +806,12 @@ bool ProfileDocument::Save(const std::string& path) const
         place = std::move(resolution.Place);
     }
     const std::vector<Edit> edits = PlanEdits();
+    // A file the next load would refuse as too large is not written: the old one stays.
+    std::size_t size = Bytes.size();
+    for (const Edit& edit : edits)
+        size += edit.Insert.size() - (edit.End - edit.Begin);
+    if (size > MaxProfileFileBytes)
+        return false;
     return ReplaceAtomically(*place, [&](int descriptor) {
         std::size_t position = 0;
         for (const Edit& edit : edits) {

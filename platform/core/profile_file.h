@@ -38,18 +38,26 @@
 // CR, LF or NUL). A write with any other name changes nothing: its line would read back as
 // another key, another section or none.
 //
+// Size: a settings file of this program is about 1 KB. A file larger than MaxProfileFileBytes
+// is TooLarge: refused on its size before it is read (at most one byte past the limit is ever
+// read, should it grow meanwhile), never held whole, never replaced. A save whose text would
+// pass the limit fails and leaves the old file, so a save never makes a file the next load
+// refuses.
+//
 // Memory and time: the document is the file's bytes and the writes made since it was
 // loaded, nothing per line. A read of any number of keys of one section (ReadValues) is one
-// pass over the file; a save or Text() applies every write in one more pass, so a file of
-// many megabytes costs about its own size in memory and time linear in it.
+// pass over the file; a save or Text() applies every write in one more pass, so a file at
+// the limit costs about its own size in memory and reads or saves in milliseconds.
 //
-// Where the file is: Load and Save find the file through the path's folder, opened once; a
-// symbolic link in the file's place is followed only when the user running the program owns
-// it (as the kernel does in sticky folders), up to MaxProfileLinks links, and the file at
-// its end is opened without following links, so the file that is read is the file a save of
-// that document replaces. A link that belongs to another user, a link to nothing, and a
-// chain of too many links make the file Unreadable: never read, never replaced (a save
-// would put a regular file in the link's place and lose where the user pointed it).
+// Where the file is: Load and Save walk the path one name at a time without letting the system
+// follow a link, and open the file's folder once. A symbolic link anywhere on the path (a
+// folder on the way or the file's own place) is followed only when the user running the
+// program or root owns it (as the kernel does in sticky folders, where any user may put a
+// link), at most MaxProfileLinks links on the whole path, and the file at its end is opened
+// without following links, so the file that is read is the file a save of that document
+// replaces. A link that belongs to another user, a link to nothing, and too many links (a
+// loop among them) make the file Unreadable: never read, never replaced (a save would put a
+// regular file in the link's place and lose where the user pointed it).
 //
 // Save writes the whole file at once, atomically: a temporary file in the folder of the file
 // is written, flushed to disk and renamed over it, taking the file's permissions and, where
@@ -75,8 +83,12 @@
 #include <string_view>
 #include <vector>
 
-// How many symbolic links in a row a load or save follows to the file.
+// How many symbolic links a load or save follows on the whole path to the file.
 inline constexpr int MaxProfileLinks = 8;
+
+// The largest profile file read: far above any settings file of this program (about 1 KB),
+// and small enough that a file of this size reads and saves in a few milliseconds.
+inline constexpr std::size_t MaxProfileFileBytes = 256u * 1024u;
 
 enum class ProfileLoadStatus {
     Loaded,     // the file was read
@@ -92,10 +104,10 @@ enum class ProfileProblem {
     NoPermission,   // the user may not read the file or search its folder
     Directory,      // a directory in the file's place
     NotRegularFile, // a device, a pipe or a socket in the file's place
-    TooLarge,       // more bytes than the program can hold in memory
-    ForeignLink,    // a symbolic link that belongs to another user
+    TooLarge,       // more than MaxProfileFileBytes bytes
+    ForeignLink,    // a symbolic link on the path that belongs to another user (not root)
     DanglingLink,   // a symbolic link to a file that does not exist
-    TooManyLinks,   // more than MaxProfileLinks links in a row, or a loop of links
+    TooManyLinks,   // more than MaxProfileLinks links on the path, or a loop of links
     ReadError,      // the system failed to read it
 };
 
@@ -114,7 +126,7 @@ public:
 
     // Takes profile text; never fails (any bytes make some document).
     static ProfileDocument Parse(std::string_view text);
-    // Never throws: a file too large to hold is Unreadable (TooLarge).
+    // Never throws: a file larger than MaxProfileFileBytes is Unreadable (TooLarge).
     static ProfileLoadResult Load(const std::string& path);
 
     int32_t ReadInt(std::string_view section, std::string_view key, int32_t defaultValue) const;

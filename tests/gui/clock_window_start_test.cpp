@@ -181,7 +181,7 @@ TEST(SettingsNotice, AnUnreadableFileIsNamedAndEveryReasonFitsItsLine)
         UnreadableSettingsLines("/home/ann/some/rather/long/folder/names/MERDX21.INI", ProfileProblem::TooLarge);
     EXPECT_EQ(longPath[1], "/home/ann/some/rather/long/folder/");
     EXPECT_EQ(longPath[2], "names/MERDX21.INI");
-    EXPECT_EQ(longPath[3], "is too large to read.");
+    EXPECT_EQ(longPath[3], "is too large to read (over 256 KiB).");
 
     std::set<std::string> reasons;
     for (ProfileProblem problem : {ProfileProblem::NoPermission, ProfileProblem::Directory, ProfileProblem::NotRegularFile,

@@ -168,4 +168,34 @@ TEST_F(TextFit, EveryTextTheWindowCanShowFitsItsBoxWithoutTouchingItsNeighbour)
     EXPECT_LE(2 + widths.Extent("Wy").y, Height(window.Geometry().NameRect[1]) - Frame) << "the text is cut at the bottom";
 }
 
+// Every text is cut at its own box: a custom name of 39 of the widest letters in red, and a
+// time box's texts, put no ink outside the box they belong to (the grey panel between the
+// boxes, the box beside), whatever the face.
+TEST_F(ClockWindowTest, EveryTextIsCutAtItsOwnBox)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.EnableCustom[1] = 1;
+    settings.Custom[1] = CustomName(std::string(39, 'W'));
+    settings.Color[1] = 3; // red: no frame or panel pixel is red
+    LayDownFiles(settings);
+    TClockWindow& window = Start();
+    const QImage image = WindowImage(window.HWindow);
+    const int ratio = qRound(image.devicePixelRatio());
+    auto redIn = [&](int left, int top, int right, int bottom) {
+        int red = 0;
+        for (int y = top * ratio; y < bottom * ratio; ++y)
+            for (int x = left * ratio; x < right * ratio; ++x) {
+                const QColor color = image.pixelColor(x, y);
+                red += color.red() > 160 && color.green() < 120 && color.blue() < 120;
+            }
+        return red;
+    };
+    const RECT name = window.Geometry().NameRect[1];
+    const RECT time = window.Geometry().TimeRect[1];
+    ASSERT_GT(redIn(name.left + 1, name.top + 1, name.right - 1, name.bottom - 1), 0) << "the name is not drawn";
+    EXPECT_EQ(redIn(name.right - 1, name.top, time.left + 1, name.bottom), 0) << "the name runs over its frame";
+    // The time box's own texts of row 1 are red too; they start 6 pixels inside it.
+    EXPECT_EQ(redIn(time.left + 1, time.top + 1, time.left + 5, time.bottom - 1), 0) << "the name runs into the time box";
+}
+
 }

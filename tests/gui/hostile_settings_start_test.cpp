@@ -35,6 +35,7 @@ enum class Place {
     DeviceInItsPlace,    // the user's own link to /dev/zero as MERDX21.INI
     NoReadPermission,    // Text, which the user may not read, in a writable directory
     ForeignLink,         // another user's link to a file of Text
+    ForeignFolderLink,   // the configuration directory reached through another user's link
     DanglingLink,        // the user's own link to a file that does not exist
     NoFolderKnown,       // neither a configuration directory nor a home is known
 };
@@ -60,12 +61,14 @@ std::string Garbage()
     return bytes;
 }
 
-std::string TenMegabytes()
+// Another section of short lines, `size` bytes long.
+std::string Filler(std::size_t size)
 {
     std::string filler = "[Filler]\r\n";
-    for (int line = 0; filler.size() < 10'000'000; ++line)
+    for (int line = 0; filler.size() < size; ++line)
         filler += "Filler" + std::to_string(line) + "=some text that nobody reads\r\n";
-    return filler;
+    filler.resize(size - 2);
+    return filler + "\r\n";
 }
 
 const std::string LongName(100'000, 'x');
@@ -90,7 +93,11 @@ bool KeysKeepTheirCase(const std::string& text)
 
 std::vector<HostileCase> Cases()
 {
-    const std::string tenMegabytes = TenMegabytes();
+    const std::string ours = "[Meridex 2.1x]\r\nZone1=139\r\n";
+    // Room left for the keys a save adds, and none.
+    const std::string nearTheLimit = Filler(MaxProfileFileBytes - 4096 - ours.size());
+    const std::string atTheLimit = Filler(MaxProfileFileBytes - ours.size());
+    const std::string overTheLimit = Filler(MaxProfileFileBytes + 1 - ours.size());
     return {
         {"NoConfigurationDirectory", Place::NoConfigDirectory, "", {FirstStartNotice}, std::string(LocationName(1)),
          false, {"[Meridex 2.1x]\n", "Zone6=6\n"}},
@@ -105,7 +112,9 @@ std::vector<HostileCase> Cases()
         {"NoReadPermission", Place::NoReadPermission, DefaultsText, {NotReadNotice}, std::string(LocationName(1)), true,
          {}, nullptr, "cannot be read: no permission."},
         {"AnotherUsersLink", Place::ForeignLink, DefaultsText, {NotReadNotice}, std::string(LocationName(1)), true, {},
-         nullptr, "is a link of another user."},
+         nullptr, "is behind a link of another user."},
+        {"AnotherUsersLinkOnTheWay", Place::ForeignFolderLink, DefaultsText, {NotReadNotice}, std::string(LocationName(1)),
+         true, {}, nullptr, "is behind a link of another user."},
         {"LinkToNothing", Place::DanglingLink, "", {NotReadNotice}, std::string(LocationName(1)), true, {}, nullptr,
          "is a link to a missing file."},
         {"NoConfigurationFolderKnown", Place::NoFolderKnown, "", {NoFolderNotice}, std::string(LocationName(1)), true, {},
@@ -114,8 +123,11 @@ std::vector<HostileCase> Cases()
         {"BinaryGarbage", Place::File, Garbage(), {}, "", false, {Garbage()}},
         {"CrLfLineEnds", Place::File, "[Meridex 2.1x]\r\nZone1=12\r\nButtonBar=1\r\n[Other]\r\nKeep=1\r\n", {},
          std::string(LocationName(12)), false, {"[Other]\r\nKeep=1\r\n"}, EveryLineEndsInCrLf},
-        {"TenMegabyteFile", Place::File, tenMegabytes + "[Meridex 2.1x]\r\nZone1=139\r\n", {},
-         std::string(LocationName(139)), false, {tenMegabytes}},
+        {"FileNearTheSizeLimit", Place::File, nearTheLimit + ours, {}, std::string(LocationName(139)), false, {nearTheLimit}},
+        // A save that would take the file past the limit is refused: the next start would not read it.
+        {"FileAtTheSizeLimit", Place::File, atTheLimit + ours, {}, std::string(LocationName(139)), true, {}},
+        {"FileOverTheSizeLimit", Place::File, overTheLimit + ours, {NotReadNotice}, std::string(LocationName(1)), true, {},
+         nullptr, "is too large to read (over 256 KiB)."},
         {"HundredKilobyteLines", Place::File,
          "[Meridex 2.1x]\nCustom1=" + LongName + "\nEnableCustom1=1\n[Other]\n" + LongKey + "=1\n", {},
          LongName.substr(0, 39), false, {"[Other]\n" + LongKey + "=1\n"}},
@@ -209,6 +221,14 @@ protected:
             std::filesystem::create_symlink(Paths.Root / "victim", IniPath());
             ASSERT_EQ(::lchown(IniPath().c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
             return;
+        case Place::ForeignFolderLink:
+            std::filesystem::create_directories(Paths.Root / "elsewhere");
+            WriteText(Paths.Root / "elsewhere/MERDX21.INI", c.Text);
+            std::filesystem::create_directories(Paths.Root / "shared");
+            std::filesystem::create_directory_symlink(Paths.Root / "elsewhere", Paths.Root / "shared/config");
+            ASSERT_EQ(::lchown((Paths.Root / "shared/config").c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
+            Paths.SetConfigDirectory(Paths.Root / "shared/config");
+            return;
         case Place::DanglingLink:
             std::filesystem::create_symlink(Paths.Root / "gone", IniPath());
             return;
@@ -225,7 +245,7 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
     LayDown(c);
     const std::string before = ContentOf(IniPath());
 
-    if (c.Where == Place::ForeignLink && ::geteuid() != 0)
+    if ((c.Where == Place::ForeignLink || c.Where == Place::ForeignFolderLink) && ::geteuid() != 0)
         GTEST_SKIP() << "a link of another user can only be made as root";
     // Whatever happens, nothing lands in the working directory.
     const TemporaryDirectory workingDirectory;
@@ -286,6 +306,10 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
         }
         if (c.Where == Place::ForeignLink) {
             EXPECT_EQ(FileText(Paths.Root / "victim"), c.Text);
+        }
+        if (c.Where == Place::ForeignFolderLink) {
+            EXPECT_EQ(FileText(Paths.Root / "elsewhere/MERDX21.INI"), c.Text);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Paths.Root / "elsewhere"), {}), 1);
         }
         return;
     }

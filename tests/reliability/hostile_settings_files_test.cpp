@@ -42,12 +42,12 @@ SettingsRecord Changed()
     return settings;
 }
 
-TEST(HostileSettingsFiles, HugeFilesAndLinesReadAndSaveWithEverythingElseKept)
+TEST(HostileSettingsFiles, LargeSectionsAndLongLinesReadAndSaveWithEverythingElseKept)
 {
-    const std::string longLine(100'000, 'x');
-    std::string tenMegabytes;
-    for (int line = 0; tenMegabytes.size() < 10'000'000; ++line)
-        tenMegabytes += "Filler" + std::to_string(line) + "=some text that nobody reads\r\n";
+    const std::string longLine(60'000, 'x');
+    std::string filler;
+    for (int line = 0; filler.size() < 150'000; ++line)
+        filler += "Filler" + std::to_string(line) + "=some text that nobody reads\r\n";
 
     struct Case {
         const char* What;
@@ -55,10 +55,10 @@ TEST(HostileSettingsFiles, HugeFilesAndLinesReadAndSaveWithEverythingElseKept)
         std::string After;
     };
     const Case cases[] = {
-        {"a 10 MB section before ours", "[Filler]\r\n" + tenMegabytes, ""},
-        {"a 10 MB section after ours", "", "[Filler]\r\n" + tenMegabytes},
-        {"a 100 kB line before ours", longLine + "\n", ""},
-        {"a 100 kB key in another section", "[Other]\n" + longLine + "=1\n", "[Tail]\nKey=" + longLine + "\n"},
+        {"a 150 kB section before ours", "[Filler]\r\n" + filler, ""},
+        {"a 150 kB section after ours", "", "[Filler]\r\n" + filler},
+        {"a 60 kB line before ours", longLine + "\n", ""},
+        {"a 60 kB key in another section", "[Other]\n" + longLine + "=1\n", "[Tail]\nKey=" + longLine + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
@@ -125,61 +125,72 @@ TEST(HostileSettingsFiles, ADiskThatFillsDuringASaveKeepsTheOldFile)
     EXPECT_EQ(ReadSettings(path), Changed());
 }
 
-// Files far larger than any settings file, in a child that may grow by at most a little more
-// than the file: a 10 MB file of short lines is read and saved quickly in about its own size;
-// a 1 GB file (sparse, so it costs no disk) is too large to hold there and is refused, told as
-// unreadable and never replaced, without an abort.
-TEST(HostileSettingsFiles, LargeFilesCostAboutTheirSizeAndAFileTooLargeToHoldIsRefused)
+// A settings file of `size` bytes: a section of short lines, then ours with every key, so a
+// save of Changed() makes it no larger. `size` must leave room for our section.
+std::string FileOfSize(std::size_t size)
+{
+    TemporaryDirectory scratch;
+    const std::string ours = scratch / "ours.ini";
+    if (!WriteSettings(DefaultSettings(), ours))
+        return {};
+    const std::string section = FileText(ours);
+    std::string text = "[Filler]\n";
+    text.reserve(size);
+    for (int line = 0; text.size() + section.size() < size; ++line)
+        text += "F" + std::to_string(line) + "=1\n";
+    text.resize(size - section.size() - 1);
+    return text + "\n" + section;
+}
+
+// The settings file has a size limit. A file at the limit reads and saves at once; a larger
+// one is refused on its size: never read whole, whatever its size (1 GB here, sparse, so it
+// costs no disk), never replaced, and the reading gives the first-start record. Each runs in a
+// child that may grow by a few megabytes only, so a file read whole would fail there.
+TEST(HostileSettingsFiles, AFileAtTheLimitReadsAndSavesAtOnceAndALargerOneIsNeverRead)
 {
     constexpr std::size_t MiB = 1 << 20;
     struct Case {
         const char* What;
-        std::size_t Megabytes;
-        bool Sparse;           // ftruncate to the size: NUL bytes, no disk
-        std::size_t AllowedMiB; // address space the child may add
-        double Seconds;        // read, save and read again within
+        std::size_t Bytes;
+        bool Sparse; // ftruncate to the size: NUL bytes, no disk
         ProfileLoadStatus Status;
     };
     const Case cases[] = {
-        {"10 MB of short lines", 10, false, 64, 3.0, ProfileLoadStatus::Loaded},
-        {"1 GB of NUL bytes", 1024, true, 256, 3.0, ProfileLoadStatus::Unreadable},
+        {"a file of the limit's size", MaxProfileFileBytes, false, ProfileLoadStatus::Loaded},
+        {"one byte more", MaxProfileFileBytes + 1, false, ProfileLoadStatus::Unreadable},
+        {"1 GB of NUL bytes", std::size_t {1024} * MiB, true, ProfileLoadStatus::Unreadable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.What);
-        if (c.Sparse && SanitizerBuild())
-            continue; // no address space limit under the sanitizer: nothing would be refused
         TemporaryDirectory directory;
         const std::string path = directory / "MERDX21.INI";
-        std::string filler;
         if (c.Sparse) {
             PutFile(path, "");
-            ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.Megabytes * MiB)), 0);
+            ASSERT_EQ(::truncate(path.c_str(), static_cast<off_t>(c.Bytes)), 0);
         } else {
-            filler = "[Filler]\n";
-            filler.reserve(c.Megabytes * MiB + 64);
-            for (int line = 0; filler.size() < c.Megabytes * MiB; ++line)
-                filler += "F" + std::to_string(line) + "=1\n";
-            PutFile(path, filler + "[Meridex 2.1x]\nZone2=139\n");
-            filler = std::string(); // the child must not count the test's own copy
+            const std::string text = FileOfSize(c.Bytes);
+            ASSERT_EQ(text.size(), c.Bytes);
+            PutFile(path, text);
         }
         struct stat before {};
         ASSERT_EQ(::stat(path.c_str(), &before), 0);
 
-        const ChildOutcome outcome = RunLimitedChild(c.AllowedMiB * MiB, [&] {
+        const ChildOutcome outcome = RunLimitedChild(16 * MiB, [&] {
             const SettingsReading reading = ReadSettingsFile(path);
             if (reading.Status != c.Status)
                 return 1;
             if (c.Status == ProfileLoadStatus::Unreadable)
                 return reading.Problem == ProfileProblem::TooLarge && reading.Settings == ReadSettings("")
                         && !WriteSettings(Changed(), path) ? 0 : 2;
-            if (reading.Settings.Zone[2] != 139 || !WriteSettings(Changed(), path))
+            if (reading.Settings != DefaultSettings() || !WriteSettings(Changed(), path))
                 return 3;
             return ReadSettings(path) == Changed() ? 0 : 4;
         });
         EXPECT_TRUE(outcome.ExitedWith(0)) << (outcome.Exited ? "exit status " : "signal ") << outcome.Status;
-        EXPECT_LT(outcome.Seconds, c.Seconds);
+        // Far above the benchmark's figure (milliseconds), for a loaded machine's flushes to disk.
+        EXPECT_LT(outcome.Seconds, 3.0);
         if (!SanitizerBuild()) {
-            EXPECT_LT(outcome.ResidentGrowthKiB, static_cast<long>((3 * c.Megabytes + 16) * 1024)) << "resident memory";
+            EXPECT_LT(outcome.ResidentGrowthKiB, 4 * 1024) << "resident memory";
         }
 
         struct stat after {};
@@ -190,9 +201,34 @@ TEST(HostileSettingsFiles, LargeFilesCostAboutTheirSizeAndAFileTooLargeToHoldIsR
             EXPECT_EQ(after.st_blocks, before.st_blocks);
         } else {
             EXPECT_TRUE(FileText(path).starts_with("[Filler]\nF0=1\nF1=1\n"));
+            EXPECT_LE(static_cast<std::size_t>(after.st_size), MaxProfileFileBytes);
         }
         EXPECT_EQ(EntryCount(directory.Path()), 1u);
     }
+}
+
+// A save never makes a file the next start would refuse: one that the written keys would take
+// past the limit is not replaced, and the settings shown are not lost to an unreadable file.
+TEST(HostileSettingsFiles, ASaveThatWouldPassTheLimitLeavesTheFileAsItWas)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory / "MERDX21.INI";
+    std::string text = "[Filler]\n";
+    while (text.size() < MaxProfileFileBytes - 100)
+        text += "F=1\n";
+    text += "[Meridex 2.1x]\nZone1=139\n";
+    ASSERT_LE(text.size(), MaxProfileFileBytes);
+    PutFile(path, text);
+
+    EXPECT_EQ(ReadSettings(path).Zone[1], 139);
+    EXPECT_FALSE(WriteSettings(Changed(), path));
+    EXPECT_EQ(FileText(path), text);
+    EXPECT_EQ(EntryCount(directory.Path()), 1u);
+    // A change that keeps the file within the limit goes through.
+    ProfileDocument document = ProfileDocument::Load(path).Document;
+    document.WriteString("Meridex 2.1x", "Zone1", "140");
+    EXPECT_TRUE(document.Save(path));
+    EXPECT_EQ(ReadSettings(path).Zone[1], 140);
 }
 
 }

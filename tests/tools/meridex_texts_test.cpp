@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -191,16 +192,16 @@ TEST_F(TextsTool, ANamedSettingsFileThatCannotBeReadIsAnError)
         std::string Why;
     };
     const Case cases[] = {
-        {missing, "No such file or directory"},
-        {folder, "it is a directory"},
-        {"/dev/null", "it is not a regular file"},
+        {missing, "does not exist."},
+        {folder, "is a directory, not a file."},
+        {"/dev/null", "is a device or pipe, not a file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.File);
         RunResult result = Run({"--settings", c.File.string(), "--at", "1993-01-01T00:05"});
         EXPECT_EQ(result.ExitStatus, 2);
         EXPECT_EQ(result.Out, "");
-        EXPECT_EQ(result.Error, "meridex-texts: --settings '" + c.File.string() + "' cannot be read: " + c.Why + "\n");
+        EXPECT_EQ(result.Error, "meridex-texts: the settings file '" + c.File.string() + "' " + c.Why + "\n");
     }
     EXPECT_FALSE(fs::exists(missing));
 }
@@ -216,7 +217,69 @@ TEST_F(TextsTool, ASettingsFileItsUserCannotReadIsAnError)
         GTEST_SKIP() << "cannot run the tool as an ordinary user here";
     EXPECT_EQ(result.ExitStatus, 2);
     EXPECT_EQ(result.Out, "");
-    EXPECT_EQ(result.Error, "meridex-texts: --settings '" + unreadable.string() + "' cannot be read: Permission denied\n");
+    EXPECT_EQ(result.Error, "meridex-texts: the settings file '" + unreadable.string() + "' cannot be read: no permission.\n");
+}
+
+// The tool loads a file as the program does: what the program refuses, it refuses with the
+// program's reason, named or as the normal-mode file, and never prints rows for it.
+TEST_F(TextsTool, RefusesWhatTheProgramRefusesWithTheProgramsReason)
+{
+    const fs::path real = Directory / "real.ini";
+    WriteFile(real, SampleSettings);
+    const bool asRoot = ::geteuid() == 0;
+    auto link = [](const fs::path& target, const fs::path& name, bool foreign) {
+        fs::create_symlink(target, name);
+        if (foreign) {
+            EXPECT_EQ(::lchown(name.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+        }
+    };
+    // Nine links in a row, the user's own.
+    fs::path chain = real;
+    for (int step = 1; step <= 9; ++step) {
+        const fs::path next = Directory / ("chain" + std::to_string(step) + ".ini");
+        link(chain, next, false);
+        chain = next;
+    }
+    const fs::path large = Directory / "large.ini";
+    WriteFile(large, "");
+    fs::resize_file(large, std::uintmax_t {1} << 30);
+    struct Case {
+        const char* What;
+        fs::path File;
+        std::string Why;
+    };
+    std::vector<Case> cases = {
+        {"nine links in a row", chain, "is behind too many links."},
+        {"a sparse 1 GB file", large, "is too large to read (over 256 KiB)."},
+    };
+    if (asRoot) {
+        link(real, Directory / "foreign.ini", true);
+        link(real, Directory / "middle-foreign.ini", true);
+        link(Directory / "middle-foreign.ini", Directory / "own-to-foreign.ini", false);
+        cases.push_back({"another user's link", Directory / "foreign.ini", "is behind a link of another user."});
+        cases.push_back({"another user's link in the middle of a chain", Directory / "own-to-foreign.ini",
+                         "is behind a link of another user."});
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        const auto start = std::chrono::steady_clock::now();
+        RunResult named = Run({"--settings", c.File.string(), "--at", "1993-01-01T00:05"});
+        EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+        EXPECT_EQ(named.ExitStatus, 2);
+        EXPECT_EQ(named.Out, "");
+        EXPECT_EQ(named.Error, "meridex-texts: the settings file '" + c.File.string() + "' " + c.Why + "\n");
+
+        // The same file as the normal-mode file.
+        fs::remove(ConfigDirectory / "MERDX21.INI");
+        fs::create_symlink(c.File, ConfigDirectory / "MERDX21.INI");
+        RunResult normal = Run({"--at", "1993-01-01T00:05"});
+        fs::remove(ConfigDirectory / "MERDX21.INI");
+        EXPECT_EQ(normal.ExitStatus, 2);
+        EXPECT_EQ(normal.Out, "");
+        EXPECT_EQ(normal.Error, "meridex-texts: the settings file '" + (ConfigDirectory / "MERDX21.INI").string() + "' " + c.Why + "\n");
+    }
+    if (!asRoot)
+        GTEST_SKIP() << "links of another user can only be made as root";
 }
 
 TEST_F(TextsTool, AcceptsEveryDateThatExists)

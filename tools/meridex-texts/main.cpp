@@ -2,8 +2,6 @@
 // settings file as the program does but never writes one. With ExactZones on in the file,
 // or with --exact, it shows the exact time zones as the window then does.
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -38,23 +36,6 @@ std::string NormalModeSettingsFile()
     constexpr int16_t normalMode = 0;
     SystemPathSource paths;
     return BuildFilePaths(normalMode, paths).IniPath;
-}
-
-// Why a named settings file cannot be read, or empty when it can.
-std::string UnreadableBecause(const std::string& path)
-{
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0)
-        return std::strerror(errno);
-    if (S_ISDIR(status.st_mode))
-        return "it is a directory";
-    if (!S_ISREG(status.st_mode))
-        return "it is not a regular file";
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return std::strerror(errno);
-    std::fclose(file);
-    return {};
 }
 
 // Writes all of the text to standard output; false, with errno set, when it could not.
@@ -96,19 +77,18 @@ int main(int argumentCount, char** arguments)
     if (options.At)
         moment = LocalInstant(*options.At);
 
-    std::string iniPath;
-    if (options.SettingsFile) {
-        iniPath = *options.SettingsFile;
-        if (std::string why = UnreadableBecause(iniPath); !why.empty()) {
-            std::fprintf(stderr, "meridex-texts: --settings '%s' cannot be read: %s\n", iniPath.c_str(), why.c_str());
-            return BadArguments;
-        }
-    } else {
-        iniPath = NormalModeSettingsFile();
+    // The file is read as the program reads it, and refused where the program refuses it, for
+    // the same reason. A named file must be there; without --settings, no normal-mode file yet
+    // gives what the program would write on its first start at that moment.
+    const std::string iniPath = options.SettingsFile ? *options.SettingsFile : NormalModeSettingsFile();
+    const SettingsReading reading = ReadSettingsFile(iniPath);
+    if (reading.Status == ProfileLoadStatus::Unreadable || (options.SettingsFile && reading.Status == ProfileLoadStatus::Missing)) {
+        const std::string why = reading.Status == ProfileLoadStatus::Missing ? "does not exist." : UnreadableSettingsReason(reading.Problem);
+        std::fprintf(stderr, "meridex-texts: the settings file '%s' %s\n", iniPath.c_str(), why.c_str());
+        return BadArguments;
     }
-    // No normal-mode file yet: what the program would write on its first start at that moment.
-    const SettingsRecord settings = FileExists(iniPath) ? ReadSettings(iniPath)
-                                                        : DefaultSettings(LocalZoneAt(moment.value_or(clockMoment)));
+    const SettingsRecord settings = reading.Status == ProfileLoadStatus::Loaded ? reading.Settings
+                                                                               : DefaultSettings(LocalZoneAt(moment.value_or(clockMoment)));
 
     DisplayTexts texts;
     if (options.Exact || FlagOn(settings.ExactZones)) {

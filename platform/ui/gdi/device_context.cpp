@@ -209,6 +209,36 @@ bool LineTo(HDC dc, int16_t x, int16_t y)
     return true;
 }
 
+bool ExtTextOut(HDC dc, int16_t x, int16_t y, uint16_t options, const RECT* rect, std::string_view text)
+{
+    if (!(options & ETO_CLIPPED) || !rect || !Usable(dc))
+        return TextOut(dc, x, y, text);
+    const GdiObject* font = Selected(dc->Font, GdiKind::Font);
+    if (!font || text.empty())
+        return TextOut(dc, x, y, text);
+    // A text whose cell lies across the box's width is drawn as TextOut draws it (the font
+    // keeps the widths of texts it drew lately, so this costs no shaping); only one that runs
+    // past the box is drawn under the box's clip.
+    const int width = TextWidth(*font, FromWindowsText(text));
+    int left = x;
+    if ((dc->TextAlign & TA_CENTER) == TA_CENTER)
+        left = x - width / 2;
+    else if (dc->TextAlign & TA_RIGHT)
+        left = x - width;
+    if (left >= rect->left && left + width <= rect->right)
+        return TextOut(dc, x, y, text);
+    // The box narrows the context's clip for this one text; every way TextOut draws honours it.
+    const QRect box(rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top);
+    std::optional<QRegion> previous = dc->Clip;
+    dc->Clip = previous ? previous->intersected(box) : QRegion(box);
+    const bool drawn = TextOut(dc, x, y, text);
+    dc->Clip = std::move(previous);
+    // A window context outside painting shows what it changed: at most the box.
+    if (!dc->Clip)
+        dc->Drawn += box;
+    return drawn;
+}
+
 POINT GetTextExtent(HDC dc, std::string_view text)
 {
     const GdiObject* font = dc ? Selected(dc->Font, GdiKind::Font) : nullptr;

@@ -19,6 +19,9 @@ constexpr uint16_t TA_TOP = 0;
 constexpr uint16_t TA_RIGHT = 2;
 constexpr uint16_t TA_CENTER = 6;
 
+// ExtTextOut's options.
+constexpr uint16_t ETO_CLIPPED = 4;
+
 constexpr uint32_t SRCCOPY = 0x00CC0020;
 constexpr uint32_t PATCOPY = 0x00F00021;
 
@@ -57,6 +60,10 @@ bool LineTo(HDC dc, int16_t x, int16_t y);
 // Draws the text with its cell top at y; TA_LEFT starts it at x, TA_RIGHT ends it at x.
 // Windows ANSI (Latin-1) bytes. An opaque background fills the text cell with the back colour.
 bool TextOut(HDC dc, int16_t x, int16_t y, std::string_view text);
+// TextOut, and with ETO_CLIPPED in `options` nothing of the text falls outside `rect` (right
+// and bottom exclusive): a text longer than its box is cut at the box's edge.
+//   ExtTextOut(dc, 6, 2, ETO_CLIPPED, &box, name)   // draws name, never outside box
+bool ExtTextOut(HDC dc, int16_t x, int16_t y, uint16_t options, const RECT* rect, std::string_view text);
 // The width and height of the text in the selected font.
 POINT GetTextExtent(HDC dc, std::string_view text);
 

@@ -32,7 +32,8 @@ QString ProblemExplanation(const std::string& path, const HelpFileError& error)
         what = QStringLiteral("The help file %1 in %2 could not be read (%3).").arg(name, where, detail);
         break;
     case HelpFileProblem::TooLarge:
-        what = QStringLiteral("The help file %1 in %2 is far larger than any help file and was not read (%3).").arg(name, where, detail);
+        what = QStringLiteral("The help file %1 in %2 was not read: it is larger than the %3 MiB (%4 bytes) a help file may have.")
+                   .arg(name, where, QString::number(MaxHelpFileBytes >> 20), QString::number(MaxHelpFileBytes));
         break;
     case HelpFileProblem::Empty:
         what = QStringLiteral("The help file %1 in %2 is empty.").arg(name, where);
@@ -181,7 +182,10 @@ void HelpViewer::Render()
 {
     const HelpTopic* topic = File->FindTopic(History[Position]);
     // The title says which topic is on show, as a window list and a screen reader read it.
-    setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromStdString(topic->Title), QString::fromStdString(File->Title)));
+    // A title is one line of the file, which may be far longer than any title bar.
+    constexpr qsizetype TitleCharacters = 200;
+    setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromStdString(topic->Title).left(TitleCharacters),
+                                                 QString::fromStdString(File->Title).left(TitleCharacters)));
     Page->setHtml(TopicPage(*topic, Note));
     UpdateButtons();
 }

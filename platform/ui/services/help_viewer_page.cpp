@@ -1,19 +1,81 @@
 #include "platform/ui/help_viewer_page.h"
 
+const char* const TopicTooLongNote = "This topic is too long to show whole; the rest of it is left out.";
+
 namespace {
 
 constexpr auto LinkScheme = "topic";
 
-QString Escaped(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+// The text cut to at most `room` bytes, never inside a UTF-8 character.
+std::string_view CutUtf8(std::string_view text, std::size_t room)
+{
+    if (text.size() <= room)
+        return text;
+    std::size_t cut = room;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    return text.substr(0, cut);
+}
 
-QString SpansHtml(const HelpBlock& block)
+// A word longer than MaxPageWordCharacters gets a zero-width space after every that many
+// characters: the page may break the line there. Laying out one very long word costs far more
+// than its length in words would.
+QString Breakable(const QString& text)
+{
+    QString broken;
+    broken.reserve(text.size());
+    std::size_t run = 0;
+    for (QChar c : text) {
+        run = c.isSpace() ? 0 : run + 1;
+        if (run > MaxPageWordCharacters) {
+            broken += QChar(0x200B);
+            run = 1;
+        }
+        broken += c;
+    }
+    return broken;
+}
+
+// What a page may still show; each text taken from it is cut to what is left.
+class PageBudget {
+public:
+    // The part of `text` that fits, as HTML; Exhausted() once anything had to be left out.
+    QString Take(const std::string& text)
+    {
+        const std::string_view shown = CutUtf8(text, Characters);
+        if (shown.size() < text.size())
+            Cut = true;
+        Characters -= shown.size();
+        return Breakable(QString::fromUtf8(shown.data(), static_cast<qsizetype>(shown.size()))).toHtmlEscaped();
+    }
+    // Room for one more block; false (and Exhausted) when there is none.
+    bool TakeBlock()
+    {
+        if (Blocks == 0 || Characters == 0) {
+            Cut = true;
+            return false;
+        }
+        --Blocks;
+        return true;
+    }
+    bool Exhausted() const { return Cut; }
+
+private:
+    std::size_t Characters = MaxPageCharacters;
+    std::size_t Blocks = MaxPageBlocks;
+    bool Cut = false;
+};
+
+QString SpansHtml(const HelpBlock& block, PageBudget& budget)
 {
     QString html;
     for (const HelpSpan& span : block.Spans) {
+        if (budget.Exhausted())
+            break;
         if (span.Kind == HelpSpanKind::Link)
-            html += QStringLiteral("<a href=\"%1\">%2</a>").arg(HelpLinkUrl(span.Target).toString().toHtmlEscaped(), Escaped(span.Text));
+            html += QStringLiteral("<a href=\"%1\">%2</a>").arg(HelpLinkUrl(span.Target).toString().toHtmlEscaped(), budget.Take(span.Text));
         else
-            html += Escaped(span.Text);
+            html += budget.Take(span.Text);
     }
     return html;
 }
@@ -22,7 +84,9 @@ QString SpansHtml(const HelpBlock& block)
 
 QString TopicPage(const HelpTopic& topic, const QString& note)
 {
-    QString html = QStringLiteral("<html><body><h2>%1</h2>").arg(Escaped(topic.Title));
+    // The title is one line of the file, which may be megabytes long: it counts as page text.
+    PageBudget budget;
+    QString html = QStringLiteral("<html><body><h2>%1</h2>").arg(budget.Take(topic.Title));
     if (!note.isEmpty())
         html += QStringLiteral("<p><i>%1</i></p>").arg(note.toHtmlEscaped());
 
@@ -38,6 +102,8 @@ QString TopicPage(const HelpTopic& topic, const QString& note)
         run = Run::None;
     };
     for (const HelpBlock& block : topic.Blocks) {
+        if (budget.Exhausted() || !budget.TakeBlock())
+            break;
         const Run blockRun = block.Kind == HelpBlockKind::ListItem ? Run::List
             : block.Kind == HelpBlockKind::QuoteLine              ? Run::Quote
                                                                   : Run::None;
@@ -46,27 +112,29 @@ QString TopicPage(const HelpTopic& topic, const QString& note)
             closeRun();
         switch (block.Kind) {
         case HelpBlockKind::Paragraph:
-            html += QStringLiteral("<p>%1</p>").arg(SpansHtml(block));
+            html += QStringLiteral("<p>%1</p>").arg(SpansHtml(block, budget));
             break;
         case HelpBlockKind::Heading:
-            html += QStringLiteral("<h3>%1</h3>").arg(SpansHtml(block));
+            html += QStringLiteral("<h3>%1</h3>").arg(SpansHtml(block, budget));
             break;
         case HelpBlockKind::ListItem:
             if (!continuesRun)
                 html += QStringLiteral("<ul>");
-            html += QStringLiteral("<li>%1</li>").arg(SpansHtml(block));
+            html += QStringLiteral("<li>%1</li>").arg(SpansHtml(block, budget));
             break;
         case HelpBlockKind::QuoteLine:
             if (continuesRun)
                 html += QStringLiteral("<br/>");
             else
                 html += QStringLiteral("<p style=\"white-space: pre-wrap; margin-left: 24px;\">");
-            html += SpansHtml(block);
+            html += SpansHtml(block, budget);
             break;
         }
         run = blockRun;
     }
     closeRun();
+    if (budget.Exhausted() || topic.BlocksLeftOut > 0)
+        html += QStringLiteral("<p><i>%1</i></p>").arg(QString::fromLatin1(TopicTooLongNote).toHtmlEscaped());
     return html + QStringLiteral("</body></html>");
 }
 

@@ -176,8 +176,12 @@ TEST(RefusalForTimeServiceError, SaysWhyInPlainWords)
         { "org.freedesktop.DBus.Error.ServiceUnknown", "The name is not activatable", ClockRefusal::ServiceAbsent,
             NoService },
         { "org.freedesktop.DBus.Error.Spawn.ServiceNotFound", "", ClockRefusal::ServiceAbsent, NoService },
-        { "org.freedesktop.DBus.Error.Disconnected", "Not connected to D-Bus server", ClockRefusal::ServiceAbsent,
-            NoService },
+        { "org.freedesktop.DBus.Error.NameHasNoOwner", "", ClockRefusal::ServiceAbsent, NoService },
+        // No bus to ask, or the bus gone during the call: that says nothing of the service, and
+        // clock_settime would pass whatever policy it has.
+        { "org.freedesktop.DBus.Error.Disconnected", "Not connected to D-Bus server", ClockRefusal::BusUnreachable,
+            Final },
+        { "org.freedesktop.DBus.Error.NoServer", "Failed to connect to socket", ClockRefusal::BusUnreachable, Final },
         // Installed but failing to start, or some other owner without the object: its word stands.
         { "org.freedesktop.DBus.Error.Spawn.ChildExited", "", ClockRefusal::ServiceAbsent, Final },
         { "org.freedesktop.DBus.Error.UnknownObject", "", ClockRefusal::ServiceAbsent, Final },
@@ -267,6 +271,45 @@ TEST(FallbackClockSetter, PassesOnALateAnswerOnce)
     EXPECT_EQ(posix.Calls, (std::vector<FakeClockSetter::Call> { { 9, 15 } }));
     EXPECT_FALSE(service.AnswerNow());
     EXPECT_EQ(answers, 1);
+}
+
+}
+
+namespace {
+
+// The program's chain as it is put together, over the service's answer as the bus gives it and
+// a stand-in for clock_settime: only the bus saying that no time service exists lets the other
+// way be tried.
+TEST(FallbackClockSetter, OverTheTimeServiceFallsBackOnlyWhenTheBusSaysThereIsNoService)
+{
+    TimeZoneGuard zone("UTC0");
+    struct Case {
+        const char* ErrorName;
+        bool PosixTried;
+        std::string_view Reason; // when not tried
+    };
+    const Case cases[] = {
+        { "org.freedesktop.DBus.Error.ServiceUnknown", true, "" },
+        { "org.freedesktop.DBus.Error.Spawn.ServiceNotFound", true, "" },
+        { "org.freedesktop.DBus.Error.NoServer", false, ClockRefusal::BusUnreachable },
+        { "org.freedesktop.DBus.Error.Disconnected", false, ClockRefusal::BusUnreachable },
+        { "org.freedesktop.DBus.Error.Spawn.ChildExited", false, ClockRefusal::ServiceAbsent },
+        { "org.freedesktop.DBus.Error.NoReply", false, ClockRefusal::ServiceSilent },
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.ErrorName);
+        TimeServiceClockSetter service(
+            [&](int64_t, TimeServiceReplyTo reply) {
+                reply({ .Succeeded = false, .ErrorName = row.ErrorName, .ErrorMessage = "said by the bus" });
+            },
+            [] { return UtcMoment(1993, 1, 1, 12, 0); });
+        FakeClockSetter posix;
+        FallbackClockSetter chain(service, posix);
+        const ClockSetOutcome outcome = AnsweredAtOnce(chain, 7, 45);
+        EXPECT_EQ(posix.Calls.size(), row.PosixTried ? 1u : 0u);
+        EXPECT_EQ(outcome.Succeeded, row.PosixTried);
+        EXPECT_EQ(outcome.Reason, row.Reason);
+    }
 }
 
 }

@@ -322,3 +322,31 @@ TEST(TopicsUnreachableFromContents, FollowsChainsOfLinksAndNamesTheOrphans)
     ASSERT_TRUE(result.Succeeded()) << result.Error.Detail;
     EXPECT_EQ(TopicsUnreachableFromContents(*result.File), (std::vector<std::string> { "orphan", "island" }));
 }
+
+namespace {
+
+// A topic keeps at most MaxTopicBlocks blocks and counts the rest; what it does not keep is
+// still held to the grammar, so a broken link past the bound fails the file as anywhere else.
+TEST(ParseHelpText, ATopicKeepsItsFirstBlocksUpToTheBoundAndCountsTheRest)
+{
+    std::string text = "MERIDEX HELP 1\n@title T\n@topic 1 contents C\n";
+    for (std::size_t block = 0; block < MaxTopicBlocks + 5; ++block)
+        text += "p" + std::to_string(block) + " [[second]]\n\n";
+    text += "@topic 2 second S\nback to [[contents]]\n";
+    const HelpFileResult result = ParseHelpText(text);
+    ASSERT_TRUE(result.Succeeded()) << result.Error.Detail;
+    const HelpTopic& contents = result.File->Contents();
+    ASSERT_EQ(contents.Blocks.size(), MaxTopicBlocks);
+    EXPECT_EQ(contents.BlocksLeftOut, 5u);
+    EXPECT_EQ(contents.Blocks.back().Spans.front().Text, "p" + std::to_string(MaxTopicBlocks - 1) + " ");
+    EXPECT_EQ(result.File->Topics[1].Blocks.size(), 1u);
+    EXPECT_EQ(result.File->Topics[1].BlocksLeftOut, 0u);
+
+    std::string brokenLate = text;
+    brokenLate.insert(brokenLate.find("@topic 2"), "[[gone]]\n");
+    const HelpFileResult late = ParseHelpText(brokenLate);
+    ASSERT_FALSE(late.Succeeded());
+    EXPECT_NE(late.Error.Detail.find("gone"), std::string::npos) << late.Error.Detail;
+}
+
+}

@@ -82,8 +82,12 @@ TEST(SystemPathSource, WithoutHomeThePasswordEntryIsUsed)
         GTEST_SKIP() << "this user has no password entry with a home directory";
     std::string home = entry->pw_dir;
     EnvironmentGuard configHome("XDG_CONFIG_HOME", std::nullopt);
-    EnvironmentGuard unsetHome("HOME", std::nullopt);
-    EXPECT_EQ(SystemPathSource().ConfigDirectory(), (home == "/" ? "" : home) + "/.config");
+    // A relative HOME would be taken from the working folder: it counts as no HOME.
+    for (const std::optional<std::string>& given : {std::optional<std::string>(), std::optional<std::string>("relative"),
+                                                    std::optional<std::string>("./home/ann"), std::optional<std::string>("")}) {
+        EnvironmentGuard unsetHome("HOME", given);
+        EXPECT_EQ(SystemPathSource().ConfigDirectory(), (home == "/" ? "" : home) + "/.config") << given.value_or("(unset)");
+    }
 }
 
 TEST(SystemPathSource, WithoutHomeAndWithoutAPasswordEntryThereIsNoConfigDirectory)
@@ -94,13 +98,15 @@ TEST(SystemPathSource, WithoutHomeAndWithoutAPasswordEntryThereIsNoConfigDirecto
     while (::getpwuid(stranger))
         ++stranger;
     EnvironmentGuard configHome("XDG_CONFIG_HOME", std::nullopt);
-    EnvironmentGuard unsetHome("HOME", std::nullopt);
-    const ChildOutcome outcome = RunLimitedChild(256u << 20, [stranger] {
-        if (::setuid(stranger) != 0)
-            return 2;
-        return SystemPathSource().ConfigDirectory().empty() ? 0 : 1;
-    });
-    EXPECT_TRUE(outcome.ExitedWith(0)) << "status " << outcome.Status;
+    for (const std::optional<std::string>& given : {std::optional<std::string>(), std::optional<std::string>("relative")}) {
+        EnvironmentGuard unsetHome("HOME", given);
+        const ChildOutcome outcome = RunLimitedChild(256u << 20, [stranger] {
+            if (::setuid(stranger) != 0)
+                return 2;
+            return SystemPathSource().ConfigDirectory().empty() ? 0 : 1;
+        });
+        EXPECT_TRUE(outcome.ExitedWith(0)) << given.value_or("(unset)") << ": status " << outcome.Status;
+    }
 }
 
 TEST(CreateDirectories, CreatesEveryMissingParentPrivately)

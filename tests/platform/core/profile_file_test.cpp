@@ -397,6 +397,138 @@ TEST(ProfileFile, AnotherUserSwappingALinkAndAFileNeverGetsASaveOutsideTheFolder
     EXPECT_GT(saves, 0) << "no save went through between the swaps";
 }
 
+// Makes a symbolic link as the other user, in a child that has become that user, as a second
+// user of the machine would.
+void LinkAsOtherUser(const std::string& target, const std::string& link)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
+            ::_exit(2);
+        ::_exit(::symlink(target.c_str(), link.c_str()) == 0 ? 0 : 3);
+    }
+    ASSERT_GT(child, 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second user could not make its link";
+    struct stat made {};
+    ASSERT_EQ(::lstat(link.c_str(), &made), 0);
+    ASSERT_EQ(made.st_uid, OtherUser);
+}
+
+// In a sticky folder that everyone may write, a second user has put a link "d" to a folder of
+// the first user's. Whether the path names d as a folder on the way, or the first user's own
+// link points through it, no load reads and no save reaches the folder d points to.
+TEST(ProfileFile, ALinkOfAnotherUserOnTheWayToTheFileIsNeverFollowed)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a second user needs root to become it";
+    TemporaryDirectory directory;
+    ::chmod(directory.Path().c_str(), 0755);
+    const std::string sticky = directory / "sticky";
+    const std::string elsewhere = directory / "elsewhere";
+    std::filesystem::create_directories(sticky);
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(directory / "cfg");
+    ::chmod(sticky.c_str(), 01777);
+    const std::string victimText = "[S]\nk=1\n";
+    PutFile(elsewhere + "/MERDX21.INI", victimText);
+    LinkAsOtherUser(elsewhere, sticky + "/d");
+    // The user's own link, through the other user's.
+    std::filesystem::create_symlink("../sticky/d/MERDX21.INI", directory / "cfg/MERDX21.INI");
+    std::filesystem::create_symlink(sticky + "/d/MERDX21.INI", directory / "cfg/ABSOLUTE.INI");
+    // The user's own folder link, and one more behind it: followed.
+    std::filesystem::create_directory_symlink(elsewhere, directory / "mine");
+    std::filesystem::create_directory_symlink(directory / "mine", directory / "cfg/mine");
+
+    struct Case {
+        const char* What;
+        std::string Path;
+        ProfileLoadStatus Status;
+        ProfileProblem Problem;
+    };
+    const Case cases[] = {
+        {"the other user's link as a folder of the path", sticky + "/d/MERDX21.INI", ProfileLoadStatus::Unreadable,
+         ProfileProblem::ForeignLink},
+        {"the user's own link through it, relative", directory / "cfg/MERDX21.INI", ProfileLoadStatus::Unreadable,
+         ProfileProblem::ForeignLink},
+        {"the user's own link through it, absolute", directory / "cfg/ABSOLUTE.INI", ProfileLoadStatus::Unreadable,
+         ProfileProblem::ForeignLink},
+        {"a new file behind the other user's link", sticky + "/d/NEW.INI", ProfileLoadStatus::Unreadable,
+         ProfileProblem::ForeignLink},
+        {"the user's own folder links", directory / "cfg/mine/MERDX21.INI", ProfileLoadStatus::Loaded, ProfileProblem::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        ProfileLoadResult loaded = ProfileDocument::Load(c.Path);
+        EXPECT_EQ(loaded.Status, c.Status);
+        EXPECT_EQ(loaded.Problem, c.Problem);
+        for (bool fromLoad : {true, false}) {
+            ProfileDocument document = fromLoad ? loaded.Document : ProfileDocument::Parse(victimText);
+            document.WriteString("S", "k", "2");
+            EXPECT_EQ(document.Save(c.Path), c.Status == ProfileLoadStatus::Loaded) << (fromLoad ? "loaded" : "fresh");
+        }
+        if (c.Status == ProfileLoadStatus::Loaded) {
+            EXPECT_EQ(FileText(elsewhere + "/MERDX21.INI"), "[S]\nk=2\n");
+            PutFile(elsewhere + "/MERDX21.INI", victimText);
+        }
+        EXPECT_EQ(FileText(elsewhere + "/MERDX21.INI"), victimText);
+        EXPECT_EQ(EntryCount(elsewhere), 1u) << "a file was added behind the other user's link";
+    }
+    // Root's links are the machine owner's: another user follows them too.
+    UnprivilegedProcess otherUser;
+    ASSERT_TRUE(otherUser.Acting());
+    EXPECT_EQ(ProfileDocument::Load(directory / "cfg/mine/MERDX21.INI").Status, ProfileLoadStatus::Loaded);
+}
+
+// Links are counted on the whole path, folders and file alike: eight are followed, a ninth
+// is too many (and a loop never ends otherwise).
+TEST(ProfileFile, EightLinksOnThePathAreFollowedAndANinthIsTooMany)
+{
+    TemporaryDirectory directory;
+    std::filesystem::create_directories(directory / "real");
+    PutFile(directory / "real/a.ini", "[S]\nk=1\n");
+    // Folder links f1 -> real, f2 -> f1, ...; file links l1 -> f<n>/a.ini, l2 -> l1, ...
+    auto chain = [&](int folderLinks, int fileLinks) {
+        const std::string name = "chain" + std::to_string(folderLinks) + "-" + std::to_string(fileLinks);
+        std::filesystem::create_directories(directory / name);
+        std::string folder = directory / "real";
+        for (int link = 1; link <= folderLinks; ++link) {
+            const std::string next = directory / (name + "/f" + std::to_string(link));
+            std::filesystem::create_directory_symlink(folder, next);
+            folder = next;
+        }
+        std::string file = folder + "/a.ini";
+        for (int link = 1; link <= fileLinks; ++link) {
+            const std::string next = directory / (name + "/l" + std::to_string(link) + ".ini");
+            std::filesystem::create_symlink(file, next);
+            file = next;
+        }
+        return file;
+    };
+    struct Case {
+        int FolderLinks;
+        int FileLinks;
+        ProfileLoadStatus Status;
+    };
+    const Case cases[] = {
+        {0, 8, ProfileLoadStatus::Loaded},
+        {0, 9, ProfileLoadStatus::Unreadable},
+        {8, 0, ProfileLoadStatus::Loaded},
+        {9, 0, ProfileLoadStatus::Unreadable},
+        {4, 4, ProfileLoadStatus::Loaded},
+        {4, 5, ProfileLoadStatus::Unreadable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.FolderLinks) + " folder links, " + std::to_string(c.FileLinks) + " file links");
+        const std::string path = chain(c.FolderLinks, c.FileLinks);
+        ProfileLoadResult loaded = ProfileDocument::Load(path);
+        EXPECT_EQ(loaded.Status, c.Status);
+        EXPECT_EQ(loaded.Problem, c.Status == ProfileLoadStatus::Loaded ? ProfileProblem::None : ProfileProblem::TooManyLinks);
+        EXPECT_EQ(loaded.Document.ReadInt("S", "k", 0), c.Status == ProfileLoadStatus::Loaded ? 1 : 0);
+    }
+}
+
 TEST(ProfileFile, ASaveAsRootKeepsTheFilesOwnerGroupAndMode)
 {
     if (::geteuid() != 0)

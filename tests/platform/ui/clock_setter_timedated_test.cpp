@@ -184,4 +184,36 @@ TEST_F(TimedatedTest, ASetterGoneBeforeTheAnswerNeverCallsBack)
     QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
 }
 
+// Last in this file: it stops the suite's bus. A bus that goes away while the call waits
+// drops the call; that says nothing of the time service, so it is a refusal, and a later call
+// over the lost bus is refused at once in the same words.
+TEST_F(TimedatedTest, ABusThatDropsTheCallIsARefusalInPlainWords)
+{
+    QDBusConnection service = ServiceConnection();
+    Service.Calls.clear();
+    TimedatedClockSetter setter;
+    std::optional<ClockSetOutcome> outcome;
+    setter.SetLocalTime(7, 45, [&outcome](const ClockSetOutcome& answered) { outcome = answered; });
+    RunFor(200);
+    ASSERT_EQ(Service.Calls.size(), 1u);
+    ASSERT_FALSE(outcome);
+
+    delete Bus;
+    Bus = nullptr;
+    for (int waited = 0; !outcome && waited < 5000; waited += 50)
+        RunFor(50);
+    ASSERT_TRUE(outcome) << "no answer after the bus went away";
+    EXPECT_FALSE(outcome->Succeeded);
+    EXPECT_EQ(outcome->Reason, ClockRefusal::BusUnreachable);
+    EXPECT_EQ(outcome->Refusal, ClockRefusalKind::Final) << "clock_settime may not be tried instead";
+
+    std::optional<ClockSetOutcome> again;
+    setter.SetLocalTime(7, 45, [&again](const ClockSetOutcome& answered) { again = answered; });
+    RunFor(100);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->Reason, ClockRefusal::BusUnreachable);
+    EXPECT_EQ(again->Refusal, ClockRefusalKind::Final);
+    QDBusConnection::disconnectFromBus(QStringLiteral("stand-in"));
+}
+
 }

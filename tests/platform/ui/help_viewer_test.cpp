@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+
+#include "doubles/hostile_help_files.h"
 
 namespace {
 
@@ -216,7 +219,7 @@ protected:
 TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
 {
     // What is in the help file's place besides a file with Contents.
-    enum class Other { Nothing, Pipe, EndlessDevice, HugeFile };
+    enum class Other { Nothing, Pipe, EndlessDevice, HugeFile, OneByteTooMany };
     struct Case {
         std::optional<std::string_view> Contents; // none: Instead
         QString Message;
@@ -229,7 +232,8 @@ TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
         // Neither may hold the window: a pipe nobody writes to, a device that never ends.
         { std::nullopt, "could not be read (" + QString::fromStdString((Directory.Path / HelpFileName).string()) + " is a device or a pipe, not a file)", Other::Pipe },
         { std::nullopt, "is a device or a pipe, not a file", Other::EndlessDevice },
-        { std::nullopt, "is far larger than any help file and was not read (", Other::HugeFile },
+        { std::nullopt, "was not read: it is larger than the 4 MiB (4194304 bytes) a help file may have.", Other::HugeFile },
+        { std::nullopt, "was not read: it is larger than the 4 MiB (4194304 bytes) a help file may have.", Other::OneByteTooMany },
     };
     for (const Case& test : cases) {
         const std::filesystem::path file = Directory.Path / HelpFileName;
@@ -245,6 +249,10 @@ TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
             Directory.Write(HelpFileName, "MERIDEX HELP 1\n");
             std::filesystem::resize_file(file, 64u << 20);
         }
+        if (test.Instead == Other::OneByteTooMany) {
+            Directory.Write(HelpFileName, "MERIDEX HELP 1\n");
+            std::filesystem::resize_file(file, MaxHelpFileBytes + 1);
+        }
         EXPECT_FALSE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101)) << test.Message.toStdString();
         EXPECT_TRUE(Viewer().isVisible());
         EXPECT_TRUE(Viewer().PageText().startsWith("Help is not available")) << Viewer().PageText().toStdString();
@@ -257,6 +265,58 @@ TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
     std::filesystem::copy_file(BuildDirectory() / HelpFileName, Directory.Path / HelpFileName, std::filesystem::copy_options::overwrite_existing);
     EXPECT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101));
     EXPECT_EQ(Viewer().CurrentTopicId(), "configuration");
+}
+
+// Help files within the size limit whose one topic once took minutes to lay out
+// (tests/doubles/hostile_help_files.h), generated here. The page shows the topic up to its
+// bounds and then says that the rest is left out.
+class HostileHelpFileTest : public HelpEngineTest {
+protected:
+    HostileHelpFileTest()
+        : HelpEngineTest(Directory.Path)
+    {
+    }
+    static inline TemporaryDirectory Directory;
+};
+
+TEST_F(HostileHelpFileTest, AHugeTopicIsShownUpToThePagesBoundsAndSaysSo)
+{
+    for (std::string_view kind : HostileHelpKinds) {
+        SCOPED_TRACE(kind);
+        const std::string text = HostileHelpFile(kind);
+        ASSERT_LE(text.size(), MaxHelpFileBytes);
+        ASSERT_GT(text.size(), MaxHelpFileBytes - 100);
+        Directory.Write(HelpFileName, text);
+        Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Quit, 0);
+
+        ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+        EXPECT_EQ(Viewer().CurrentTopicId(), "contents");
+        const QString page = Viewer().PageText();
+        EXPECT_TRUE(page.trimmed().endsWith(QString::fromLatin1(TopicTooLongNote))) << page.right(200).toStdString();
+        EXPECT_LT(static_cast<std::size_t>(page.size()), 2 * MaxPageCharacters + 1000);
+        const QTextBrowser* browser = Child<QTextBrowser>();
+        ASSERT_NE(browser, nullptr);
+        EXPECT_LT(static_cast<std::size_t>(browser->document()->blockCount()), MaxPageBlocks + 10);
+        EXPECT_LT(Viewer().windowTitle().size(), 500);
+    }
+}
+
+// The bounds are far from any topic of the program's own help: every one is shown whole.
+TEST_F(HelpEngineTest, EveryTopicOfTheProgramsHelpIsShownWhole)
+{
+    const HelpFileResult file = ReadHelpFile((BuildDirectory() / HelpFileName).string());
+    ASSERT_TRUE(file.Succeeded());
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
+    for (const HelpTopic& topic : file.File->Topics) {
+        SCOPED_TRACE(topic.Id);
+        Viewer().OpenTopic(topic.Id);
+        EXPECT_EQ(Viewer().CurrentTopicId(), topic.Id);
+        const QString page = Viewer().PageText().simplified();
+        EXPECT_FALSE(page.contains(QString::fromLatin1(TopicTooLongNote)));
+        for (const HelpBlock& block : topic.Blocks)
+            for (const HelpSpan& span : block.Spans)
+                EXPECT_TRUE(page.contains(QString::fromStdString(span.Text).simplified())) << span.Text;
+    }
 }
 
 TEST(HelpFilePath, LooksBesideTheExecutableUnlessGivenAnAbsolutePath)

@@ -8,14 +8,25 @@
 #include <QString>
 #include <QUrl>
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 #include "platform/core/help_file.h"
 
+// What one page shows at most: far more than any topic of the program's help (the largest is
+// about 5 KB of text in about 40 blocks), and little enough that the page is laid out in a few
+// tens of milliseconds, whatever the file holds (one word of megabytes, a million quoted lines,
+// a list of a quarter of a million items). A topic past either is cut there, and a last line
+// says so (TopicTooLongNote).
+inline constexpr std::size_t MaxPageCharacters = 40'000; // bytes of text, links' words included
+inline constexpr std::size_t MaxPageBlocks = 1'000;      // paragraphs, headings, items, quoted lines
+inline constexpr std::size_t MaxPageWordCharacters = 200; // longer runs without a blank are broken
+extern const char* const TopicTooLongNote;
+
 // The topic's title as the page heading, then the note (when not empty) in italics, then its
 // blocks: paragraphs, headings, consecutive list items as one list, and consecutive quoted
-// lines as one block with their spacing kept.
+// lines as one block with their spacing kept; within the bounds above.
 QString TopicPage(const HelpTopic& topic, const QString& note);
 
 // A page that says why no help can be shown.

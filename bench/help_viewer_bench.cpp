@@ -1,0 +1,96 @@
+// meridex-bench-help: how long the help viewer holds the program's one thread to show a topic,
+// in process on Qt's offscreen platform. Each figure is one whole request as the main window
+// makes it (the file read and parsed, the page made, laid out to its end and painted) in a new
+// viewer: nothing else runs on the thread meanwhile, so it is the longest the window's ticking
+// can be held up by help.
+//
+//   ShowHelpTopic/<n>   n = 0: the program's own contents page (MERDX21.HLP beside the
+//                       benchmark's build); 1.. : the hostile files of
+//                       tests/doubles/hostile_help_files.h, each just under MaxHelpFileBytes.
+
+#include <QApplication>
+#include <QTextBrowser>
+#include <QTextDocument>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "doubles/hostile_help_files.h"
+#include "platform/ui/help_viewer.h"
+
+namespace {
+
+std::string BuildDirectory()
+{
+    const char* directory = std::getenv("MERIDEX_BUILD_DIR");
+    return directory != nullptr && *directory != '\0' ? directory : ".";
+}
+
+class ScratchFile {
+public:
+    explicit ScratchFile(const std::string& text)
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "help-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr)
+            return;
+        Directory = pattern;
+        Path = Directory + "/" + std::string(HelpFileName);
+        std::ofstream(Path, std::ios::binary) << text;
+    }
+    ~ScratchFile()
+    {
+        std::error_code ignored;
+        if (!Directory.empty())
+            std::filesystem::remove_all(Directory, ignored);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+
+    std::string Directory;
+    std::string Path;
+};
+
+void ShowHelpTopic(benchmark::State& state)
+{
+    const auto kind = static_cast<std::size_t>(state.range(0));
+    std::optional<ScratchFile> hostile;
+    std::string path = BuildDirectory() + "/" + std::string(HelpFileName);
+    if (kind > 0) {
+        hostile.emplace(HostileHelpFile(HostileHelpKinds[kind - 1]));
+        path = hostile->Path;
+    }
+    state.SetLabel(kind == 0 ? "the program's contents" : std::string(HostileHelpKinds[kind - 1]));
+    for (auto _ : state) {
+        HelpViewer viewer(path);
+        if (!viewer.ShowContents()) {
+            state.SkipWithError(("the help file could not be shown: " + path).c_str());
+            return;
+        }
+        viewer.show();
+        // The whole page laid out and painted, not only what the first screen needs.
+        for (QTextBrowser* page : viewer.findChildren<QTextBrowser*>())
+            benchmark::DoNotOptimize(page->document()->size());
+        benchmark::DoNotOptimize(viewer.grab());
+        state.counters["PageCharacters"] = static_cast<double>(viewer.PageText().size());
+    }
+}
+BENCHMARK(ShowHelpTopic)->DenseRange(0, static_cast<int>(HostileHelpKinds.size()))->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
