@@ -47,6 +47,7 @@ ScopedServices::ScopedServices(const SystemServices& replacements)
     ReplaceIfGiven(services.Help, replacements.Help);
     ReplaceIfGiven(services.Beep, replacements.Beep);
     ReplaceIfGiven(services.MessageBoxes, replacements.MessageBoxes);
+    ReplaceIfGiven(services.Instances, replacements.Instances);
 }
 
 ScopedServices::~ScopedServices() { Current() = Saved; }

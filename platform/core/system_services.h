@@ -120,6 +120,23 @@ public:
     virtual int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style) = 0;
 };
 
+// One clock per settings file: a second start on the file a running copy holds brings that
+// copy's window forward and ends, so two windows never overwrite each other's settings.
+enum class InstanceClaim : uint8_t {
+    Claimed,       // this run holds the file until it ends
+    HeldElsewhere, // another running copy holds it and was asked to show its window
+    Unavailable,   // no private place to meet in: the run goes on unguarded
+};
+
+class InstanceRegistry {
+public:
+    virtual ~InstanceRegistry() = default;
+    // Claims the settings file at `settingsPath` for this run. While the claim holds,
+    // `activate` is called from the event loop whenever another start on the same file asks
+    // for the window.
+    virtual InstanceClaim Claim(const std::string& settingsPath, std::function<void()> activate) = 0;
+};
+
 // The services in force. Members the running program has not installed yet are null.
 struct SystemServices {
     ClockReader* Clock = nullptr;
@@ -130,6 +147,7 @@ struct SystemServices {
     HelpEngine* Help = nullptr;
     Beeper* Beep = nullptr;
     MessageBoxPresenter* MessageBoxes = nullptr;
+    InstanceRegistry* Instances = nullptr;
 };
 
 SystemServices& Services();

@@ -166,7 +166,7 @@ TEST(MessageDialog, TheCustomNameWarningHasItsLinesTheCaptionAndBelongsToItsDial
 TEST(MessageDialog, TheAboutBoxShowsItsLinesTheFixedLabelAndTheIcon)
 {
     MainWindow main;
-    const std::string_view about[] = {"Meridex for Windows", "Version 2.1", "credit one", "credit two", "Normal Mode"};
+    const std::string_view about[] = {"Meridex for Linux", "Version 2.1", "credit one", "credit two", "Normal Mode"};
     std::vector<std::string> lines;
     QSize iconSize;
     bool labelShown = false;

@@ -9,6 +9,7 @@
 #include "platform/ui/messaging.h"
 #include "platform/ui/native_lookup.h"
 #include "platform/ui/qt_message_boxes.h"
+#include "platform/ui/single_instance.h"
 #include "platform/ui/system_screen.h"
 
 struct InstalledSystemServices::Parts {
@@ -20,6 +21,7 @@ struct InstalledSystemServices::Parts {
     ViewerHelpEngine Help {&FrameWidgetOf};
     QtBeeper Beep;
     QtMessageBoxPresenter MessageBoxes;
+    LocalInstanceRegistry Instances;
     ScopedServices Guard {{
         .Clock = &Clock,
         .ClockSetter = &ClockSetter,
@@ -29,6 +31,7 @@ struct InstalledSystemServices::Parts {
         .Help = &Help,
         .Beep = &Beep,
         .MessageBoxes = &MessageBoxes,
+        .Instances = &Instances,
     }};
 };
 
