@@ -192,6 +192,7 @@ void TClockWindow::UpdateButtonBarItem()
 void TClockWindow::OnDestroy(TMessage&)
 {
     KillTimer(HWindow, ClockTimerId);
+    SavePosition();
     for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, TrimBitmap})
         DeleteObject(object);
     Font = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;

@@ -11,7 +11,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/core/messages.h"
 
 // The local date and time as the clock reports it.
@@ -78,6 +80,12 @@ public:
     // The primary screen in device-independent pixels.
     virtual int16_t ScreenWidth() const = 0;
     virtual int16_t ScreenHeight() const = 0;
+    // The part of each screen that windows may use (without panels and docks), in the
+    // desktop's coordinates. By default the primary screen alone, at 0, 0.
+    virtual std::vector<RECT> ScreenAreas() const;
+    // True when the program may place its own windows (X11); false where the display server
+    // places them and ignores where a program asks (Wayland).
+    virtual bool PlacesWindows() const { return true; }
 };
 
 class PathSource {
