@@ -1,6 +1,6 @@
 """One clock per settings file: a second start on the file of a running clock brings that
-clock's window forward (restored from minimised, raised and active) and ends with status 0,
-without a window of its own; private mode (/P) and another configuration directory are other
+clock's window forward (restored from minimised, raised and active; its first-start notice,
+while that is up) and ends with status 0, without a window of its own; private mode (/P) and another configuration directory are other
 files and run their own clocks."""
 
 import os
@@ -22,8 +22,27 @@ def ended(process, what):
 
 
 with Scenario("one_clock_per_file") as s:
-    first = s.start_with_settings({"TopMost": "0"})
+    # A second start while the first is still at its first-start notice: the notice stays the
+    # one window, active, and answers for the clock that is starting.
+    s.start_program()
+    notice = s.wait_for_window("^Meridex$", where=lambda window: window.width != CLIENT_WIDTH)
+    # Another clock, on a folder of its own, takes the keyboard from the notice.
+    elsewhere = os.path.join(s.root, "elsewhere")
+    os.makedirs(elsewhere, mode=0o700)
+    write_ini(os.path.join(elsewhere, INI_NAME), {})
+    other_clock = s.spawn("meridex (elsewhere)", [s.program], env=dict(s.environment(), XDG_CONFIG_HOME=elsewhere),
+                          cwd=s.home)
+    other_window = wait_until(lambda: windows_of(s, other_clock), what="the other clock's window")[0]
+    s.xdotool("windowactivate", "--sync", other_window)
+    wait_until(lambda: s.active_window_id() == other_window, what="the other clock to be active")
+    early = s.spawn("meridex (during the notice)", [s.program], env=s.environment(), cwd=s.home)
+    s.check_equal(ended(early, "the start during the notice"), 0, "the exit status of a start during the notice")
+    s.wait_until_active(notice, "the notice to be active after the second start")
+    s.check(not os.path.exists(s.ini_path()), "the second start wrote the settings file")
+    s.key("Return")
+    first = s.wait_for_main_window()
     first_process = s.program_process
+    s.activate(first)
     before = open(s.ini_path()).read()
 
     # Minimised and out of the keyboard's way: the second start must bring it back.

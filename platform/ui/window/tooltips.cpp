@@ -41,9 +41,7 @@ QPointer<QWidget>& TipOwner() { return LastTip().Owner; }
 QFont TipFont()
 {
     QFont font = QToolTip::font();
-    font.setFamily(QString::fromStdString(FirstAvailableFace(
-        {ArialWidthFaces[0], ArialWidthFaces[1], ArialWidthFaces[2], ArialWidthFaces[3], ArialWidthFaces[4]},
-        font.family().toStdString())));
+    font.setFamily(QString::fromStdString(StandInFace(ArialWidthFaces[0], font.family().toStdString())));
     return font;
 }
 
