@@ -5,6 +5,7 @@ files and run their own clocks."""
 
 import os
 import shutil
+import subprocess
 
 from meridex_e2e import CLIENT_WIDTH, DEFAULT_TIMEOUT, INI_NAME, Scenario, wait_until, write_ini
 
@@ -60,9 +61,25 @@ with Scenario("one_clock_per_file") as s:
     # Activated again while it is only behind another window.
     s.xdotool("windowminimize", "--sync", first.id)
     wait_until(lambda: s.wm_state(first.id) == "Iconic", what="the first clock to be minimised again")
-    third = s.spawn("meridex (third)", [s.program], env=s.environment(), cwd=s.home)
+    # Started by a launcher with startup notification: the start that ends says it is done,
+    # or the launcher would show it as starting until it gives up.
+    watch_path = os.path.join(s.root, "root-events.txt")
+    with open(watch_path, "wb") as watch_output:
+        watch = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "property"], stdout=watch_output,
+                                 stderr=subprocess.DEVNULL, env=s.environment(), start_new_session=True)
+    s.processes.append(("xev", watch))
+
+    def watching():
+        # A property of our own set on the root window shows once xev listens there.
+        s.run(["xprop", "-root", "-f", "_MERIDEX_E2E_MARK", "8s", "-set", "_MERIDEX_E2E_MARK", "x"])
+        return "_MERIDEX_E2E_MARK" in open(watch_path, errors="replace").read() or None
+    wait_until(watching, what="xev to watch the root window")
+    launched = dict(s.environment(), DESKTOP_STARTUP_ID="meridex-e2e-%d_TIME0" % os.getpid())
+    third = s.spawn("meridex (third)", [s.program], env=launched, cwd=s.home)
     s.check_equal(ended(third, "the third start"), 0, "the third start's exit status")
     s.wait_until_active(first, "the first clock to be active after the third start")
+    wait_until(lambda: "_NET_STARTUP_INFO_BEGIN" in open(watch_path, errors="replace").read() or None,
+               what="the ended start to end its startup notification")
 
     # Private mode keeps its file beside the program: a clock of its own.
     folder = os.path.join(s.root, "program")

@@ -3,7 +3,8 @@
 // (PrivateRuntimeFolder). The copy that holds a settings file holds a lock on
 // "<key>.lock" there and listens on the local socket "<key>.socket"; a later start on the
 // same file finds the lock taken, connects, and asks for the window. Both ends check that the
-// other end runs as the same user before acting on it.
+// other end runs as the same user before acting on it. A start that ends so, launched with X11
+// startup notification (DESKTOP_STARTUP_ID), tells the launcher it is done.
 //
 //   LocalInstanceRegistry instances;
 //   instances.Claim("/home/ann/.config/MERDX21.INI", [] { /* bring the window forward */ });
