@@ -2,6 +2,9 @@
 
 #include "app/clock_window.h"
 #include "app/program_state.h"
+#include "platform/core/system_services.h"
+#include "platform/ui/window_operations.h"
+#include "settings/settings_file.h"
 
 int16_t PrivateModeFromArguments(std::span<const std::string> arguments)
 {
@@ -18,6 +21,8 @@ TClockApp::~TClockApp() = default;
 void TClockApp::CreateMainWindow()
 {
     PrivateMode = PrivateModeFromArguments(Arguments);
+    if (!ClaimSettingsFile())
+        return;
     Window = std::make_unique<TClockWindow>();
     // A screen too small for the window has been told to the user already; no window then.
     if (Window->StartRefused()) {
@@ -26,4 +31,26 @@ void TClockApp::CreateMainWindow()
         return;
     }
     MainWindow = Window.get();
+}
+
+bool TClockApp::ClaimSettingsFile()
+{
+    InstanceRegistry* instances = Services().Instances;
+    const PathSource* paths = Services().Paths;
+    if (!instances || !paths)
+        return true;
+    // Without a settings file nothing is saved, so another copy loses nothing either.
+    const std::string iniPath = BuildFilePaths(PrivateMode, *paths).IniPath;
+    if (iniPath.empty())
+        return true;
+    // Two windows on one file would each write all of it from their own record, and the last
+    // save would undo the other's changes: a second start shows the first copy's window instead.
+    const InstanceClaim claim = instances->Claim(iniPath, [this] {
+        if (MainWindow)
+            ActivateWindow(MainWindow->HWindow);
+    });
+    if (claim != InstanceClaim::HeldElsewhere)
+        return true;
+    MainWindow = nullptr;
+    return false;
 }

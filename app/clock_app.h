@@ -28,6 +28,10 @@ protected:
     void CreateMainWindow() override;
 
 private:
+    // Claims the settings file for this run; false when another running copy holds it (and
+    // has been asked to show its window): this run then makes no window.
+    bool ClaimSettingsFile();
+
     std::vector<std::string> Arguments;
     std::unique_ptr<TClockWindow> Window;
 };

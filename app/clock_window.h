@@ -125,6 +125,12 @@ private:
     void UpdateAccessibleItems();
     void RecomputeTexts();
     void ShowCaptionClock();
+    // Where the window goes at start: its saved position moved wholly onto a screen, or
+    // nothing (no position saved, none of the screens near it, or windows placed by the
+    // display server) to centre it. `height` is the window's outer height.
+    std::optional<POINT> KeptPosition(int16_t height) const;
+    // Saves where the window is now, when it moved since it opened and the program places windows.
+    void SavePosition();
 
     void OnExit(TMessage& message);
     void OnToggleButtonBar(TMessage& message);
@@ -151,6 +157,7 @@ private:
     int16_t ScreenWidth = 0;
     int16_t ScreenHeight = 0;
     RECT Client {};
+    POINT OpenedAt {}; // where the start's layout put the window
     ClockGeometry Boxes {}; // of Client, from ComputeClockGeometry
     HBITMAP DstOffBitmap = 0;
     HBITMAP DstOnBitmap = 0;

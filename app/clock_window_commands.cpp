@@ -1,12 +1,14 @@
 #include "app/clock_window.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "app/program_state.h"
 #include "dialogs/message_dialog.h"
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
+#include "platform/core/version_source.h"
 #include "platform/ui/painting.h"
 #include "platform/ui/window_operations.h"
 #include "resources/menu_resource.h"
@@ -66,8 +68,10 @@ void TClockWindow::OnHelpContents(TMessage&)
 
 void TClockWindow::OnAbout(TMessage&)
 {
+    // The first line names the system the program runs on.
+    const std::string platformLine = "Meridex for " + OperatingSystemName();
     const std::array<std::string_view, 5> lines = {
-        "Meridex for Windows",
+        platformLine,
         "Version 2.1",
         "The Meridex Project",
         "Meridex developers",

@@ -1,7 +1,12 @@
 #include "app/clock_window.h"
 
+#include <optional>
+#include <vector>
+
 #include "app/program_state.h"
+#include "platform/core/system_services.h"
 #include "platform/ui/window_operations.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -41,12 +46,15 @@ ClockGeometry ComputeClockGeometry(const RECT& client, bool buttonBarShown)
 void TClockWindow::Layout(bool resize, bool move)
 {
     GetClientRect(HWindow, Client);
-    // The client size, not the outer size, is centred.
-    const int16_t x = static_cast<int16_t>(ScreenWidth / 2 - Client.right / 2);
-    const int16_t y = static_cast<int16_t>(ScreenHeight / 2 - Client.bottom / 2);
     const bool barShown = ButtonBarShown(Settings.ButtonBar);
     const int16_t height = static_cast<int16_t>(GetSystemMetrics(SM_CYMENU) + GetSystemMetrics(SM_CYCAPTION)
                                                 + BaseHeight + (barShown ? ButtonBarHeight : 0));
+    // Where the window was last closed, while that is still on a screen; else centred by the
+    // client size, not the outer size.
+    POINT origin {static_cast<int16_t>(ScreenWidth / 2 - Client.right / 2),
+                  static_cast<int16_t>(ScreenHeight / 2 - Client.bottom / 2)};
+    if (std::optional<POINT> kept = KeptPosition(height))
+        origin = *kept;
 
     const HWND focus = GetFocus();
     for (int row = 1; row <= DisplayFieldCount; ++row) {
@@ -62,9 +70,40 @@ void TClockWindow::Layout(bool resize, bool move)
         flags |= SWP_NOSIZE;
     if (!move)
         flags |= SWP_NOMOVE;
-    SetWindowPos(HWindow, KeptTopmost(Settings.TopMost) ? HWND_TOPMOST : HWND_NOTOPMOST, x, y, WindowWidth, height,
-                 flags);
+    SetWindowPos(HWindow, KeptTopmost(Settings.TopMost) ? HWND_TOPMOST : HWND_NOTOPMOST, origin.x, origin.y,
+                 WindowWidth, height, flags);
+    if (move)
+        OpenedAt = origin;
 
     GetClientRect(HWindow, Client);
     Boxes = ComputeClockGeometry(Client, barShown);
+}
+
+std::optional<POINT> TClockWindow::KeptPosition(int16_t height) const
+{
+    const ScreenMetrics* screen = Services().Screen;
+    if (!screen || !screen->PlacesWindows() || Settings.WindowLeft == NoWindowPosition
+        || Settings.WindowTop == NoWindowPosition)
+        return std::nullopt;
+    const RECT saved {Settings.WindowLeft, Settings.WindowTop, static_cast<int16_t>(Settings.WindowLeft + WindowWidth),
+                      static_cast<int16_t>(Settings.WindowTop + height)};
+    // The screens may have changed since: a window on none of them would be out of reach.
+    const std::vector<RECT> screens = screen->ScreenAreas();
+    return KeepOnScreens(saved, screens);
+}
+
+void TClockWindow::SavePosition()
+{
+    const ScreenMetrics* screen = Services().Screen;
+    RECT outer {};
+    if (!screen || !screen->PlacesWindows() || !GetWindowRect(HWindow, outer))
+        return;
+    // A window that stayed where it opened is found there again: the file is left alone.
+    if (outer.left == OpenedAt.x && outer.top == OpenedAt.y)
+        return;
+    // Closing is no moment for a notice: a position that cannot be saved is only lost.
+    if (WriteWindowPosition(outer.left, outer.top, FilePaths.IniPath)) {
+        Settings.WindowLeft = outer.left;
+        Settings.WindowTop = outer.top;
+    }
 }

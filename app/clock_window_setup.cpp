@@ -50,7 +50,7 @@ std::array<std::string_view, 5> SettingsFileNotice(int16_t privateMode)
     return {
         isPrivate ? "Meridex .INI File Notice (Private Mode)" : "Meridex .INI File Notice (Normal Mode)",
         "The MERDX21.INI file is invalid or missing",
-        isPrivate ? "from your Meridex default directory." : "from your Windows default directory.",
+        isPrivate ? "from your Meridex default directory." : "from your configuration directory.",
         "Meridex will create a new MERDX21.INI",
         "file with default at-start values.",
     };
@@ -192,6 +192,7 @@ void TClockWindow::UpdateButtonBarItem()
 void TClockWindow::OnDestroy(TMessage&)
 {
     KillTimer(HWindow, ClockTimerId);
+    SavePosition();
     for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, TrimBitmap})
         DeleteObject(object);
     Font = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;

@@ -1,11 +1,15 @@
 #include "dialogs/dialog_look.h"
 
+#include <vector>
+
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/dialog_colors.h"
+#include "platform/ui/application.h"
 #include "platform/ui/device_context.h"
+#include "platform/ui/dialog_colors.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
 
 namespace {
@@ -23,10 +27,32 @@ DialogFrame CentreDialog(HWND dialog)
     frame.FrameRect = {static_cast<int16_t>(client.left + FrameInset), static_cast<int16_t>(client.top + FrameInset),
                        static_cast<int16_t>(client.right - FrameInset),
                        static_cast<int16_t>(client.bottom - FrameInset)};
-    const POINT origin = CenteredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), Width(client),
-                                        Height(client));
+    RECT outer {};
+    GetWindowRect(dialog, outer);
+    const std::optional<POINT> over = OriginOverOwner(dialog, Width(outer), Height(outer));
+    const POINT origin = over ? *over
+                              : CenteredOrigin(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                               Width(client), Height(client));
     SetWindowPos(dialog, HWND_TOP, origin.x, origin.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     return frame;
+}
+
+std::optional<POINT> OriginOverOwner(HWND dialog, int16_t width, int16_t height)
+{
+    const ScreenMetrics* screen = Services().Screen;
+    if (!screen || !screen->PlacesWindows())
+        return std::nullopt;
+    HWND over = GetWindowOwner(dialog);
+    if (over == NoWindow && TApplication::Current())
+        over = TApplication::Current()->MainWindowHandle();
+    RECT owner {};
+    if (over == NoWindow || over == dialog || !IsWindowVisible(over) || IsIconic(over) || !GetWindowRect(over, owner))
+        return std::nullopt;
+    const POINT centred = CentredOver(owner, width, height);
+    const RECT placed {centred.x, centred.y, static_cast<int16_t>(centred.x + width),
+                       static_cast<int16_t>(centred.y + height)};
+    const std::vector<RECT> screens = screen->ScreenAreas();
+    return KeepOnScreens(placed, screens);
 }
 
 bool AnswerControlColor(TMessage& message)

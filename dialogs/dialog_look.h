@@ -2,7 +2,7 @@
 // The look every dialog of the program shares: a light gray face, light gray text backgrounds
 // for buttons, check boxes, radio buttons and group boxes, transparent static texts, a raised
 // white-and-black frame 8 pixels inside the client area, and a place in the middle of the
-// screen by the client size. A dialog class takes these in its set-up, its WM_CTLCOLOR and its
+// window it belongs to. A dialog class takes these in its set-up, its WM_CTLCOLOR and its
 // WM_PAINT.
 //
 //   void TMyDialog::SetupWindow() { TDialog::SetupWindow(); Look = CentreDialog(HWindow); }
@@ -10,6 +10,7 @@
 //   void TMyDialog::OnPaint(TMessage&) { PaintRaisedFrame(HWindow, Look.FrameRect); }
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/ui/window_types.h"
 
@@ -28,8 +29,17 @@ struct DialogFrame {
 };
 
 // Takes the dialog's client rectangle and frame, and moves the dialog (not resized, z-order
-// kept) to CenteredOrigin of the screen and its client size.
+// kept) to the middle of its owner (the main window when it has none), wholly on the screen
+// (OriginOverOwner); where that cannot be (no owner shown, windows placed by the display
+// server), to CenteredOrigin of the screen and its client size.
 DialogFrame CentreDialog(HWND dialog);
+
+// The top-left corner that centres a dialog of outer size `width` x `height` over its
+// owner's outer rectangle (the main window's, when it has no owner), moved wholly onto the
+// screen the result overlaps most. Nothing when the owner is not shown, is minimised, lies on no
+// screen, or the display server places windows itself.
+//   owner at {41, 320, 404, 571}, a 270 x 220 dialog on a 1024 x 768 screen: {87, 335}
+std::optional<POINT> OriginOverOwner(HWND dialog, int16_t width, int16_t height);
 
 // Answers WM_CTLCOLOR for the dialog's face, its buttons and its static texts with the light
 // gray brush; false for every other kind (edit fields, lists ...), which keep the defaults

@@ -4,7 +4,7 @@
 // texts, a raised frame 8 pixels inside the client area, centred on the screen by its client
 // size).
 //
-//   const std::string_view lines[] = {"Meridex for Windows", "Version 2.1", "", "", "Normal Mode"};
+//   const std::string_view lines[] = {"Meridex for Linux", "Version 2.1", "", "", "Normal Mode"};
 //   ShowMessageDialog(mainWindow, "DIALOG_ABOUT", lines);   // 1 for OK, 2 for Cancel or no dialog
 
 #include <cstddef>

@@ -103,7 +103,12 @@ std::string DetailsTooltip(const RowDetails& details)
             continue;
         if (!text.empty())
             text += '\n';
+        const std::size_t start = text.size();
         text += *line;
+        // Each line of the tip reads as a sentence of its own; the name is the user's or the
+        // table's and stays as it is.
+        if (line != &details.Name && text[start] >= 'a' && text[start] <= 'z')
+            text[start] = static_cast<char>(text[start] - 'a' + 'A');
     }
     return text;
 }

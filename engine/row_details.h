@@ -7,7 +7,7 @@
 //   BuiltInRowDetails(clock, settings, 1) ==
 //     {"Tokyo, Japan", "9 hours ahead of local time, Saturday there", "no summer time, by the built-in rule", ""}
 //   DetailsTooltip(details) == "Tokyo, Japan\n9 hours ahead of local time, Saturday there\n"
-//                              "no summer time, by the built-in rule"
+//                              "No summer time, by the built-in rule"
 //   DetailsLine(details)    == "Tokyo, Japan: 9 hours ahead of local time, Saturday there; "
 //                              "no summer time, by the built-in rule"
 
@@ -26,7 +26,8 @@ struct RowDetails {
     bool operator==(const RowDetails&) const = default;
 };
 
-// One text per line, for a tooltip; "" for an empty row (no tooltip).
+// One text per line, for a tooltip, each line but the name starting with a capital; "" for an
+// empty row (no tooltip).
 std::string DetailsTooltip(const RowDetails& details);
 
 // The same on one line, for the accessible description and meridex-texts; "" for an empty row.

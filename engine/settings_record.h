@@ -13,6 +13,9 @@ constexpr int CustomNameCapacity = 41;  // 40 characters and the NUL
 
 using CustomName = FixedText<CustomNameCapacity>;
 
+// A window position the settings file does not hold.
+constexpr int16_t NoWindowPosition = INT16_MIN;
+
 // The local zone's three settings, as a first start takes them from the computer's zone.
 struct LocalZoneFields {
     int16_t LocalZone = 0; // ZoneIndex [0:23]
@@ -39,6 +42,12 @@ struct SettingsRecord {
     // system's own. Key "ExactZones", beside the 37 above: ReadSettings reads it, but
     // WriteSettings leaves it as the file has it and WriteExactZonesSetting saves it alone.
     int16_t ExactZones = 0;
+
+    // Where the main window was last closed: the outer top-left corner on the desktop. Keys
+    // "WindowLeft" and "WindowTop", beside the 37 and saved alone when the window closes
+    // (WriteWindowPosition); a missing key reads as NoWindowPosition, and the window is centred.
+    int16_t WindowLeft = NoWindowPosition;
+    int16_t WindowTop = NoWindowPosition;
 
     bool operator==(const SettingsRecord&) const = default;
 };

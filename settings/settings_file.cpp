@@ -41,12 +41,16 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     // Whatever cannot be read (no file, no permission, not text) reads as the defaults.
     ProfileLoadResult loaded = iniPath.empty() ? ProfileLoadResult {} : ProfileDocument::Load(iniPath);
 
-    // The 37 keys and ExactZones last, all found in one pass.
-    std::array<std::string_view, SettingsKeys.size() + 1> names;
+    // The 37 keys, then ExactZones and the window's position, all found in one pass.
+    std::array<std::string_view, SettingsKeys.size() + 3> names;
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index)
         names[index] = SettingsKeys[index].Name;
     const std::size_t exactZonesIndex = SettingsKeys.size();
+    const std::size_t windowLeftIndex = exactZonesIndex + 1;
+    const std::size_t windowTopIndex = exactZonesIndex + 2;
     names[exactZonesIndex] = ExactZonesKey;
+    names[windowLeftIndex] = WindowLeftKey;
+    names[windowTopIndex] = WindowTopKey;
     const ProfileValues values = loaded.Document.ReadValues(SettingsSection, names);
 
     SettingsReading reading {SettingsRecord {}, loaded.Status, loaded.Problem};
@@ -65,6 +69,8 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     }
     constexpr int32_t exactZonesOff = 0;
     settings.ExactZones = static_cast<int16_t>(values.ReadInt(exactZonesIndex, exactZonesOff));
+    settings.WindowLeft = static_cast<int16_t>(values.ReadInt(windowLeftIndex, NoWindowPosition));
+    settings.WindowTop = static_cast<int16_t>(values.ReadInt(windowTopIndex, NoWindowPosition));
     return reading;
 }
 
@@ -115,5 +121,17 @@ bool WriteExactZonesSetting(int16_t exactZones, const std::string& iniPath)
     if (loaded.Status != ProfileLoadStatus::Loaded)
         return false;
     loaded.Document.WriteString(SettingsSection, ExactZonesKey, StoredIntegerText(exactZones));
+    return loaded.Document.Save(iniPath);
+}
+
+bool WriteWindowPosition(int16_t left, int16_t top, const std::string& iniPath)
+{
+    if (iniPath.empty())
+        return false;
+    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
+    if (loaded.Status != ProfileLoadStatus::Loaded)
+        return false;
+    loaded.Document.WriteString(SettingsSection, WindowLeftKey, std::to_string(left));
+    loaded.Document.WriteString(SettingsSection, WindowTopKey, std::to_string(top));
     return loaded.Document.Save(iniPath);
 }

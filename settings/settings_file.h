@@ -35,8 +35,9 @@ SettingsRecord DefaultSettings(const LocalZoneFields& localZone = {});
 // Writes the 37 keys with the first-start values; returns false when the file could not be written.
 bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone = {});
 
-// Reads the 37 keys and ExactZones in one pass over the file; keys that are missing take the
-// reader's defaults (Zone1..Zone6 then 0, ExactZones 0).
+// Reads the 37 keys, ExactZones and the window's position in one pass over the file; keys
+// that are missing take the reader's defaults (Zone1..Zone6 then 0, ExactZones 0, the
+// position NoWindowPosition).
 SettingsRecord ReadSettings(const std::string& iniPath);
 
 // ReadSettings, telling also whether the file was there and why it could not be read.
@@ -66,3 +67,10 @@ bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath);
 // a file holding only this key would read back with every row empty.
 //   WriteExactZonesSetting(1, iniPath);   // ReadSettings(iniPath).ExactZones == 1
 bool WriteExactZonesSetting(int16_t exactZones, const std::string& iniPath);
+
+// Saves the main window's position alone ("WindowLeft=41", "WindowTop=320"), atomically,
+// keeping everything else of the file; an older version of the program reads past these keys
+// and keeps them when it saves. Returns false when the file could not be written, and also
+// when there is no readable file yet (a file holding only these keys would read back empty).
+//   WriteWindowPosition(41, 320, iniPath);   // ReadSettings(iniPath).WindowLeft == 41
+bool WriteWindowPosition(int16_t left, int16_t top, const std::string& iniPath);

@@ -19,6 +19,10 @@ inline constexpr std::string_view DefaultCustomText = "Custom Location Name";
 // The key of the exact time-zone mode, not one of the 37: a missing key reads as 0 (off).
 inline constexpr std::string_view ExactZonesKey = "ExactZones";
 
+// The main window's position, not among the 37 either: missing keys read as NoWindowPosition.
+inline constexpr std::string_view WindowLeftKey = "WindowLeft";
+inline constexpr std::string_view WindowTopKey = "WindowTop";
+
 // A custom name is read into a 40-byte buffer: at most 39 characters come from the file.
 inline constexpr std::size_t CustomReadBufferSize = 40;
 

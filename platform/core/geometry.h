@@ -3,6 +3,8 @@
 // right and bottom exclusive, so (10, 20, 30, 25) is 20 pixels wide and 5 high.
 
 #include <cstdint>
+#include <optional>
+#include <span>
 
 struct POINT {
     int16_t x = 0;
@@ -33,3 +35,14 @@ RECT OffsetRect(const RECT& rect, int16_t dx, int16_t dy);
 
 // The rectangle grown by dx on the left and right and dy on the top and bottom (negative shrinks).
 RECT InflateRect(const RECT& rect, int16_t dx, int16_t dy);
+
+// Where a window with the outer rectangle `window` goes so that it lies wholly on a screen:
+// on the screen it overlaps most, moved as little as it must (a window larger than that
+// screen keeps its top-left corner on it). Nothing when it overlaps no screen at all.
+//   KeepOnScreens({1000, 10, 1363, 240}, {{0, 0, 1024, 768}}) == POINT{661, 10}
+//   KeepOnScreens({2000, 10, 2363, 240}, {{0, 0, 1024, 768}}) == std::nullopt
+std::optional<POINT> KeepOnScreens(const RECT& window, std::span<const RECT> screens);
+
+// The top-left corner that puts a `width` x `height` rectangle in the middle of `over`, each
+// half dropping its remainder: CentredOver({100, 100, 463, 330}, 263, 130) == POINT{150, 150}.
+POINT CentredOver(const RECT& over, int16_t width, int16_t height);

@@ -33,6 +33,8 @@ std::chrono::system_clock::time_point ClockReader::Moment() const
     return std::chrono::system_clock::from_time_t(std::mktime(&fields));
 }
 
+std::vector<RECT> ScreenMetrics::ScreenAreas() const { return {RECT{0, 0, ScreenWidth(), ScreenHeight()}}; }
+
 SystemServices& Services() { return Current(); }
 
 ScopedServices::ScopedServices(const SystemServices& replacements)
@@ -48,6 +50,7 @@ ScopedServices::ScopedServices(const SystemServices& replacements)
     ReplaceIfGiven(services.Beep, replacements.Beep);
     ReplaceIfGiven(services.MessageBoxes, replacements.MessageBoxes);
     ReplaceIfGiven(services.Clipboard, replacements.Clipboard);
+    ReplaceIfGiven(services.Instances, replacements.Instances);
 }
 
 ScopedServices::~ScopedServices() { Current() = Saved; }

@@ -11,7 +11,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/core/geometry.h"
 #include "platform/core/messages.h"
 
 // The local date and time as the clock reports it.
@@ -78,6 +80,12 @@ public:
     // The primary screen in device-independent pixels.
     virtual int16_t ScreenWidth() const = 0;
     virtual int16_t ScreenHeight() const = 0;
+    // The part of each screen that windows may use (without panels and docks), in the
+    // desktop's coordinates. By default the primary screen alone, at 0, 0.
+    virtual std::vector<RECT> ScreenAreas() const;
+    // True when the program may place its own windows (X11); false where the display server
+    // places them and ignores where a program asks (Wayland).
+    virtual bool PlacesWindows() const { return true; }
 };
 
 class PathSource {
@@ -126,6 +134,21 @@ public:
     // Puts plain text (Windows ANSI, lines ending in "\n") on the desktop's clipboard, in
     // place of what it held.
     virtual void SetClipboardText(std::string_view text) = 0;
+// One clock per settings file: a second start on the file a running copy holds brings that
+// copy's window forward and ends, so two windows never overwrite each other's settings.
+enum class InstanceClaim : uint8_t {
+    Claimed,       // this run holds the file until it ends
+    HeldElsewhere, // another running copy holds it and was asked to show its window
+    Unavailable,   // no private place to meet in: the run goes on unguarded
+};
+
+class InstanceRegistry {
+public:
+    virtual ~InstanceRegistry() = default;
+    // Claims the settings file at `settingsPath` for this run. While the claim holds,
+    // `activate` is called from the event loop whenever another start on the same file asks
+    // for the window.
+    virtual InstanceClaim Claim(const std::string& settingsPath, std::function<void()> activate) = 0;
 };
 
 // The services in force. Members the running program has not installed yet are null.
@@ -139,6 +162,7 @@ struct SystemServices {
     Beeper* Beep = nullptr;
     MessageBoxPresenter* MessageBoxes = nullptr;
     ClipboardWriter* Clipboard = nullptr;
+    InstanceRegistry* Instances = nullptr;
 };
 
 SystemServices& Services();

@@ -1,7 +1,9 @@
 #pragma once
-// The system version the program reports: the one it stands in for, 3.10.
+// The system version the program reports: the one it stands in for, 3.10; and the name of
+// the operating system it really runs on, for the About box.
 
 #include <cstdint>
+#include <string>
 
 #include "platform/core/system_services.h"
 
@@ -17,3 +19,7 @@ class SystemVersionSource final : public VersionSource {
 public:
     uint16_t GetVersion() const override;
 };
+
+// The kernel's name of the operating system (uname's sysname): "Linux" here, "FreeBSD" there;
+// "Linux" when the kernel does not say.
+std::string OperatingSystemName();

@@ -9,7 +9,7 @@ from meridex_e2e import INI_KEYS, NAME_BOX, Scenario, default_ini_values, read_i
 NOTICE = [
     "Meridex .INI File Notice (Normal Mode)",
     "The MERDX21.INI file is invalid or missing",
-    "from your Windows default directory.",
+    "from your configuration directory.",
     "Meridex will create a new MERDX21.INI",
     "file with default at-start values.",
 ]

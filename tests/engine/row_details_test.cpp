@@ -133,7 +133,7 @@ TEST(RowDetails, TooltipHasALinePerPartAndTheDescriptionOneLine)
         "no summer time, by the built-in rule",
         DatabaseDisagreementText(12, 20, 25, std::nullopt, "Europe/Istanbul")};
     EXPECT_EQ(DetailsTooltip(details),
-        "Ankara, Turkey\n2 hours ahead of local time\nno summer time, by the built-in rule\n"
+        "Ankara, Turkey\n2 hours ahead of local time\nNo summer time, by the built-in rule\n"
         "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact Time Zones follows it.");
     EXPECT_EQ(DetailsLine(details),
         "Ankara, Turkey: 2 hours ahead of local time; no summer time, by the built-in rule. "
@@ -144,7 +144,9 @@ TEST(RowDetails, TooltipHasALinePerPartAndTheDescriptionOneLine)
     EXPECT_EQ(DetailsLine({"", "same time as local time", "no summer time", ""}),
         "same time as local time; no summer time");
     EXPECT_EQ(DetailsTooltip({"", "same time as local time", "no summer time", ""}),
-        "same time as local time\nno summer time");
+        "Same time as local time\nNo summer time");
+    // A name is shown as it is, whatever its case.
+    EXPECT_EQ(DetailsTooltip({"office", "same time as local time", "", ""}), "office\nSame time as local time");
     EXPECT_EQ(DatabaseDisagreementText(24, 0, 30, 6, "Europe/Moscow"),
         "By today's time-zone database it is 00:30 hrs on Saturday there (Europe/Moscow); Options > Exact Time Zones "
         "follows it.");

@@ -7,6 +7,7 @@
 
 #include "app/clock_app.h"
 #include "app/program_body.h"
+#include "doubles/fake_instance_registry.h"
 #include "doubles/fake_screen.h"
 #include "doubles/fake_version.h"
 #include "doubles/manual_time_source.h"
@@ -158,6 +159,66 @@ TEST_F(ProgramRunTest, TheSystemsNoticeOfASetClockReachesTheMainWindow)
     EXPECT_EQ(before, "Local: 12:05 a.m.") << "the clock is read again only on a tick or a notice";
     EXPECT_EQ(after, "Local:  1:35 a.m.");
     EXPECT_EQ(time.ClockWatches(), 0u) << "the watch ends with the run";
+}
+
+// One clock per settings file: the claim names the file the run would write, a file held by
+// another running copy ends the start before anything is shown or written, and a request from
+// a later start brings the window back.
+TEST_F(ProgramRunTest, ASecondStartOnAHeldFileEndsWithoutAWindowOrAWrite)
+{
+    WriteText(HelpPath(), "help");
+    FakeInstanceRegistry instances(InstanceClaim::HeldElsewhere);
+    ScopedServices guard({.Instances = &instances});
+    bool sawWindow = false;
+    EXPECT_EQ(Run({}, [&](HWND) { sawWindow = true; }), 0);
+    EXPECT_FALSE(sawWindow);
+    EXPECT_TRUE(TopLevelWindows().empty());
+    EXPECT_EQ(instances.Claims, std::vector<std::string>{IniPath()});
+    EXPECT_FALSE(std::filesystem::exists(IniPath())) << "the first-start file belongs to the running copy";
+    EXPECT_TRUE(TestMessageBoxes().Calls.empty());
+}
+
+TEST_F(ProgramRunTest, EachModeClaimsItsOwnFileAndRunsWhenNoPlaceToMeetExists)
+{
+    struct Case {
+        std::vector<std::string> Arguments;
+        InstanceClaim Answer;
+        std::string Claimed;
+    };
+    const Case cases[] = {
+        {{}, InstanceClaim::Claimed, IniPath()},
+        {{"/P"}, InstanceClaim::Claimed, Paths.ExecutableDirectory() + "/MERDX21.INI"},
+        {{}, InstanceClaim::Unavailable, IniPath()},
+    };
+    LayDownFiles();
+    WriteText(Paths.ExecutableDirectory() + "/MERDX21.INI", FileText(IniPath()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Arguments.empty() ? "normal" : c.Arguments[0]);
+        FakeInstanceRegistry instances(c.Answer);
+        ScopedServices guard({.Instances = &instances});
+        bool sawWindow = false;
+        EXPECT_EQ(Run(c.Arguments, [&](HWND) { sawWindow = true; }), 0);
+        EXPECT_TRUE(sawWindow);
+        EXPECT_EQ(instances.Claims, std::vector<std::string>{c.Claimed});
+    }
+}
+
+TEST_F(ProgramRunTest, AnotherStartsRequestRestoresAndActivatesTheWindow)
+{
+    LayDownFiles();
+    FakeInstanceRegistry instances;
+    ScopedServices guard({.Instances = &instances});
+    bool minimised = false, restored = false;
+    EXPECT_EQ(Run({}, [&](HWND main) {
+        ShowWindow(main, SW_MINIMIZE);
+        RunUntilIdle();
+        minimised = IsIconic(main);
+        EXPECT_TRUE(instances.Ask());
+        RunUntilIdle();
+        restored = !IsIconic(main) && IsWindowVisible(main);
+    }), 0);
+    EXPECT_TRUE(minimised);
+    EXPECT_TRUE(restored);
 }
 
 }

@@ -9,6 +9,9 @@
 #include <QCursor>
 #include <QHelpEvent>
 #include <QTest>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QToolTip>
 #include <QWidget>
 
@@ -68,19 +71,57 @@ protected:
 TEST_F(ClockWindowDetails, ARowsBoxesShowItsDetailsAndAnEmptyRowNone)
 {
     TClockWindow& window = StartWith({{1, Tokyo}, {3, NewYork}});
-    const std::string tokyo = "Tokyo, Japan\n9 hours ahead of local time\nno summer time, by the built-in rule";
+    const std::string tokyo = "Tokyo, Japan\n9 hours ahead of local time\nNo summer time, by the built-in rule";
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])), tokyo);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[1])), tokyo);
     // A custom-named row goes by its custom name.
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[3])),
-        "Office\n5 hours behind local time, Thursday there\nsummer time begins Saturday, April 3, 1993, 7:00 p.m. "
+        "Office\n5 hours behind local time, Thursday there\nSummer time begins Saturday, April 3, 1993, 7:00 p.m. "
         "(local time there), by the built-in rule");
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[2])), "");
     QTRY_VERIFY(!QToolTip::isVisible()); // Qt lets a tip fade for a moment
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())), "Local summer time: off, set in Configuration");
     // Between the boxes there is nothing to tell.
     EXPECT_EQ(RestAt(window.HWindow, {window.Geometry().NameRect[1].right + 2, Middle(window.Geometry().NameRect[1]).y()}), "");
+}
+
+// Qt's label that shows the tip now, or null.
+QLabel* ShownTipLabel()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* label = qobject_cast<QLabel*>(widget); label && label->isVisible()
+            && widget->objectName() == QStringLiteral("qtooltip_label"))
+            return label;
+    return nullptr;
+}
+
+// A tip is no wider than the window, its long lines broken at blanks, in the rows' face.
+TEST_F(ClockWindowDetails, ALongTipIsWrappedToTheWindowsWidthInTheWindowsFace)
+{
+    Clock.Set({2026, 12, 18, 5, 17, 25, 0});
+    TClockWindow& window = StartWith({{1, Ankara}, {2, NewYork}});
+    const int windowWidth = ClientWidgetOf(window.HWindow)->window()->width();
+    for (int row : {1, 2}) {
+        SCOPED_TRACE(row);
+        const std::string given = RestAt(window.HWindow, Middle(window.Geometry().NameRect[row]));
+        ASSERT_GT(given.size(), 80u) << "a line longer than the window is wide";
+        QLabel* label = ShownTipLabel();
+        ASSERT_TRUE(label);
+        EXPECT_LE(label->width(), windowWidth);
+        EXPECT_GT(label->width(), windowWidth / 2) << "wrapped to about the window's width, not to a narrow column";
+        EXPECT_EQ(label->font().family(), QStringLiteral("Liberation Sans"));
+        EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
+        const QString shown = label->text();
+        EXPECT_GT(shown.count(QLatin1Char('\n')), QString::fromStdString(given).count(QLatin1Char('\n')));
+        QString joined = shown;
+        EXPECT_EQ(joined.replace(QLatin1Char('\n'), QLatin1Char(' ')),
+                  QString::fromStdString(given).replace(QLatin1Char('\n'), QLatin1Char(' ')))
+            << "only blanks became line breaks";
+        const QFontMetrics metrics(label->font());
+        for (const QString& line : shown.split(QLatin1Char('\n')))
+            EXPECT_LE(metrics.horizontalAdvance(line), windowWidth) << line.toStdString();
+    }
 }
 
 TEST_F(ClockWindowDetails, TheTipGoesWhenThePointerLeavesItsBox)
@@ -95,7 +136,7 @@ TEST_F(ClockWindowDetails, TheTipAndTheDescriptionFollowTheMinute)
 {
     Clock.Set({2026, 12, 18, 5, 17, 25, 0});
     TClockWindow& window = StartWith({{1, Ankara}});
-    const std::string before = "Ankara, Turkey\n2 hours ahead of local time\nsummer time begins Sunday, March 28, 2027, "
+    const std::string before = "Ankara, Turkey\n2 hours ahead of local time\nSummer time begins Sunday, March 28, 2027, "
                                "2:00 a.m. (local time there), by the built-in rule\n"
                                "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact "
                                "Time Zones follows it.";
@@ -136,7 +177,7 @@ TEST_F(ClockWindowDetails, ExactTimeZonesGiveTheDatabasesChangeAndZone)
     TClockWindow& window = StartWith({{1, NewYork}});
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])),
-        "New York, United States\n4 hours behind local time\non summer time until Sunday, November 1, 2026, 2:00 a.m. "
+        "New York, United States\n4 hours behind local time\nOn summer time until Sunday, November 1, 2026, 2:00 a.m. "
         "(local time there), by the time-zone database (America/New_York)");
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())),
         "Local summer time: off, by the computer's time zone");

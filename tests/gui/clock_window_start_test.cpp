@@ -29,7 +29,7 @@ TEST_F(ClockWindowTest, AFirstStartTellsTheModeWritesTheDefaultsAndShowsThem)
         const char* Where;
     };
     const Case cases[] = {
-        {0, "Meridex .INI File Notice (Normal Mode)", "from your Windows default directory."},
+        {0, "Meridex .INI File Notice (Normal Mode)", "from your configuration directory."},
         {1, "Meridex .INI File Notice (Private Mode)", "from your Meridex default directory."},
     };
     WriteText(HelpPath(), "help");
@@ -208,7 +208,7 @@ TEST_F(ClockWindowTest, TheAboutBoxNamesTheMode)
         NoticeReader reader;
         SendMessage(window.HWindow, WM_COMMAND, CM_ABOUT, 0);
         ASSERT_EQ(reader.Notices.size(), 1u);
-        EXPECT_EQ(reader.Notices[0].Lines[0], "Meridex for Windows");
+        EXPECT_EQ(reader.Notices[0].Lines[0], "Meridex for Linux") << "the system it runs on";
         EXPECT_EQ(reader.Notices[0].Lines[1], "Version 2.1");
         EXPECT_EQ(reader.Notices[0].Lines[4], mode == 1 ? "Private Mode" : "Normal Mode");
         EXPECT_EQ(reader.Notices[0].Caption, "About Meridex");

@@ -118,26 +118,65 @@ TEST(MessageDialog, PaintsARaisedFrameEightPixelsInsideOnTheGrayFace)
         EXPECT_EQ(seen[i].second, expected[i].second) << seen[i].first;
 }
 
-TEST(MessageDialog, IsCentredOnTheScreenByItsClientSize)
+// A dialog opens over the window it belongs to, wholly on the screen; with nothing shown to
+// open over, or where the display server places windows, in the middle of the screen by its
+// client size.
+TEST(MessageDialog, OpensCentredOverItsOwnerAndWhollyOnTheScreen)
 {
-    MainWindow main;
-    FakeScreen screen(801, 601);
-    ScopedServices fake({.Screen = &screen});
-    RECT window{};
-    RECT client{};
-    WhenModalLoopRuns([&] {
-        const HWND dialog = RunningDialog();
-        GetWindowRect(dialog, window);
-        GetClientRect(dialog, client);
-        SendMessage(dialog, WM_COMMAND, IDOK, 0);
-    });
-    ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
-    EXPECT_EQ(window.left, 801 / 2 - Width(client) / 2);
-    EXPECT_EQ(window.top, 601 / 2 - Height(client) / 2);
+    struct Case {
+        const char* What;
+        POINT Owner;
+        bool OwnerShown;
+        bool Places;
+        std::vector<RECT> Screens;
+    };
+    const RECT primary {0, 0, 801, 601};
+    const Case cases[] = {
+        {"over the owner", {300, 200}, true, true, {}},
+        {"over an owner in the top-left corner", {0, 0}, true, true, {}},
+        {"kept on the screen below an owner at its bottom edge", {30, 500}, true, true, {}},
+        {"on the second screen with its owner", {1000, 100}, true, true, {primary, {801, 0, 1825, 768}}},
+        {"mid-screen without a shown owner", {300, 200}, false, true, {}},
+        {"mid-screen where the display server places windows", {30, 500}, true, false, {}},
+    };
     const RECT units = DialogUnitsToPixels({0, 0, 176, 110}, DialogFontBaseUnits("Helv", 8));
-    EXPECT_EQ(window.left, 400 - units.right / 2);
-    EXPECT_EQ(window.top, 300 - units.bottom / 2);
-    EXPECT_GT(Height(window), Height(client)) << "the window is larger than the client that was centred";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        MainWindow main;
+        FakeScreen screen(801, 601);
+        screen.Areas = c.Screens;
+        screen.Places = c.Places;
+        ScopedServices fake({.Screen = &screen});
+        SetWindowPos(main.window.HWindow, HWND_TOP, c.Owner.x, c.Owner.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        if (!c.OwnerShown)
+            ShowWindow(main.window.HWindow, SW_HIDE);
+        RECT owner {}, window {}, client {};
+        GetWindowRect(main.window.HWindow, owner);
+        WhenModalLoopRuns([&] {
+            const HWND dialog = RunningDialog();
+            GetWindowRect(dialog, window);
+            GetClientRect(dialog, client);
+            SendMessage(dialog, WM_COMMAND, IDOK, 0);
+        });
+        ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
+        ASSERT_EQ(client, units);
+        EXPECT_GT(Height(window), Height(client));
+        if (!c.OwnerShown || !c.Places) {
+            EXPECT_EQ(window.left, 400 - units.right / 2);
+            EXPECT_EQ(window.top, 300 - units.bottom / 2);
+            continue;
+        }
+        const RECT area = c.Screens.empty() ? primary : c.Screens.back();
+        EXPECT_TRUE(area.left <= window.left && window.right <= area.right && area.top <= window.top
+                    && window.bottom <= area.bottom) << "wholly on the screen";
+        const POINT centred = CentredOver(owner, Width(window), Height(window));
+        const bool fits = centred.y + Height(window) <= area.bottom && centred.x >= area.left && centred.y >= area.top;
+        if (fits)
+            EXPECT_EQ((POINT{window.left, window.top}), centred);
+        else
+            EXPECT_EQ(window.bottom, area.bottom) << "moved up just enough";
+        EXPECT_EQ(window.left, centred.x) << "nothing to move sideways";
+    }
 }
 
 TEST(MessageDialog, TheCustomNameWarningHasItsLinesTheCaptionAndBelongsToItsDialog)
@@ -166,7 +205,7 @@ TEST(MessageDialog, TheCustomNameWarningHasItsLinesTheCaptionAndBelongsToItsDial
 TEST(MessageDialog, TheAboutBoxShowsItsLinesTheFixedLabelAndTheIcon)
 {
     MainWindow main;
-    const std::string_view about[] = {"Meridex for Windows", "Version 2.1", "credit one", "credit two", "Normal Mode"};
+    const std::string_view about[] = {"Meridex for Linux", "Version 2.1", "credit one", "credit two", "Normal Mode"};
     std::vector<std::string> lines;
     QSize iconSize;
     bool labelShown = false;

@@ -18,11 +18,14 @@
 
 namespace {
 
-TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRaisedFrame)
+TEST(OptionsDialog, BothModesOpenOverTheMainWindowWithTheGrayFaceAndTheRaisedFrame)
 {
     MainWindow main;
     FakeScreen screen(801, 601);
     ScopedServices fake({.Screen = &screen});
+    SetWindowPos(main.window.HWindow, HWND_TOP, 220, 190, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT owner {};
+    GetWindowRect(main.window.HWindow, owner);
     const QColor white(255, 255, 255), black(0, 0, 0), gray(192, 192, 192);
     struct Case {
         const char* Template;
@@ -56,8 +59,8 @@ TEST(OptionsDialog, BothModesAreCentredByTheirClientSizeWithTheGrayFaceAndTheRai
         EXPECT_EQ(ExecDialog(std::move(dialog)), IDCANCEL);
         EXPECT_EQ(client, c.Client);
         EXPECT_EQ(frame, (RECT{8, 8, static_cast<int16_t>(c.Client.right - 8), static_cast<int16_t>(c.Client.bottom - 8)}));
-        const POINT origin = CenteredOrigin(801, 601, Width(c.Client), Height(c.Client));
-        EXPECT_EQ((POINT{window.left, window.top}), origin);
+        EXPECT_EQ((POINT{window.left, window.top}), CentredOver(owner, Width(window), Height(window)));
+        EXPECT_TRUE(window.top >= 0 && window.bottom <= 601) << "wholly on the screen";
         EXPECT_EQ(seen, (std::vector<QColor>{white, white, black, black, gray}))
             << "left and top white, bottom and right black, the face gray";
     }

@@ -69,6 +69,9 @@ TEST(SetTimeDialog, SetUpCentresItShowsTheLineBindsTheArrowsAndStartsTheMinuteTi
     MainWindow main;
     FakeScreen screen(801, 601);
     ScopedServices fake({.Screen = &screen});
+    SetWindowPos(main.window.HWindow, HWND_TOP, 220, 190, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    RECT owner {};
+    GetWindowRect(main.window.HWindow, owner);
     RECT window{}, client{};
     std::string line;
     bool arrowsBound = true;
@@ -95,8 +98,8 @@ TEST(SetTimeDialog, SetUpCentresItShowsTheLineBindsTheArrowsAndStartsTheMinuteTi
     EXPECT_EQ(result, IDCANCEL);
     const RECT expected = DialogUnitsToPixels({0, 0, 142, 104}, DialogFontBaseUnits("Helv", 8));
     EXPECT_EQ(client, expected) << "142 x 104 units at the dialog font's base units";
-    EXPECT_EQ(window.left, 400 - expected.right / 2);
-    EXPECT_EQ(window.top, 300 - expected.bottom / 2);
+    EXPECT_EQ((POINT{window.left, window.top}), CentredOver(owner, Width(window), Height(window)))
+        << "over the main window";
     EXPECT_EQ(line, "Set Time: 07:05 Hours");
     EXPECT_TRUE(arrowsBound) << "each arrow object has its template window, resized to 22 x 22";
     EXPECT_TRUE(PendingSpinButtons().empty());

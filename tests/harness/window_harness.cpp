@@ -157,6 +157,8 @@ void ResetLayerForNextTest()
     ResetPaintRecord();
     TestScreen().Width = 1024;
     TestScreen().Height = 768;
+    TestScreen().Areas.clear();
+    TestScreen().Places = true;
     TestMessageBoxes().Calls.clear();
     TestBeeper().Types.clear();
 }

@@ -263,6 +263,11 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
         SetDialogFrameFlags(*frame);
         ClickMnemonicsAtOnce(*frame);
         const WindowRecord* ownerRecord = FindWindowRecord(owner);
+        // A dialog with no owner on the screen (the start-up notices come before the main
+        // window shows) goes above every window, other programs' always-on-top ones too: it
+        // holds the keyboard, and a user who cannot see it could not answer it.
+        if (!ownerRecord || !ownerRecord->Frame || !ownerRecord->Frame->isVisible())
+            frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
         if (ownerRecord && ownerRecord->Frame) {
             frame->winId();
             ownerRecord->Frame->winId();

@@ -3,8 +3,12 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTransform>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <cstring>
 
 #include "platform/ui/device_context_state.h"
@@ -20,13 +24,35 @@ const GdiObject* Selected(HGDIOBJ handle, GdiKind kind)
     return object && object->Kind == kind ? object : nullptr;
 }
 
+// Where logical pixels land on a target of device pixel ratio `Ratio`. At a whole ratio every
+// logical pixel is Ratio x Ratio device pixels. At a fractional one (1.25, 1.5) the logical
+// pixels cannot all be alike: an edge at logical c falls on device pixel ceil(c * Ratio - 0.5),
+// as Qt's own fills put it, so areas meet without gaps; but a line (one or two logical pixels
+// across) takes the same number of device pixels wherever it lies, round(width * Ratio),
+// from the device pixel its logical start falls on, so that every line of a width looks alike.
+struct DeviceGrid {
+    qreal Ratio = 1;
+
+    bool Fractional() const { return Ratio != std::floor(Ratio); }
+    int Edge(int logical) const { return static_cast<int>(std::ceil(logical * Ratio - 0.5)); }
+    int LineWidth(int logical) const { return std::max(1, static_cast<int>(std::lround(logical * Ratio))); }
+    static constexpr int ThinnestArea = 3; // logical pixels: anything narrower is a line
+    // The device pixels [first, end) of the logical run [start, start + length).
+    std::pair<int, int> Span(int start, int length) const
+    {
+        const int first = Edge(start);
+        return {first, length < ThinnestArea ? first + LineWidth(length) : Edge(start + length)};
+    }
+};
+
 // A painter on the context's target with its clip; no antialiasing, so one logical pixel is
 // exactly devicePixelRatio x devicePixelRatio device pixels. Drawing that is known to reach no
 // further than `reach` needs no clip when the clip holds all of it: clipping to a region of
 // many rectangles makes every fill dearer.
 class ContextPainter {
 public:
-    explicit ContextPainter(DeviceContext& dc, const QRect& reach = QRect()) : Context(dc), Painter(dc.Target)
+    explicit ContextPainter(DeviceContext& dc, const QRect& reach = QRect())
+        : Context(dc), Painter(dc.Target), Grid {dc.Target->devicePixelRatio()}
     {
         Painter.setRenderHint(QPainter::Antialiasing, false);
         Painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -37,9 +63,29 @@ public:
     {
         if (width <= 0 || height <= 0)
             return;
-        Painter.fillRect(QRect(x, y, width, height), color);
-        Touched(QRect(x, y, width, height));
+        if (!Grid.Fractional()) {
+            Painter.fillRect(QRect(x, y, width, height), color);
+            Touched(QRect(x, y, width, height));
+            return;
+        }
+        const auto [left, right] = Grid.Span(x, width);
+        const auto [top, bottom] = Grid.Span(y, height);
+        FillDevice(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), color);
+        // A line kept at its device width may reach one device pixel past its logical pixels.
+        Touched(QRect(x, y, width + 1, height + 1));
     }
+    // Fills device pixels, whatever the target's ratio.
+    void FillDevice(const QRect& device, const QColor& color)
+    {
+        if (device.isEmpty())
+            return;
+        Painter.save();
+        const qreal ratio = Grid.Ratio;
+        Painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        Painter.fillRect(device, color);
+        Painter.restore();
+    }
+    const DeviceGrid& Pixels() const { return Grid; }
     QPainter& Raw() { return Painter; }
     // A paint context shows its whole clip when it ends (it counts as drawn from the start), so
     // only a window context outside painting keeps count of what it changed.
@@ -52,6 +98,7 @@ public:
 private:
     DeviceContext& Context;
     QPainter Painter;
+    DeviceGrid Grid;
 };
 
 bool Usable(HDC dc) { return dc && dc->Target && !dc->Target->isNull(); }
@@ -128,6 +175,36 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
     return previous;
 }
 
+namespace {
+
+// Rectangle on a fractional grid: the outline one line wide on every side, its right and bottom
+// edges ending where the rectangle ends, and the brush filling what lies between.
+void FractionalRectangle(ContextPainter& painter, const RECT& rect, const GdiObject* pen, const GdiObject* brush)
+{
+    const DeviceGrid& grid = painter.Pixels();
+    const int left = grid.Edge(rect.left);
+    const int top = grid.Edge(rect.top);
+    const int right = grid.Edge(rect.right);
+    const int bottom = grid.Edge(rect.bottom);
+    const int line = pen ? grid.LineWidth(1) : 0;
+    auto device = [](int x0, int y0, int x1, int y1) { return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)); };
+    if (brush) {
+        // Without an outline the brush leaves the last column and row, as Rectangle does.
+        const int fillRight = pen ? right - line : grid.Edge(rect.right - 1);
+        const int fillBottom = pen ? bottom - line : grid.Edge(rect.bottom - 1);
+        painter.FillDevice(device(left + line, top + line, fillRight, fillBottom), brush->Color);
+    }
+    if (pen) {
+        painter.FillDevice(device(left, top, right, top + line), pen->Color);
+        painter.FillDevice(device(left, bottom - line, right, bottom), pen->Color);
+        painter.FillDevice(device(left, top, left + line, bottom), pen->Color);
+        painter.FillDevice(device(right - line, top, right, bottom), pen->Color);
+    }
+    painter.Touched(QRect(rect.left, rect.top, Width(rect), Height(rect)));
+}
+
+}
+
 bool Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
 {
     if (!Usable(dc))
@@ -140,6 +217,11 @@ bool Rectangle(HDC dc, int16_t left, int16_t top, int16_t right, int16_t bottom)
     if (width > 0 && height > 0 && OutsideClip(*dc, QRect(left, top, width, height)))
         return true;
     ContextPainter painter(*dc, QRect(left, top, width, height));
+    if (painter.Pixels().Fractional() && width > 0 && height > 0) {
+        FractionalRectangle(painter, {left, top, right, bottom}, outline ? pen : nullptr,
+                            brush && !brush->Null ? brush : nullptr);
+        return true;
+    }
     if (brush && !brush->Null) {
         if (outline)
             painter.Fill(left + 1, top + 1, width - 2, height - 2, brush->Color);

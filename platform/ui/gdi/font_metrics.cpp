@@ -60,7 +60,8 @@ std::optional<WindowsFontMetrics> ReadMetrics(const QString& family, QFont::Weig
         return std::nullopt;
     // Widths at one pixel a font unit: exact, where a small size rounds each advance.
     raw.setPixelSize(*unitsPerEm);
-    return WindowsFontMetrics{*unitsPerEm, *ascent, *descent, AverageWidth(raw, Letters), AverageWidth(raw, Digits)};
+    return SizingMetrics(
+        WindowsFontMetrics{*unitsPerEm, *ascent, *descent, AverageWidth(raw, Letters), AverageWidth(raw, Digits)});
 }
 
 }

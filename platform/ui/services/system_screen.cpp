@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <algorithm>
 #include <limits>
@@ -26,3 +28,23 @@ int16_t ToExtent(int pixels)
 int16_t SystemScreenMetrics::ScreenWidth() const { return ToExtent(PrimaryScreenSize().width()); }
 
 int16_t SystemScreenMetrics::ScreenHeight() const { return ToExtent(PrimaryScreenSize().height()); }
+
+std::vector<RECT> SystemScreenMetrics::ScreenAreas() const
+{
+    auto coordinate = [](int value) {
+        return static_cast<int16_t>(std::clamp(value, int { std::numeric_limits<int16_t>::min() },
+                                               int { std::numeric_limits<int16_t>::max() }));
+    };
+    std::vector<RECT> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        areas.push_back({coordinate(area.left()), coordinate(area.top()), coordinate(area.left() + area.width()),
+                         coordinate(area.top() + area.height())});
+    }
+    return areas;
+}
+
+bool SystemScreenMetrics::PlacesWindows() const
+{
+    return !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"));
+}

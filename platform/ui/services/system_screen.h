@@ -11,4 +11,8 @@ class SystemScreenMetrics final : public ScreenMetrics {
 public:
     int16_t ScreenWidth() const override;
     int16_t ScreenHeight() const override;
+    // Every screen's available geometry (QScreen::availableGeometry).
+    std::vector<RECT> ScreenAreas() const override;
+    // False on Wayland, whose compositor places every window itself.
+    bool PlacesWindows() const override;
 };

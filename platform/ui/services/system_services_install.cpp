@@ -10,6 +10,7 @@
 #include "platform/ui/qt_clipboard.h"
 #include "platform/ui/native_lookup.h"
 #include "platform/ui/qt_message_boxes.h"
+#include "platform/ui/single_instance.h"
 #include "platform/ui/system_screen.h"
 
 struct InstalledSystemServices::Parts {
@@ -22,6 +23,7 @@ struct InstalledSystemServices::Parts {
     QtBeeper Beep;
     QtMessageBoxPresenter MessageBoxes;
     QtClipboardWriter Clipboard;
+    LocalInstanceRegistry Instances;
     ScopedServices Guard {{
         .Clock = &Clock,
         .ClockSetter = &ClockSetter,
@@ -32,6 +34,7 @@ struct InstalledSystemServices::Parts {
         .Beep = &Beep,
         .MessageBoxes = &MessageBoxes,
         .Clipboard = &Clipboard,
+        .Instances = &Instances,
     }};
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // The real services, installed for the program's run: the system clock, the clock setter
-// chain, the version, the screen, the paths, the help viewer, beeps, message boxes and the clipboard. (A change
+// chain, the version, the screen, the paths, the help viewer, beeps, message boxes, the clipboard and the claim on the settings file. (A change
 // of the computer's clock reaches the windows through the application: TApplication.)
 //
 //   DesktopSession session(argc, argv);

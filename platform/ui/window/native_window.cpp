@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -259,6 +260,19 @@ void FrameWindow::changeEvent(QEvent* event)
     const QSize client = ClientSizeOfRecord(*record);
     SendMessage(OwnHandle, WM_SIZE, isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED,
                 MakeLParam(static_cast<uint16_t>(client.width()), static_cast<uint16_t>(client.height())));
+}
+
+void FrameWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    // Where the user or the window manager put the window is where the window is: its
+    // rectangle follows, so that GetWindowRect tells where to open it next time.
+    WindowRecord* record = FindWindowRecord(OwnHandle);
+    if (!record || record->Parent != NoWindow || isMinimized())
+        return;
+    const QPoint corner = pos();
+    record->Placement = OffsetRect(record->Placement, static_cast<int16_t>(corner.x() - record->Placement.left),
+                                   static_cast<int16_t>(corner.y() - record->Placement.top));
 }
 
 void FrameWindow::keyPressEvent(QKeyEvent* event) { DeliverKey(OwnHandle, event, WM_KEYDOWN); }

@@ -2,7 +2,8 @@
 // Tooltips of windows that draw themselves. When the pointer rests on a window's client area,
 // Qt asks for a tooltip; the layer asks the window object (TWindow::ToolTipAt) and shows
 // Qt's own tooltip, which goes when the pointer leaves the rectangle the window named, or
-// shows none there. A window whose texts change while a tip of its own is up renews it.
+// shows none there. The tip is drawn in the window's face and wrapped at blanks to the
+// window's width. A window whose texts change while a tip of its own is up renews it.
 //
 //   RenewToolTip(window);   // at the minute turn: the tip shows the new text
 //
@@ -16,5 +17,6 @@
 // pointer and shows the new text (or hides the tip when there is none now).
 void RenewToolTip(HWND window);
 
-// The text of the tooltip showing now for this window; "" when none is.
+// The text of the tooltip showing now for this window, as the window gave it (before the
+// wrapping); "" when none is.
 std::string ShownToolTip(HWND window);

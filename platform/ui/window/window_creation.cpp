@@ -65,6 +65,7 @@ HWND CreateWindow(std::string_view className, std::string_view title, uint32_t s
     WindowRecord* parentRecord = FindWindowRecord(parent);
     if ((style & WS_CHILD) && !parentRecord)
         return NoWindow;
+    const HWND owner = !(style & WS_CHILD) && parentRecord ? TopLevelOf(parent) : NoWindow;
     if (!(style & WS_CHILD))
         parentRecord = nullptr; // an owned top-level window still is top-level here
 
@@ -77,6 +78,7 @@ HWND CreateWindow(std::string_view className, std::string_view title, uint32_t s
     record.Text = std::string(title);
     record.Placement = {x, y, static_cast<int16_t>(x + width), static_cast<int16_t>(y + height)};
     record.Enabled = !(style & WS_DISABLED);
+    record.Owner = owner;
     if (parentRecord) {
         record.Parent = parent;
         record.Id = static_cast<int16_t>(menuOrId);
@@ -164,6 +166,12 @@ HWND GetParent(HWND window)
 {
     WindowRecord* record = FindWindowRecord(window);
     return record ? record->Parent : NoWindow;
+}
+
+HWND GetWindowOwner(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    return record && FindWindowRecord(record->Owner) ? record->Owner : NoWindow;
 }
 
 bool IsWindow(HWND window) { return FindWindowRecord(window) != nullptr; }

@@ -35,5 +35,7 @@ TWindow* GetWindowObject(HWND window);
 int16_t GetWindowId(HWND window);
 
 HWND GetParent(HWND window);
+// The top-level window that a top-level window was created for (a dialog's owner), or 0.
+HWND GetWindowOwner(HWND window);
 
 bool IsWindow(HWND window);

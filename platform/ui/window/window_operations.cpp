@@ -1,5 +1,6 @@
 #include "platform/ui/window_operations.h"
 
+#include <QApplication>
 #include <QWindow>
 
 #include "platform/core/system_services.h"
@@ -181,6 +182,23 @@ bool ShowWindow(HWND window, int16_t command)
         break;
     }
     return wasVisible;
+}
+
+bool ActivateWindow(HWND window)
+{
+    WindowRecord* record = FindWindowRecord(window);
+    QWidget* frame = record && record->Parent == NoWindow ? record->Frame.data() : nullptr;
+    if (frame && frame->isVisible() && frame->isMinimized())
+        frame->showNormal();
+    // Also before the window shows (its start-up notices run while it is hidden).
+    QWidget* target = QApplication::activeModalWidget();
+    if (!target)
+        target = frame;
+    if (!target || !target->isVisible())
+        return false;
+    target->raise();
+    target->activateWindow();
+    return true;
 }
 
 bool IsWindowVisible(HWND window)

@@ -23,6 +23,9 @@ bool MoveWindow(HWND window, int16_t x, int16_t y, int16_t width, int16_t height
 // Returns whether the window was visible before.
 bool ShowWindow(HWND window, int16_t command);
 bool IsWindowVisible(HWND window);
+// Brings a top-level window to the user: restored when minimised, raised, and given the
+// keyboard; while a modal dialog runs, the dialog instead, which is where input goes.
+bool ActivateWindow(HWND window);
 bool IsIconic(HWND window);
 // The child of `dialog` with control id `id`, or 0.
 HWND GetDlgItem(HWND dialog, int16_t id);

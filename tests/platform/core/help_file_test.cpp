@@ -98,7 +98,7 @@ TEST(BuiltHelpFile, QuotesTheProgramsMessagesWordForWord)
     };
     constexpr Quote quotes[] = {
         { "problems", "Meridex .INI File Notice (Normal Mode)\nThe MERDX21.INI file is invalid or missing\n"
-                      "from your Windows default directory.\nMeridex will create a new MERDX21.INI\n"
+                      "from your configuration directory.\nMeridex will create a new MERDX21.INI\n"
                       "file with default at-start values.\n" },
         { "problems", "\"Meridex .INI File Notice (Private Mode)\"" },
         { "problems", "\"from your Meridex default directory.\"" },

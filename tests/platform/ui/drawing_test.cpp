@@ -1,6 +1,7 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -372,6 +373,93 @@ TEST(HighDensity, APixelLineBecomesTwoDevicePixelsAtRatioTwo)
     EXPECT_EQ(image.pixelColor(0, 8), LightGray);
     EXPECT_EQ(image.pixelColor(19, 6), Black);
     EXPECT_EQ(image.pixelColor(20, 6), LightGray);
+}
+
+// The runs of black device pixels along a column or a row of the image: (first, length).
+std::vector<std::pair<int, int>> BlackRuns(const QImage& image, bool column, int at, int from, int to)
+{
+    std::vector<std::pair<int, int>> runs;
+    int length = 0;
+    for (int i = from; i <= to; ++i) {
+        const bool black = (column ? image.pixelColor(at, i) : image.pixelColor(i, at)) == Black;
+        if (black) {
+            ++length;
+        } else if (length > 0) {
+            runs.push_back({i - length, length});
+            length = 0;
+        }
+    }
+    return runs;
+}
+
+// At a ratio that is no whole number the logical pixels cannot all take the same number of
+// device pixels; lines still must: a column of boxes 25 pixels apart, and lines at every
+// position in a row, each come out round(ratio) device pixels wide, boxes without a gap
+// between their outline and their fill.
+TEST(HighDensity, EveryOnePixelLineHasOneDeviceWidthAtFractionalRatios)
+{
+    for (double ratio : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(ratio);
+        OverrideDevicePixelRatio(ratio);
+        TWindow top(nullptr, "Top");
+        top.Attr.W = 302;
+        top.Attr.H = 222;
+        TCanvas canvas(&top);
+        canvas.Attr.W = 300;
+        canvas.Attr.H = 200;
+        ASSERT_TRUE(top.Create());
+        OverrideDevicePixelRatio(0);
+        ShowWindow(top.HWindow, SW_SHOW);
+        canvas.Draw = [](HDC dc) {
+            SelectObject(dc, GetStockObject(BLACK_PEN));
+            SelectObject(dc, GetStockObject(WHITE_BRUSH));
+            for (int row = 0; row < 7; ++row) {
+                const auto boxTop = static_cast<int16_t>(10 + 25 * row);
+                Rectangle(dc, 10, boxTop, 238, static_cast<int16_t>(boxTop + 20));
+            }
+            for (int16_t x = 250; x < 290; x += 3) {
+                MoveTo(dc, x, 10);
+                LineTo(dc, x, 60);
+            }
+            for (int16_t y = 70; y < 110; y += 3) {
+                MoveTo(dc, 250, y);
+                LineTo(dc, 290, y);
+            }
+        };
+        InvalidateRect(canvas.HWindow, nullptr, true);
+        RunUntilIdle();
+        const QImage image = WindowImage(canvas.HWindow);
+        ASSERT_EQ(image.devicePixelRatio(), ratio);
+        const int line = static_cast<int>(std::lround(ratio));
+        auto device = [ratio](int logical) { return static_cast<int>(logical * ratio); };
+
+        // Down the middle of the boxes: each box's top and bottom edge, every one `line` high.
+        const std::vector<std::pair<int, int>> edges = BlackRuns(image, true, device(120), 0, device(200) - 1);
+        ASSERT_EQ(edges.size(), 14u);
+        for (const auto& [first, length] : edges)
+            EXPECT_EQ(length, line) << "an edge at device row " << first;
+        // Across every box: its left and right edge alike, and white between them and the edges.
+        for (int row = 0; row < 7; ++row) {
+            const int middle = device(10 + 25 * row + 10);
+            const std::vector<std::pair<int, int>> sides = BlackRuns(image, false, middle, 0, device(240));
+            ASSERT_EQ(sides.size(), 2u) << row;
+            EXPECT_EQ(sides[0].second, line) << row;
+            EXPECT_EQ(sides[1].second, line) << row;
+            for (int x = sides[0].first + line; x < sides[1].first; ++x)
+                ASSERT_EQ(image.pixelColor(x, middle), White) << "row " << row << ", device column " << x;
+            const int topEdge = edges[static_cast<std::size_t>(2 * row)].first;
+            EXPECT_EQ(image.pixelColor(device(120), topEdge + line), White) << "the fill meets the top edge";
+        }
+        // Upright lines at every third position, level ones likewise.
+        const std::vector<std::pair<int, int>> upright = BlackRuns(image, false, device(30), device(248), device(292));
+        const std::vector<std::pair<int, int>> level = BlackRuns(image, true, device(270), device(68), device(112));
+        EXPECT_EQ(upright.size(), 14u);
+        EXPECT_EQ(level.size(), 14u);
+        for (const auto& [first, length] : upright)
+            EXPECT_EQ(length, line) << "an upright line at device column " << first;
+        for (const auto& [first, length] : level)
+            EXPECT_EQ(length, line) << "a level line at device row " << first;
+    }
 }
 
 }

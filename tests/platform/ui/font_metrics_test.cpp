@@ -6,6 +6,7 @@
 
 #include "platform/ui/font_faces.h"
 #include "platform/ui/gdi_objects.h"
+#include "platform/ui/gdi_registry.h"
 
 namespace {
 
@@ -86,6 +87,27 @@ TEST(FontMetrics, TheFacesOfThisMachineAreReadFromTheirTables)
         << nimbus << ": the upright OpenType version, which has one, is preferred";
     const QFont upright(QString::fromStdString(nimbus));
     EXPECT_FALSE(QFontInfo(upright).italic()) << nimbus;
+}
+
+// A face whose Windows cell is several ems tall (a math face, which fontconfig may hand out
+// for a family it lacks) is sized as Arial's cell would size it: a 16-pixel cell keeps a text of
+// about 14 pixels, and 8-point dialog units stay about 13 pixels tall.
+TEST(FontMetrics, AFaceWithAnImplausibleCellIsSizedByArialsCell)
+{
+    const std::string math = InstalledFace("DejaVu Math TeX Gyre");
+    if (math.empty())
+        GTEST_SKIP() << "no math face here";
+    const std::optional<WindowsFontMetrics>& metrics = WindowsMetricsOfFace(QString::fromStdString(math), QFont::Normal);
+    ASSERT_TRUE(metrics.has_value());
+    EXPECT_TRUE(PlausibleCell(*metrics));
+    EXPECT_EQ(EmOfCellHeight(16, *metrics), 14);
+    EXPECT_EQ(CellHeightAtEm(11, *metrics), 12);
+
+    HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, math);
+    const GdiObject* drawn = FindGdiObject(font);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(drawn->Font.pixelSize(), 14);
+    DeleteObject(font);
 }
 
 }

@@ -48,6 +48,32 @@ static_assert(CellHeightAtEm(14, {2048, 1854, 434}) == 16);
 static_assert(CellHeightAtEm(11, {2048, 1854, 434}) == 12);
 static_assert(EmOfCellHeight(16, {1000, 1075, 299}) == 12); // Nimbus Sans: 11.64
 
+// Arial's cell (and Liberation Sans's): 2048 units to the em, 1854 above the baseline, 434 below.
+inline constexpr WindowsFontMetrics ArialCell {2048, 1854, 434};
+
+// True when the face's Windows cell is one a text face can have: between 0.9 and 2 ems tall
+// (Arial 1.12, DejaVu Sans 1.16, Nimbus Sans 1.37, the CJK faces about 1.5). A math face's
+// cell makes room for its tallest formulas, three ems and more: sized by it, a 16-pixel cell
+// would give a 4-pixel text, and dialogs laid out in its units would be taller than a screen.
+constexpr bool PlausibleCell(const WindowsFontMetrics& metrics)
+{
+    const long long cell = static_cast<long long>(metrics.WinAscent) + metrics.WinDescent;
+    return metrics.UnitsPerEm > 0 && 10 * cell >= 9LL * metrics.UnitsPerEm && cell <= 2LL * metrics.UnitsPerEm;
+}
+
+// The metrics a face is sized by: its own, or, when its cell is not plausible, Arial's cell
+// with the face's own widths.
+//   SizingMetrics({1000, 3000, 1300}).WinAscent == 1854
+constexpr WindowsFontMetrics SizingMetrics(const WindowsFontMetrics& metrics)
+{
+    if (PlausibleCell(metrics))
+        return metrics;
+    return {ArialCell.UnitsPerEm, ArialCell.WinAscent, ArialCell.WinDescent, metrics.LetterWidth, metrics.DigitWidth};
+}
+static_assert(PlausibleCell(ArialCell) && PlausibleCell({2048, 1901, 483}) && PlausibleCell({1000, 1075, 299}));
+static_assert(!PlausibleCell({1000, 3000, 1300}) && !PlausibleCell({2048, 600, 100}));
+static_assert(EmOfCellHeight(16, SizingMetrics({1000, 3000, 1300})) == 14);
+
 // Arial's average advances in ems (Liberation Sans has the same widths), normal and bold.
 inline constexpr double ArialLetterWidth = 62138.0 / 2048 / 52;
 inline constexpr double ArialBoldLetterWidth = 65314.0 / 2048 / 52;
@@ -60,6 +86,6 @@ inline constexpr double ArialDigitWidth = 1139.0 / 2048;
 int NoWiderThanArial(int em, const WindowsFontMetrics& metrics, QFont::Weight weight);
 
 // The family's Windows metrics and widths, read from its OS/2, head and hmtx tables once per
-// family and weight for the life of the process; nothing for a face without an OS/2 table
-// (a Type 1 font).
+// family and weight for the life of the process, its cell made sane by SizingMetrics; nothing
+// for a face without an OS/2 table (a Type 1 font).
 const std::optional<WindowsFontMetrics>& WindowsMetricsOfFace(const QString& family, QFont::Weight weight);

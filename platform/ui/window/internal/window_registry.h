@@ -35,6 +35,7 @@ struct AccessibleTexts {
 struct WindowRecord {
     HWND Handle = NoWindow;
     HWND Parent = NoWindow;
+    HWND Owner = NoWindow;      // the top-level window an owned top-level window was made for
     std::vector<HWND> Children; // in creation order: the order of the dialog keyboard
     std::string ClassName;
     WindowClassAttributes Class;
