@@ -134,6 +134,8 @@ public:
     // Puts plain text (Windows ANSI, lines ending in "\n") on the desktop's clipboard, in
     // place of what it held.
     virtual void SetClipboardText(std::string_view text) = 0;
+};
+
 // One clock per settings file: a second start on the file a running copy holds brings that
 // copy's window forward and ends, so two windows never overwrite each other's settings.
 enum class InstanceClaim : uint8_t {
