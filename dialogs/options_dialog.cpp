@@ -150,6 +150,8 @@ bool TOptionsDialog::CanClose()
     if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && blank) {
         MessageBeep(0);
         ShowCustomNameWarning(this);
+        // The keyboard goes to the field the warning is about.
+        SetFocus(GetDlgItem(HWindow, CustomNameId));
         return false;
     }
     return true;

@@ -5,7 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/accessibility.h"
 #include "platform/ui/window_creation.h"
+#include "platform/ui/windows_text_strings.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
 
@@ -22,6 +24,7 @@ public:
 
     HWND Window;
     QString Name;
+    QString Description;
     std::function<void()> Press;
 };
 
@@ -34,7 +37,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name && Role ? Role->Name : QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && Role)
+            return Role->Name;
+        if (kind == QAccessible::Description && Role && !Role->Description.isEmpty())
+            return Role->Description;
+        return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override
@@ -70,7 +77,7 @@ private:
 };
 
 // The class has no meta-object of its own (findChild would take any QObject for it).
-const AccessibleButtonRole* RoleOf(QObject* object)
+AccessibleButtonRole* RoleOf(QObject* object)
 {
     if (!object)
         return nullptr;
@@ -110,5 +117,22 @@ void SetAccessibleButton(HWND window, std::string name, std::function<void()> pr
             QAccessibleEvent changed(surface, QAccessible::NameChanged);
             QAccessible::updateAccessibility(&changed);
         }
+    }
+}
+
+void SetAccessibleButtonDescription(HWND window, const std::string& description)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    QWidget* surface = record ? record->Surface.data() : nullptr;
+    AccessibleButtonRole* role = RoleOf(surface);
+    if (!role)
+        return;
+    const QString text = FromWindowsText(description);
+    if (role->Description == text)
+        return;
+    role->Description = text;
+    if (AssistiveTechnologyListens()) {
+        QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
     }
 }

@@ -11,3 +11,9 @@
 #include "platform/ui/window_types.h"
 
 void SetAccessibleButton(HWND window, std::string name, std::function<void()> press);
+
+// What the button's action changed, read after its name: a new text is told to assistive
+// technology as a description change, so a screen reader speaks it while the button has the
+// focus (once per change; the same text again tells nothing). Windows ANSI text.
+//   SetAccessibleButtonDescription(hourUp, "Set Time: 13:41 Hours");
+void SetAccessibleButtonDescription(HWND window, const std::string& description);
