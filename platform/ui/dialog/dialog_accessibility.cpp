@@ -117,7 +117,7 @@ QString NoticeText(HWND dialog)
     QStringList lines;
     for (HWND child : record->Children)
         if (auto* label = qobject_cast<QLabel*>(WidgetOf(child)); label && IsKind(child, StandardKind::Static))
-            if (const QString line = label->text().simplified(); !line.isEmpty())
+            if (const QString line = label->text().trimmed(); !line.isEmpty())
                 lines << line;
     return lines.join(u' ');
 }
