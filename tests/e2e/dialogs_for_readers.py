@@ -104,6 +104,14 @@ with Scenario("dialogs_for_readers") as s:
     window = s.start_with_settings({"EnableCustom2": "0", "Custom2": "Custom Location Name"})
     s.spawn("xkbevd", ["xkbevd", "-cfg", bell_config], env=s.environment())
     reader = Reader(s)
+
+    # "Exact Time Zones" has a check state that a reader hears: off, then on from the menu.
+    exact = lambda: s.accessible_states("menu item", "Exact Time Zones")
+    s.check(exact() is not None and STATE_CHECKED not in exact(), "Exact Time Zones reads as %r" % exact())
+    s.key("alt+o", "e")
+    wait_until(lambda: STATE_CHECKED in exact(), what="Exact Time Zones to read as checked")
+    s.key("alt+o", "e")
+    wait_until(lambda: STATE_CHECKED not in exact(), what="Exact Time Zones to read as unchecked again")
     bar = lambda row: "Display field %d" % row
 
     def focus_bar(row):
@@ -207,6 +215,9 @@ with Scenario("dialogs_for_readers") as s:
     about = reader.dialog("alert message", "About Meridex")
     s.check("Concept, Design, and Programming:" in (reader.description(about) or ""),
             "the About box's text for a reader: %r" % reader.description(about))
+    pictures = [(role, name) for role, name, _ in s.accessible_tree() if role in ("image", "icon", "graphic")]
+    s.check(("graphic", "Meridex") in pictures, "the About box's icon is no picture named Meridex: %r"
+            % [(role, name) for role, name, _ in s.accessible_tree()][-12:])
     s.screenshot("about")
     s.key("Return")
     s.wait_for_no_window("^About Meridex$")

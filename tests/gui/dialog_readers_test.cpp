@@ -28,6 +28,7 @@
 #include "options_dialog_driving.h"
 #include "platform/ui/dialog.h"
 #include "platform/ui/dialog_accessibility.h"
+#include "platform/ui/standard_control.h"
 #include "platform/ui/dialog_template.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_registry.h"
@@ -209,6 +210,13 @@ TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
             EXPECT_EQ(Text(frame, QAccessible::Name), c.Caption);
             EXPECT_EQ(Text(frame, QAccessible::Description), c.Description);
             EXPECT_TRUE(frame->state().modal);
+            // A picture is named after the program, whose icon it is.
+            for (HWND child : FindWindowRecord(dialog)->Children)
+                if (StandardKindOf(child) == StandardKind::Icon) {
+                    EXPECT_EQ(InterfaceOf(child)->role(), QAccessible::Graphic);
+                    EXPECT_EQ(InterfaceOf(child)->text(QAccessible::Name), QGuiApplication::applicationDisplayName());
+                    EXPECT_FALSE(InterfaceOf(child)->text(QAccessible::Name).isEmpty());
+                }
             read = true;
             KeyPress(dialog, Qt::Key_Return);
         });

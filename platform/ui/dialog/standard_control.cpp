@@ -490,6 +490,8 @@ BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
 BuiltWidget BuildIcon(const DialogItemTemplate& item, QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    // The program's icon is the only icon it has: a reader names the picture after the program.
+    label->setAccessibleName(QGuiApplication::applicationDisplayName());
     const QPixmap picture = IconPixmap(LoadIcon(item.Text));
     if (!picture.isNull()) {
         label->setPixmap(picture);
