@@ -205,3 +205,25 @@ TEST_F(ClockWindowTest, ExactTimeZonesReadsAsACheckableItemWithItsCheck)
     EXPECT_TRUE(ExactZonesItem(Handle())->state().checkable);
     EXPECT_TRUE(ExactZonesItem(Handle())->state().checked) << "the mode on, the item checked";
 }
+
+// The rows take no focus: each bar button's description is its row's text and details, the
+// same as the row's own text and description, so the keyboard reaches them.
+TEST_F(ClockWindowTest, EachBarButtonDescribesItsRowWithItsDetails)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[4] = 0; // an empty row: its text only
+    LayDownFiles(settings);
+    ScreenReaderListening listening;
+    TClockWindow& window = Start();
+    const std::vector<AccessibleItem> rows = AccessibleItems(window.HWindow);
+    ASSERT_GE(rows.size(), 6u);
+    for (int row = 1; row <= 6; ++row) {
+        SCOPED_TRACE(row);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+            FindWindowRecord(GetDlgItem(window.HWindow, RowButtonId(row)))->Surface.data());
+        const std::string details = AccessibleDescription(window.HWindow, static_cast<std::size_t>(row - 1));
+        const std::string& text = rows[static_cast<std::size_t>(row - 1)].Text;
+        EXPECT_EQ(button->text(QAccessible::Description).toStdString(), details.empty() ? text : text + ". " + details);
+        EXPECT_EQ(details.empty(), row == 4);
+    }
+}

@@ -25,6 +25,7 @@ public:
     HWND Window;
     QString Name;
     QString Description;
+    std::function<std::string()> Describe;
     std::function<void()> Press;
 };
 
@@ -39,6 +40,8 @@ public:
     {
         if (kind == QAccessible::Name && Role)
             return Role->Name;
+        if (kind == QAccessible::Description && Role && Role->Describe)
+            return FromWindowsText(Role->Describe());
         if (kind == QAccessible::Description && Role && !Role->Description.isEmpty())
             return Role->Description;
         return QAccessibleWidget::text(kind);
@@ -135,4 +138,11 @@ void SetAccessibleButtonDescription(HWND window, const std::string& description)
         QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void SetAccessibleButtonDescriber(HWND window, std::function<std::string()> describe)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    if (AccessibleButtonRole* role = RoleOf(record ? record->Surface.data() : nullptr))
+        role->Describe = std::move(describe);
 }

@@ -17,3 +17,8 @@ void SetAccessibleButton(HWND window, std::string name, std::function<void()> pr
 // focus (once per change; the same text again tells nothing). Windows ANSI text.
 //   SetAccessibleButtonDescription(hourUp, "Set Time: 13:41 Hours");
 void SetAccessibleButtonDescription(HWND window, const std::string& description);
+
+// A description worked out when assistive technology reads it (always current, and no cost
+// while none listens); it takes the place of a description given as a text. Windows ANSI text.
+//   SetAccessibleButtonDescriber(button, [this] { return RowDetailsLine(1); });
+void SetAccessibleButtonDescriber(HWND window, std::function<std::string()> describe);
