@@ -103,3 +103,38 @@ TEST_F(DialogFocusTest, AfterTheEmptyNameWarningTheNameFieldHasTheFocus)
 }
 
 }
+
+namespace {
+
+// Ctrl+1 .. Ctrl+6 open the rows' dialogs as the bar's buttons do, with the bar shown or hidden,
+// wherever the main window's focus is; Ctrl+7 and a plain digit open nothing.
+TEST_F(DialogFocusTest, CtrlAndARowNumberOpensThatRowsDialogWithOrWithoutTheBar)
+{
+    LayDownFiles();
+    Start();
+    auto opened = [this](int qtKey, Qt::KeyboardModifiers modifiers) {
+        std::string title;
+        WithNextDialog([&](HWND dialog) {
+            title = GetDlgItemText(dialog, 1001);
+            KeyPress(GetFocus(), Qt::Key_Escape);
+        });
+        KeyPress(GetFocus() != NoWindow ? GetFocus() : Handle(), qtKey, modifiers);
+        RunUntilIdle();
+        if (title.empty())
+            WhenModalLoopRuns([] {}); // nothing opened: the armed reader is not left for later tests
+        return title;
+    };
+    SetFocus(BarButton(1));
+    EXPECT_EQ(opened(Qt::Key_3, Qt::ControlModifier), "Display Field 3");
+    EXPECT_EQ(GetFocus(), BarButton(1)) << "the focus back where it was";
+    SetFocus(Handle());
+    EXPECT_EQ(opened(Qt::Key_5, Qt::ControlModifier), "Display Field 5");
+    Command(CM_TOGGLE_BUTTON_BAR);
+    RunUntilIdle();
+    SetFocus(Handle());
+    EXPECT_EQ(opened(Qt::Key_6, Qt::ControlModifier), "Display Field 6");
+    EXPECT_EQ(opened(Qt::Key_7, Qt::ControlModifier), "");
+    EXPECT_EQ(opened(Qt::Key_2, Qt::NoModifier), "");
+}
+
+}
