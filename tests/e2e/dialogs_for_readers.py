@@ -87,6 +87,25 @@ class Reader:
                 and role not in ("frame", "dialog", "alert message", "filler", "list item")]  # a closed list keeps its entry current
 
 
+def listen_for_text_changes(s):
+    """Asks the bus for the program's object events and the program (through the registry) to
+    send its text changes, as a screen reader does."""
+    bus = s.accessibility_bus()
+    bus.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "AddMatch", "s",
+             "type='signal',interface='org.a11y.atspi.Event.Object'")
+    registry = ("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent")
+    try:
+        bus.call(*registry, "sass", "object:text-changed", [], "")
+    except DBusError:
+        bus.call(*registry, "s", "object:text-changed")
+
+
+def text_changes(s, path):
+    """The text changes told of the object since the last look: their details ("insert", "delete")."""
+    return [values[0] for signal_path, _, member, values in s.accessibility_bus().take_signals(1.0)
+            if signal_path == path and member == "TextChanged"]
+
+
 def beeps(path):
     try:
         with open(path) as handle:
@@ -163,16 +182,25 @@ with Scenario("dialogs_for_readers") as s:
         reader.control("radio button", colour, ["Text Display Color"], "Text Display Color")
     s.screenshot("location")
 
-    # Tab leaves the whole name selected; Cyrillic letters are refused, each with a beep, and the
-    # text stays as it was.
+    # Tab leaves the whole name selected; Cyrillic letters are refused, each with a beep, no text
+    # event tells of a change, and the text stays as it was. A letter the field takes is heard.
+    listen_for_text_changes(s)
     s.key("Tab")
-    wait_until(lambda: reader.focused() == [("text", "Custom Location Name")], what="the focus in the name field, not %r" % reader.focused())
+    wait_until(lambda: reader.focused() == [("text", "Custom Location Name")],
+               what="the focus in the name field, not %r" % reader.focused())
+    s.accessibility_bus().take_signals(0.5)
     bells_before = beeps(bell_log)
     s.xdotool("type", "--delay", "200", "Москва")
     wait_until(lambda: beeps(bell_log) - bells_before >= 6, what="a beep for each refused letter")
+    heard = text_changes(s, field)
     s.check_equal(reader.call(field, "org.a11y.atspi.Text", "GetText", "ii", 0, -1)[0], "Custom Location Name",
                   "the name after the refused letters")
     s.check_equal(beeps(bell_log) - bells_before, 6, "the beeps for six refused letters")
+    s.check_equal(heard, [], "the text events of the refused letters")
+    s.key("End", "x")
+    wait_until(lambda: reader.call(field, "org.a11y.atspi.Text", "GetText", "ii", 0, -1)[0]
+               == "Custom Location Namex", what="a letter the field takes")
+    s.check(any(detail == "insert" for detail in text_changes(s, field)), "a taken letter was not heard")
 
     # The empty-name warning: an alert whose text is its description; then the name field again.
     s.key("ctrl+a", "BackSpace", "alt+e", "Return")
