@@ -89,15 +89,16 @@ class Reader:
 
 def listen_for_text_changes(s):
     """Asks the bus for the program's object events and the program (through the registry) to
-    send its text changes, as a screen reader does."""
+    send its text and property changes, as a screen reader does."""
     bus = s.accessibility_bus()
     bus.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "AddMatch", "s",
              "type='signal',interface='org.a11y.atspi.Event.Object'")
     registry = ("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent")
-    try:
-        bus.call(*registry, "sass", "object:text-changed", [], "")
-    except DBusError:
-        bus.call(*registry, "s", "object:text-changed")
+    for event in ("object:text-changed", "object:property-change"):
+        try:
+            bus.call(*registry, "sass", event, [], "")
+        except DBusError:
+            bus.call(*registry, "s", event)
 
 
 def text_changes(s, path):
@@ -230,9 +231,13 @@ with Scenario("dialogs_for_readers") as s:
     wait_until(lambda: reader.focused() == [("push button", "Hour up")], what="the focus on Hour up")
     line = lambda: [label for label in s.accessible_names("label") if label.startswith("Set Time: ")][0]
     before = line()
+    s.accessibility_bus().take_signals(0.5)
     s.key("space")
     stepped = wait_until(lambda: (lambda now: now if now != before else None)(line()), what="a tap to step the hour")
     s.check_equal(reader.description(arrow), stepped, "the line told on the focused arrow")
+    told = [values[0] for path, _, member, values in s.accessibility_bus().take_signals(1.0)
+            if path == arrow and member == "PropertyChange" and values[0] == "accessible-description"]
+    s.check_equal(len(told), 1, "the description changes the tap told on the focused arrow")
     s.screenshot("set-time")
     s.key("Escape")
     s.wait_for_no_dialog()
