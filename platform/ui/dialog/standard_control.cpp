@@ -260,12 +260,34 @@ QStyle* DropDownListStyle()
     return style;
 }
 
+// F1 in the open list: the list closes and the dialog's help opens, as F1 does anywhere in the
+// dialog (the open list has the keyboard, and is no control of the dialog's).
+class HelpKeyInOpenList final : public QObject {
+public:
+    explicit HelpKeyInOpenList(QComboBox* list) : QObject(list), List(list) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        const HWND control = static_cast<HWND>(List->property(HandleProperty).toUInt());
+        List->hidePopup();
+        if (IsWindow(control))
+            IsDialogMessage(GetParent(control), TMessage{control, WM_KEYDOWN, VK_F1, 1, 0});
+        return true;
+    }
+
+private:
+    QComboBox* List;
+};
+
 // The list finds its entries by any word as it is typed (SearchingComboBox) and drops to
 // the height its template gives.
 class DropDownList final : public SearchingComboBox {
 public:
     explicit DropDownList(QWidget* parent) : SearchingComboBox(parent, DropDownListStyle())
     {
+        view()->installEventFilter(new HelpKeyInOpenList(this));
         // The closed list's entry is the selected row of its list too, where a screen reader
         // finds the value of a list named by its label.
         connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
