@@ -131,6 +131,8 @@ void TOptionsDialog::SetUpLocation()
     FillList(HWindow, LocationListId, LocationNames);
     SelectEntry(HWindow, LocationListId, LocationSelection);
     EnableHalfHourBox();
+    if (WholeCustomName)
+        SetDlgItemText(HWindow, CustomNameId, *WholeCustomName);
 }
 
 void TOptionsDialog::EnableHalfHourBox() { EnableWindow(GetDlgItem(HWindow, CustomHalfId), CustomNameFlag != 0); }
@@ -154,6 +156,8 @@ bool TOptionsDialog::CanClose()
         SetFocus(GetDlgItem(HWindow, CustomNameId));
         return false;
     }
+    if (WholeCustomName)
+        *WholeCustomName = name;
     return true;
 }
 
