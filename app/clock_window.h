@@ -121,6 +121,7 @@ protected:
 private:
     void SetUp();
     void CreateButtons();
+    bool OnRowKey(const TMessage& message);
     void ShowStartNotices();
     void UpdateAccessibleItems();
     void RecomputeTexts();

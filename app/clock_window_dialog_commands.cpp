@@ -61,10 +61,14 @@ void TClockWindow::SelectLocation(int row)
                                                    Settings.EnableCustom[row]);
     LocationRecord record = LocationRecordFrom(Settings, row);
     dialog->TransferBuffer = record;
+    // A hand-edited name longer than the record's field is shown and kept whole unless edited.
+    std::string wholeName(Settings.Custom[row].View());
+    dialog->WholeCustomName = &wholeName;
     LocationSelection = Settings.Zone[row];
     if (ExecDialog(std::move(dialog)) != IDOK)
         return;
     ApplyLocationRecord(record, LocationSelection, row, Settings);
+    Settings.Custom[row] = wholeName;
     UpdateRowName(row);
     RefreshRow(row);
     SettingsSaving.Save(this, Settings, FilePaths.IniPath);

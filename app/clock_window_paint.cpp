@@ -3,9 +3,11 @@
 #include <vector>
 
 #include "app/program_state.h"
+#include "controls/bit_button.h"
 #include "engine/hour_arithmetic.h"
 #include "exact/exact_display_texts.h"
 #include "platform/ui/accessibility.h"
+#include "platform/ui/accessible_button.h"
 #include "platform/ui/device_context.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/painting.h"
@@ -209,4 +211,14 @@ void TClockWindow::UpdateAccessibleItems()
         const int row = static_cast<int>(index) + 1;
         return row <= DisplayFieldCount ? DetailsLine(DetailsOf(row)) : IndicatorDetails();
     });
+    // The rows take no focus; the bar button of each tells its row's place, time and details,
+    // so a keyboard user hears them on the way to the row's dialog.
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        if (Buttons[row])
+            SetAccessibleButtonDescriber(Buttons[row]->HWindow, [this, row] {
+                const std::string shown = JoinShown({RowNames[row].View(), CurrentTexts.RowWeekday[row].View(),
+                                                     CurrentTexts.RowClock[row].View()});
+                const std::string details = DetailsLine(DetailsOf(row));
+                return details.empty() ? shown : shown + ". " + details;
+            });
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/icons.h"
 #include "platform/ui/menus.h"
+#include "platform/ui/messaging.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/timers.h"
 #include "platform/ui/window_creation.h"
@@ -113,6 +114,7 @@ void TClockWindow::SetUp()
 {
     TWindow::SetupWindow();
     EnableDialogKeyboard(HWindow);
+    SetDialogKeyExtension(HWindow, [this](HWND, const TMessage& message) { return OnRowKey(message); });
 
     Font = CreateFont(DisplayFontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY,
                              VariableSwissPitch, DisplayFontFace);
@@ -200,4 +202,18 @@ void TClockWindow::OnDestroy(TMessage&)
         Buttons[row].reset();
     if (HelpEngine* help = Services().Help)
         help->WinHelp(HWindow, HelpFileName, HelpCommand::Quit, 0);
+}
+
+// Ctrl+1 .. Ctrl+6 do what the bar's buttons do, also while the bar is hidden: the keyboard's
+// way to a row's location dialog. A held key opens it once.
+bool TClockWindow::OnRowKey(const TMessage& message)
+{
+    if (message.Message != WM_KEYDOWN || message.WParam < '1' || message.WParam > '0' + DisplayFieldCount ||
+        GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0)
+        return false;
+    const int row = static_cast<int>(message.WParam - '0');
+    // As the row's button posts it, hidden or not: the notification names the button.
+    if (!(message.LParam & KeyWasDownBit) && Buttons[row])
+        PostMessage(HWindow, WM_COMMAND, RowButtonId(row), MakeLParam(Buttons[row]->HWindow, 0));
+    return true;
 }

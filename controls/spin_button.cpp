@@ -135,9 +135,25 @@ void TSpinButton::Paint(HDC dc, bool, const RECT&)
     PaintFramedFace(dc, Attr.W, Attr.H, FaceFor(Faces, state), BitmapWidth, BitmapHeight);
 }
 
-void TSpinButton::OnTimer(TMessage&) { PostControlCommand(HWindow, Attr.Id); }
+void TSpinButton::OnTimer(TMessage&)
+{
+    ++RepeatsThisPress;
+    PostControlCommand(HWindow, Attr.Id);
+}
 
-// A refused timer leaves the press without repeats; there is nothing else to fall back on.
-void TSpinButton::PressBegan() { SetTimer(HWindow, SpinRepeatTimerId, SpinRepeatMilliseconds); }
+// A refused timer leaves the press without repeats; its completion still steps once.
+void TSpinButton::PressBegan()
+{
+    RepeatsThisPress = 0;
+    SetTimer(HWindow, SpinRepeatTimerId, SpinRepeatMilliseconds);
+}
+
+// A tap shorter than the repeat interval is still a press: it steps once, as a held press
+// steps at its first repeat.
+void TSpinButton::PressCompleted()
+{
+    if (RepeatsThisPress == 0)
+        PostControlCommand(HWindow, Attr.Id);
+}
 
 void TSpinButton::PressEnded() { KillTimer(HWindow, SpinRepeatTimerId); }

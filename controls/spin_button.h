@@ -63,12 +63,14 @@ protected:
     void SetupWindow() override;
     void Paint(HDC dc, bool erase, const RECT& area) override;
     void PressBegan() override; // starts the repeat
+    void PressCompleted() override; // steps once when no repeat came during the press
     void PressEnded() override; // stops it
 
 private:
     void OnTimer(TMessage& message);
 
     bool WasConstructed = false;
+    int RepeatsThisPress = 0; // commands the repeat timer posted since the press began
     ControlFaces Faces;
 
     static const MessageResponse<TSpinButton> Responses[];

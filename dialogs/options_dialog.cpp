@@ -131,6 +131,8 @@ void TOptionsDialog::SetUpLocation()
     FillList(HWindow, LocationListId, LocationNames);
     SelectEntry(HWindow, LocationListId, LocationSelection);
     EnableHalfHourBox();
+    if (WholeCustomName)
+        SetDlgItemText(HWindow, CustomNameId, *WholeCustomName);
 }
 
 void TOptionsDialog::EnableHalfHourBox() { EnableWindow(GetDlgItem(HWindow, CustomHalfId), CustomNameFlag != 0); }
@@ -150,8 +152,12 @@ bool TOptionsDialog::CanClose()
     if (IsDlgButtonChecked(HWindow, EnableCustomId) == 1 && blank) {
         MessageBeep(0);
         ShowCustomNameWarning(this);
+        // The keyboard goes to the field the warning is about.
+        SetFocus(GetDlgItem(HWindow, CustomNameId));
         return false;
     }
+    if (WholeCustomName)
+        *WholeCustomName = name;
     return true;
 }
 

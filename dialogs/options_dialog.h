@@ -17,6 +17,7 @@
 // location list 1002 has none). A value of no mode makes no control objects.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/ui/dialog.h"
@@ -48,6 +49,10 @@ public:
     OptionsMode Mode;
     int16_t CustomNameFlag; // location: follows "&Enable Custom Name"; the half-hour box is enabled while non-zero
     LocalZoneChoice LocalZone = LocalZoneChoice::Offered; // configuration; set before the run
+    // Location: the caller's copy of the row's whole name, or null. The record holds only 26
+    // bytes of a longer name (a hand-edited file's); the field shows it whole, and OK gives the
+    // field's whole text back here, so a name nobody edited is kept whole.
+    std::string* WholeCustomName = nullptr;
 
     bool CanClose() override;
 

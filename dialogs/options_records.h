@@ -41,8 +41,8 @@ ConfigurationRecord ConfigurationRecordFrom(const SettingsRecord& settings);
 void ApplyConfigurationRecord(const ConfigurationRecord& record, int16_t zoneSelection, SettingsRecord& settings);
 
 // The items of row `row` (1..6). A custom name longer than 26 characters (only a hand-edited
-// file holds one) is cut to its first 26, which the dialog then shows; a colour outside 1..4
-// checks no colour.
+// file holds one) is cut to its first 26 here; the dialog shows and keeps it whole through
+// TOptionsDialog::WholeCustomName. A colour outside 1..4 checks no colour.
 LocationRecord LocationRecordFrom(const SettingsRecord& settings, int row);
 // OK's copy back into row `row`: the two flags, the name (also when empty or switched off),
 // the first checked colour (none checked keeps Color[row]), and Zone[row] = locationSelection.

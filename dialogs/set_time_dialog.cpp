@@ -1,6 +1,7 @@
 #include "dialogs/set_time_dialog.h"
 
 #include "dialogs/dialog_look.h"
+#include "platform/ui/accessible_button.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/timers.h"
@@ -123,6 +124,9 @@ void TSetTimeDialog::ShowSetTimeLine()
 {
     SetTimeText = FormatSetTimeLine(TimeFormat, SetTimeHour, SetTimeMinute);
     SetDlgItemText(HWindow, SetTimeLineId, SetTimeText.View());
+    // The line is what the arrows change: a screen reader speaks it on the focused arrow.
+    for (TSpinButton* arrow : {&HourUp, &HourDown, &MinuteUp, &MinuteDown})
+        SetAccessibleButtonDescription(arrow->HWindow, std::string(SetTimeText.View()));
 }
 
 void TSetTimeDialog::OnHelpKey(TMessage&) { ShowHelpTopic(HWindow, SetTimeHelpContext); }

@@ -9,7 +9,8 @@
 //   - the bit button has posted one command per completed activation (a mouse release while
 //     drawn pressed after a press on it, a space release after a space press), no more;
 //   - the arrow's repeat timer runs exactly while it is held (Tracking or Pressed), and it has
-//     posted one command per tick that reached it while held, and nothing otherwise;
+//     posted one command per tick that reached it while held, and one more for a completed
+//     press that no tick reached (a tap steps once), and nothing otherwise;
 //   - a control that is tracking holds the mouse capture; focus and capture are the model's.
 // A press cut short ends in idle without a command: the capture taken away ends a mouse press,
 // the focus moved away ends a space-bar press.
@@ -120,6 +121,7 @@ struct ControlModel {
     bool Pressed = false;
     bool Enabled = true;
     std::size_t Commands = 0;
+    std::size_t TicksThisPress = 0;
 };
 
 // The expected state of both controls, focus and capture included.
@@ -183,6 +185,7 @@ public:
         SetFocusTo(WindowOf(which));
         control.Pressed = true;
         control.Tracking = true;
+        control.TicksThisPress = 0;
         SetCaptureTo(WindowOf(which));
     }
     // The arrow's space-bar hold ignores the pointer; the button's ends unpressed when the
@@ -204,15 +207,16 @@ public:
         ReleaseCapture();
         if (control.Pressed) {
             control.Pressed = false;
-            if (which == Which::Bit)
-                ++control.Commands;
+            Completed(which);
         }
     }
     void KeyDown(Which which, WPARAM key)
     {
         ControlModel& control = Of(which);
-        if (key == VK_SPACE && !control.Pressed && !control.Tracking)
+        if (key == VK_SPACE && !control.Pressed && !control.Tracking) {
             control.Pressed = true;
+            control.TicksThisPress = 0;
+        }
     }
     void KeyUp(Which which, WPARAM key)
     {
@@ -220,16 +224,25 @@ public:
         if (key != VK_SPACE || !control.Pressed || control.Tracking)
             return;
         control.Pressed = false;
-        if (which == Which::Bit)
-            ++control.Commands;
+        Completed(which);
     }
     void Tick(Which which)
     {
-        if (which == Which::Spin && Held(which))
+        if (which == Which::Spin && Held(which)) {
             ++Spin.Commands;
+            ++Spin.TicksThisPress;
+        }
     }
 
 private:
+    // The button posts once per completed activation; the arrow once more when no tick came.
+    void Completed(Which which)
+    {
+        ControlModel& control = Of(which);
+        if (which == Which::Bit || control.TicksThisPress == 0)
+            ++control.Commands;
+    }
+
     void CaptureLost(HWND previous)
     {
         Which which;
@@ -387,7 +400,7 @@ public:
                 Fail(which == Which::Bit ? "the button's Pressed is wrong" : "the arrow's Pressed is wrong", step);
             if (posted[which == Which::Bit ? 0 : 1] != expected.Commands)
                 Fail(which == Which::Bit ? "the button posted a command no activation completed"
-                                         : "the arrow posted a command but for a tick while held",
+                                         : "the arrow posted other commands than its ticks and taps",
                      step);
             if (tracking && GetCapture() != control.HWindow)
                 Fail("a tracking control does not hold the capture", step);

@@ -17,6 +17,7 @@ import struct
 METHOD_CALL = 1
 METHOD_RETURN = 2
 ERROR = 3
+SIGNAL = 4
 
 FIELD_PATH = 1
 FIELD_INTERFACE = 2
@@ -176,6 +177,7 @@ class DBusConnection:
         self.socket.connect(socket_address(address))
         self.buffer = b""
         self.serial = 0
+        self.signals = []  # (path, interface, member, values) of the signals read so far, oldest first
         self.authenticate()
         # The bus lists this connection's own name too; a call to it would wait for ever.
         self.unique_name = self.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
@@ -234,12 +236,34 @@ class DBusConnection:
         results = [None] * len(calls)
         while pending:
             kind, fields, values = self.read_message()
+            if kind == SIGNAL:
+                self.keep_signal(fields, values)
             if kind not in (METHOD_RETURN, ERROR) or fields.get(FIELD_REPLY_SERIAL) not in pending:
                 continue  # a signal, or the late reply of an earlier call
             index, member = pending.pop(fields[FIELD_REPLY_SERIAL])
             results[index] = (DBusError("%s: %s" % (member, values[0] if values else "error")) if kind == ERROR
                               else values)
         return results
+
+    def keep_signal(self, fields, values):
+        self.signals.append((fields.get(FIELD_PATH), fields.get(FIELD_INTERFACE), fields.get(FIELD_MEMBER), values))
+
+    def take_signals(self, seconds):
+        """The signals that arrived until now and in the next `seconds` seconds (a match rule must
+        have asked the bus for them); the list starts again empty."""
+        timeout = self.socket.gettimeout()
+        self.socket.settimeout(seconds)
+        try:
+            while True:
+                kind, fields, values = self.read_message()
+                if kind == SIGNAL:
+                    self.keep_signal(fields, values)
+        except DBusError:
+            pass  # nothing more came in time
+        finally:
+            self.socket.settimeout(timeout)
+        taken, self.signals = self.signals, []
+        return taken
 
     @staticmethod
     def method_call(serial, destination, path, interface, member, signature, arguments):

@@ -23,13 +23,13 @@ with Scenario("display_field_dialog") as s:
     dialog = s.wait_for_window("^Meridex$", where=is_dialog)
     s.screenshot("field-4-dialog")
     s.check("Display Field 4" in s.accessible_names("label"), "button 4 opened %r" % s.accessible_names("label"))
-    shown = s.accessible_names("combo box")
+    shown = s.combo_entries()
     s.check_equal(shown, [names_before[3]], "the place the dialog starts with")
 
     s.activate(dialog)
     s.key("Down")
     picked = wait_until(lambda: (lambda names: names[0] if names and names != shown else None)(
-        s.accessible_names("combo box")), what="the Down key to pick another place")
+        s.combo_entries()), what="the Down key to pick another place")
     s.key("Return")
     s.wait_for_no_window("^Meridex$", where=is_dialog)
 

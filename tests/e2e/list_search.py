@@ -11,10 +11,10 @@ with Scenario("list_search") as s:
     s.click(x + BUTTON_PITCH // 2, y + 10)
     dialog = s.wait_for_window("^Meridex$", where=lambda other: other.width != CLIENT_WIDTH)
     s.activate(dialog)
-    wait_until(lambda: s.accessible_names("combo box"), what="the place list")
+    wait_until(lambda: s.combo_entries(), what="the place list")
     # Typed at once, well within the keyboard-search interval.
     s.xdotool("type", "--delay", "40", "kong")
-    wait_until(lambda: s.accessible_names("combo box") == [HONG_KONG], what="the list to select %r" % HONG_KONG)
+    wait_until(lambda: s.combo_entries() == [HONG_KONG], what="the list to select %r" % HONG_KONG)
     s.screenshot("kong-typed")
     s.key("Return")
     s.wait_for_no_window("^Meridex$", where=lambda other: other.width != CLIENT_WIDTH)

@@ -66,6 +66,8 @@ ACCESSIBLE = "org.a11y.atspi.Accessible"
 # AT-SPI state numbers.
 STATE_CHECKED = 4
 STATE_FOCUSED = 12
+STATE_MODAL = 16
+STATE_SELECTED = 23
 
 
 class ScenarioFailure(Exception):
@@ -632,6 +634,31 @@ class Scenario:
 
     def accessible_names(self, role):
         return [name for item_role, name in self.accessible_texts() if item_role == role]
+
+    def combo_entries(self):
+        """The entry each drop-down list shows, in tree order: the selected item of its list (a
+        list is named by its label; its entry is its value)."""
+        objects = self.accessible_objects()
+        name = self.accessible_application()
+        entries = []
+        for path, role, _, _ in objects:
+            if role != "combo box":
+                continue
+            lists = self.accessible_call(name, path, ACCESSIBLE, "GetChildren")
+            items = []
+            for _, child in (lists[0] if lists else []):
+                reply = self.accessible_call(name, child, ACCESSIBLE, "GetChildren")
+                items += [item for _, item in (reply[0] if reply else [])]
+            calls = []
+            for item in items:
+                calls += [(name, item, ACCESSIBLE, "GetState", ""),
+                          (name, item, "org.freedesktop.DBus.Properties", "Get", "ss", ACCESSIBLE, "Name")]
+            replies = self.accessibility_bus().call_many(calls) if calls else []
+            selected = [replies[2 * i + 1][0] for i in range(len(items))
+                        if not isinstance(replies[2 * i], DBusError) and not isinstance(replies[2 * i + 1], DBusError)
+                        and len(replies[2 * i][0]) and replies[2 * i][0][0] >> STATE_SELECTED & 1]
+            entries.append(selected[0] if len(selected) == 1 else None)
+        return entries
 
     def accessible_states(self, role, text):
         """The states of the one accessible object with this role and name; None while there is none."""

@@ -4,12 +4,15 @@
 #include "clock_window_fixture.h"
 
 #include <QAccessible>
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 #include "platform/ui/accessibility.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_registry.h"
+#include "resources/menu_resource.h"
 #include "harness/screen_reader_listening.h"
 #include "harness/window_harness.h"
 
@@ -168,4 +171,59 @@ TEST_F(ClockWindowTest, CustomNamesDrawAndReadAsCodePage1252)
     EXPECT_GT(InkInNameBox(window.HWindow, 1), 40) << "the characters of 0x80-0x9F draw as nothing";
 }
 
+}
+
+namespace {
+
+// The menu item of "Exact Time Zones" as a reader reads it, in its menu.
+QAccessibleInterface* ExactZonesItem(HWND window)
+{
+    for (QMenu* menu : FindWindowRecord(window)->Frame->findChildren<QMenu*>()) {
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(menu);
+        for (int i = 0; list && i < list->childCount(); ++i)
+            if (list->child(i)->text(QAccessible::Name) == "Exact Time Zones")
+                return list->child(i);
+    }
+    return nullptr;
+}
+
+}
+
+TEST_F(ClockWindowTest, ExactTimeZonesReadsAsACheckableItemWithItsCheck)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.ExactZones = 0;
+    LayDownFiles(settings);
+    ScreenReaderListening listening;
+    Start();
+    QAccessibleInterface* item = ExactZonesItem(Handle());
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->state().checkable);
+    EXPECT_FALSE(item->state().checked);
+    SendMessage(Handle(), WM_COMMAND, CM_EXACT_ZONES, 0);
+    RunUntilIdle();
+    EXPECT_TRUE(ExactZonesItem(Handle())->state().checkable);
+    EXPECT_TRUE(ExactZonesItem(Handle())->state().checked) << "the mode on, the item checked";
+}
+
+// The rows take no focus: each bar button's description is its row's text and details, the
+// same as the row's own text and description, so the keyboard reaches them.
+TEST_F(ClockWindowTest, EachBarButtonDescribesItsRowWithItsDetails)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[4] = 0; // an empty row: its text only
+    LayDownFiles(settings);
+    ScreenReaderListening listening;
+    TClockWindow& window = Start();
+    const std::vector<AccessibleItem> rows = AccessibleItems(window.HWindow);
+    ASSERT_GE(rows.size(), 6u);
+    for (int row = 1; row <= 6; ++row) {
+        SCOPED_TRACE(row);
+        QAccessibleInterface* button = QAccessible::queryAccessibleInterface(
+            FindWindowRecord(GetDlgItem(window.HWindow, RowButtonId(row)))->Surface.data());
+        const std::string details = AccessibleDescription(window.HWindow, static_cast<std::size_t>(row - 1));
+        const std::string& text = rows[static_cast<std::size_t>(row - 1)].Text;
+        EXPECT_EQ(button->text(QAccessible::Description).toStdString(), details.empty() ? text : text + ". " + details);
+        EXPECT_EQ(details.empty(), row == 4);
+    }
 }

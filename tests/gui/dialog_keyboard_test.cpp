@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QAccessible>
 #include <QComboBox>
 #include <QImage>
@@ -227,6 +229,27 @@ TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
         });
         EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), HelpCommand::Context, c.Context}}));
         EXPECT_TRUE(stillOpen);
+    }
+    // F1 in an open list closes the list and opens the dialog's page.
+    for (const Case& c : {Case{Which::Configuration, 1001, 101}, Case{Which::Location, 1002, 20}}) {
+        SCOPED_TRACE(c.Focus);
+        help.Calls.clear();
+        DialogRun run;
+        HWND helped = NoWindow;
+        bool closed = false;
+        RunDialog(main, c.Dialog, run, [&](HWND dialog) {
+            helped = dialog;
+            auto* list = static_cast<QComboBox*>(FindWindowRecord(GetDlgItem(dialog, c.Focus))->Surface.data());
+            SetFocus(GetDlgItem(dialog, c.Focus));
+            list->showPopup();
+            QKeyEvent f1(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier);
+            QApplication::sendEvent(list->view(), &f1);
+            RunUntilIdle();
+            closed = !list->view()->isVisible();
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        EXPECT_EQ(help.Calls, (std::vector<RecordingHelpEngine::Call>{{helped, std::string(HelpFileName), HelpCommand::Context, c.Context}}));
+        EXPECT_TRUE(closed) << "the list closed";
     }
     // The message dialogs: a notice opens the page about problems, the About box the contents.
     struct MessageCase {

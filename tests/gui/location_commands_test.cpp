@@ -236,7 +236,9 @@ TEST_F(LocationCommandsTest, TypingStopsAtTwentySixCharactersAndOkStoresTheName)
 
 // Values only a hand-edited file holds: a name longer than the field, a colour and a place
 // outside their lists.
-TEST_F(LocationCommandsTest, HandEditedValuesOpenCutOrUnselectedAndOkKeepsWhatTheUserDidNotChoose)
+// The name opens whole (it was cut to the record's 26 bytes before, and saved cut on OK though
+// nobody had touched it).
+TEST_F(LocationCommandsTest, HandEditedValuesOpenWholeOrUnselectedAndOkKeepsWhatTheUserDidNotChoose)
 {
     const std::string longName = "A name of thirty-nine characters, long.";
     ASSERT_EQ(longName.size(), 39u);
@@ -258,10 +260,18 @@ TEST_F(LocationCommandsTest, HandEditedValuesOpenCutOrUnselectedAndOkKeepsWhatTh
             shown = ReadLocationDialog(dialog);
             Click(dialog, IDOK);
         });
-        EXPECT_EQ(shown.Name, longName.substr(0, 26));
+        EXPECT_EQ(shown.Name, longName);
         EXPECT_EQ(shown.Colors, (std::array<uint16_t, 4>{0, 0, 0, 0}));
         EXPECT_EQ(shown.Selected, CB_ERR);
-        EXPECT_EQ(Settings.Custom[6], longName.substr(0, 26));
+        EXPECT_EQ(Settings.Custom[6], longName) << "OK keeps the name nobody edited whole";
+
+        // Edited, the name is what the field holds: shortened by one character here.
+        OpenRow(6, [&](HWND dialog) {
+            KeyPress(GetDlgItem(dialog, 1003), Qt::Key_End);
+            KeyPress(GetDlgItem(dialog, 1003), Qt::Key_Backspace);
+            Click(dialog, IDOK);
+        });
+        EXPECT_EQ(Settings.Custom[6], longName.substr(0, 38));
         EXPECT_EQ(Settings.Color[6], 7);
         EXPECT_EQ(Settings.Zone[6], zone);
         Window.reset();
@@ -308,12 +318,12 @@ TEST_F(LocationCommandsTest, CustomNamesAreCodePage1252AndAUtf8NameIsShownAsMean
          "Z\xFCrich", 0},
         {"a UTF-8 name it cannot hold keeps its characters and stays UTF-8", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0",
          "", "Москва", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", 0},
-        {"its characters may be typed again, and the 26 bytes of the field stop the typing",
-         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", std::string(16, 'a') + "\xD0\xBE", "Москва",
+        {"its own characters are refused as any the code page cannot hold, and the 26 bytes of the field stop the typing",
+         "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "\xD0\xBE" + std::string(16, 'a'), "Москва",
          "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0" + std::string(14, 'a'), 3},
-        {"a long UTF-8 name opens cut before a character, not inside one",
+        {"a UTF-8 name longer than the field opens whole and is kept whole",
          "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96" "a\xD0\x96", "",
-         "ЖЖЖЖЖЖЖЖЖЖЖЖa", "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96" "a", 0},
+         "ЖЖЖЖЖЖЖЖЖЖЖЖaЖ", "\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96\xD0\x96" "a\xD0\x96", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Sentence);

@@ -167,7 +167,7 @@ void Wait(ManualTimeSource& time, int milliseconds)
     RunUntilIdle();
 }
 
-TEST(SetTimeDialog, AShortPressStepsNothingAndAPressHeldForASecondStepsTen)
+TEST(SetTimeDialog, AShortPressStepsOnceAndAPressHeldForASecondStepsTen)
 {
     ScopedManualTime time;
     MainWindow main;
@@ -188,8 +188,8 @@ TEST(SetTimeDialog, AShortPressStepsNothingAndAPressHeldForASecondStepsTen)
         minuteAfterHold = SetTimeMinute;
         Cancel(dialog);
     });
-    EXPECT_EQ(afterShortPress, "Set Time: 10:00 Hours") << "released before the first repeat tick";
-    EXPECT_EQ(minuteAfterHold, 10) << "a step every 100 ms";
+    EXPECT_EQ(afterShortPress, "Set Time: 10:01 Hours") << "released before the first repeat tick: one step";
+    EXPECT_EQ(minuteAfterHold, 11) << "then a step every 100 ms, none more at the release";
     EXPECT_EQ(SetTimeHour, 10);
 }
 

@@ -132,14 +132,16 @@ TEST_F(SpinFixture, BindsAtCreationAndSizesItselfToItsFaces)
     EXPECT_FALSE(RepeatTimerWasRunning(window));
 }
 
-TEST_F(SpinFixture, APressReleasedBeforeTheFirstTickPostsNothing)
+// A tap is a step: a press completed before the first repeat tick posts one command (a space
+// tap of 50 ms stepped nothing before, so a keyboard user's short taps were lost).
+TEST_F(SpinFixture, APressReleasedBeforeTheFirstTickPostsOneCommand)
 {
     MousePress(window, 5, 5);
     Wait(30);
     MouseRelease(window, 5, 5);
-    EXPECT_EQ(CommandsNow(), 0u);
+    EXPECT_EQ(CommandsNow(), 1u);
     Wait(250);
-    EXPECT_EQ(CommandsNow(), 0u) << "the release stopped the timer";
+    EXPECT_EQ(CommandsNow(), 1u) << "the release stopped the timer";
     EXPECT_TRUE(ShowsFace(window, 3101)) << "the click left the focus on the arrow";
 }
 
@@ -331,7 +333,7 @@ TEST(SpinBinding, ADialogThatNeverGotItsWindowLeavesNothingPending)
     EXPECT_FALSE(KillTimer(unbound, SpinRepeatTimerId));
 }
 
-TEST(SpinBinding, ARefusedTimerGivesAPressWithoutCommands)
+TEST(SpinBinding, ARefusedTimerGivesAPressOneStepAndNoRepeats)
 {
     ScopedManualTime time;
     TDialogStandIn dialog;
@@ -344,7 +346,7 @@ TEST(SpinBinding, ARefusedTimerGivesAPressWithoutCommands)
     Wait(time, 250);
     SendMessage(window, WM_LBUTTONUP, 0, MakeLParam(5, 5));
     RunUntilIdle();
-    EXPECT_TRUE(dialog.Commands.empty());
+    EXPECT_EQ(dialog.Commands.size(), 1u) << "the completed press, and no repeat";
     EXPECT_FALSE(dialog.Arrows[0]->Pressed);
 }
 

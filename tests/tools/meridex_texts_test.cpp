@@ -71,7 +71,7 @@ protected:
     // or to the device named. As root, RunAs::Unprivileged runs it as nobody (65534), whom
     // file modes bind; ExitStatus is NotRun when that cannot be done.
     RunResult Run(const std::vector<std::string>& arguments, RunAs as = RunAs::Caller,
-        const std::string& outputDevice = {})
+        const std::string& outputDevice = {}, const char* locale = "C")
     {
         fs::path outPath = outputDevice.empty() ? Directory / "stdout" : fs::path(outputDevice);
         fs::path errorPath = Directory / "stderr";
@@ -85,6 +85,7 @@ protected:
                 && (setgid(65534) != 0 || setuid(65534) != 0 || access(Binary.c_str(), X_OK) != 0))
                 _exit(NotRun);
             setenv("XDG_CONFIG_HOME", ConfigDirectory.c_str(), 1);
+            setenv("LC_ALL", locale, 1); // the characters printed follow the locale's
             std::vector<char*> argv;
             std::string program = Binary.string();
             argv.push_back(program.data());
@@ -558,4 +559,34 @@ TEST_F(TextsTool, ExactModeServesEveryYearTheToolAccepts)
     }
 }
 
+}
+
+// Under a UTF-8 locale every text prints in UTF-8, whatever the window holds: a code page 1252
+// name ("Z\xFCrich"), the ½ of a half-hour zone's details, and a name written in UTF-8 alike.
+// Under any other locale the window's own bytes print.
+TEST_F(TextsTool, AUtf8LocalePrintsUtf8)
+{
+    const fs::path settingsFile = Directory / "names.ini";
+    WriteFile(settingsFile, "[Meridex 2.1x]\nZone1=100\nEnableCustom1=1\nCustom1=Z\xFCrich\n"
+                            "Zone2=100\nEnableCustom2=1\nCustom2=\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0\n"
+                            "Zone3=161\nEnableCustom3=1\nEnableCustomHalf3=1\nCustom3=Mumbai\n");
+    struct Case {
+        const char* Locale;
+        const char* Zurich;
+        const char* Moscow;
+        const char* Half;
+    };
+    const Case cases[] = {
+        {"C.UTF-8", "Z\xC3\xBCrich", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "5\xC2\xBD hours"},
+        {"C", "Z\xFCrich", "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", "5\xBD hours"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Locale);
+        RunResult result = Run({"--settings", settingsFile.string(), "--at", "1993-01-01T00:05", "--details"},
+                               RunAs::Caller, {}, c.Locale);
+        ASSERT_EQ(result.ExitStatus, 0) << result.Error;
+        EXPECT_NE(result.Out.find(std::string("\t") + c.Zurich + "\n"), std::string::npos) << result.Out;
+        EXPECT_NE(result.Out.find(std::string("\t") + c.Moscow + "\n"), std::string::npos) << result.Out;
+        EXPECT_NE(result.Out.find(c.Half), std::string::npos) << result.Out;
+    }
 }

@@ -102,11 +102,12 @@ int main(int argumentCount, char** arguments)
     } else {
         ComputeDisplayTexts(options.At.value_or(ReadingAt(clockMoment)), settings, texts);
     }
-    std::string report = TextsReport(texts, settings);
+    const PrintedCharacters characters = LocaleIsUtf8() ? PrintedCharacters::Utf8 : PrintedCharacters::AsHeld;
+    std::string report = TextsReport(texts, settings, characters);
     if (options.Details) {
         SettingsRecord shownMode = settings;
         shownMode.ExactZones = options.Exact || FlagOn(settings.ExactZones) ? 1 : 0;
-        report += DetailsReport(options.At.value_or(ReadingAt(clockMoment)), moment, shownMode, texts);
+        report += DetailsReport(options.At.value_or(ReadingAt(clockMoment)), moment, shownMode, texts, characters);
     }
     return Finish(report);
 }

@@ -1,10 +1,42 @@
 #include "texts_report.h"
 
+#include <langinfo.h>
+
+#include <clocale>
+
 #include "engine/row_details.h"
 #include "engine/row_names.h"
 #include "exact/exact_row_details.h"
+#include "platform/core/windows_text.h"
 
-std::string PrintableField(std::string_view text)
+namespace {
+
+std::string Utf8Of(std::u32string_view characters)
+{
+    std::string bytes;
+    for (char32_t c : characters) {
+        if (c < 0x80) {
+            bytes += static_cast<char>(c);
+        } else if (c < 0x800) {
+            bytes += static_cast<char>(0xC0 | (c >> 6));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += static_cast<char>(0xE0 | (c >> 12));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            bytes += static_cast<char>(0xF0 | (c >> 18));
+            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            bytes += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+}
+
+std::string PrintableField(std::string_view text, PrintedCharacters characters)
 {
     std::string printable(text);
     for (char& c : printable) {
@@ -12,15 +44,23 @@ std::string PrintableField(std::string_view text)
         if (code < 0x20 || code == 0x7F)
             c = ' ';
     }
-    return printable;
+    return characters == PrintedCharacters::Utf8 ? Utf8Of(DecodeWindowsText(printable)) : printable;
 }
 
-std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& settings)
+bool LocaleIsUtf8()
+{
+    if (!std::setlocale(LC_CTYPE, ""))
+        return false;
+    const std::string_view set = nl_langinfo(CODESET);
+    return set == "UTF-8" || set == "utf8";
+}
+
+std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& settings, PrintedCharacters characters)
 {
     std::string report;
-    auto field = [&report](std::string_view text) {
+    auto field = [&report, characters](std::string_view text) {
         report += '\t';
-        report += PrintableField(text);
+        report += PrintableField(text, characters);
     };
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         report += "Row" + std::to_string(row);
@@ -40,13 +80,13 @@ std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& setting
 }
 
 std::string DetailsReport(const ClockReading& reading, std::optional<std::chrono::sys_seconds> moment,
-    const SettingsRecord& settings, const DisplayTexts& shown)
+    const SettingsRecord& settings, const DisplayTexts& shown, PrintedCharacters characters)
 {
     std::string report;
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         const RowDetails details = moment ? CurrentRowDetails(reading, *moment, settings, row, shown)
                                           : BuiltInRowDetails(reading, settings, row);
-        report += "Detail" + std::to_string(row) + '\t' + PrintableField(DetailsLine(details)) + '\n';
+        report += "Detail" + std::to_string(row) + '\t' + PrintableField(DetailsLine(details), characters) + '\n';
     }
     return report;
 }

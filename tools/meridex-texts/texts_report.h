@@ -8,7 +8,9 @@
 //   CaptionText<TAB>12:05 a.m.
 //
 // A control character in a text (a TAB or other in a hand-edited custom name) is printed as
-// a blank, so that every line keeps its fields.
+// a blank, so that every line keeps its fields. The texts are printed as the window holds them
+// (code page 1252, or UTF-8 for a name written in UTF-8), or all in UTF-8 for a terminal whose
+// locale's character set is UTF-8: "Z\xFCrich" prints as "Zürich" there.
 
 #include <chrono>
 #include <optional>
@@ -17,14 +19,22 @@
 
 #include "engine/display_texts.h"
 
-std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& settings);
+enum class PrintedCharacters { AsHeld, Utf8 };
 
-// The text with every control character (0x00-0x1F, 0x7F) as a blank.
-std::string PrintableField(std::string_view text);
+std::string TextsReport(const DisplayTexts& texts, const SettingsRecord& settings,
+    PrintedCharacters characters = PrintedCharacters::AsHeld);
+
+// The text with every control character (0x00-0x1F, 0x7F) as a blank, in the characters asked for.
+//   PrintableField("Z\xFCrich\t", PrintedCharacters::Utf8) == "Z\xC3\xBCrich "
+std::string PrintableField(std::string_view text, PrintedCharacters characters = PrintedCharacters::AsHeld);
+
+// Whether the locale's character set (LC_CTYPE, from the environment) is UTF-8.
+bool LocaleIsUtf8();
 
 // With --details, one line per row after the nine: "Detail1<TAB>" and the row's details on
 // one line (empty for an empty row), at the local reading and its moment, for the built-in
 // texts `shown`. A reading the local zone skips has no moment: its rows' details then leave
 // out today's time-zone database.
 std::string DetailsReport(const ClockReading& reading, std::optional<std::chrono::sys_seconds> moment,
-    const SettingsRecord& settings, const DisplayTexts& shown);
+    const SettingsRecord& settings, const DisplayTexts& shown,
+    PrintedCharacters characters = PrintedCharacters::AsHeld);

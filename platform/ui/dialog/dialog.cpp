@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "platform/ui/application.h"
+#include "platform/ui/dialog_accessibility.h"
 #include "platform/ui/dialog_colors.h"
 #include "platform/ui/dialog_font.h"
 #include "platform/ui/dialog_keyboard.h"
@@ -91,6 +92,19 @@ void ClickMnemonicsAtOnce(QWidget& frame)
         button->installEventFilter(filter);
 }
 
+// Where the focus was, when that window is still there and can take it; else the owner, so that
+// the keyboard (and a screen reader) is never left nowhere.
+void GiveFocusBack(HWND before, HWND owner)
+{
+    const HWND focus = GetFocus();
+    if (focus != NoWindow && focus != before && IsWindow(focus) && TopLevelOf(focus) != owner)
+        return; // another window took the focus meanwhile (a dialog opened from this one's end)
+    if (IsWindow(before) && IsWindowEnabled(before) && IsWindowEnabled(TopLevelOf(before)))
+        SetFocus(before);
+    else if (IsWindow(owner) && IsWindowEnabled(owner) && (focus == NoWindow || !IsWindow(focus)))
+        SetFocus(owner);
+}
+
 }
 
 TDialog::TDialog(TWindow* parent, std::string_view templateName)
@@ -163,6 +177,7 @@ void TDialog::DefWndProc(TMessage& message)
             return;
         }
         LinkStaticMnemonics(HWindow);
+        ArrangeDialogForReaders(HWindow);
         SetupWindow();
         return;
     case WM_CLOSE:
@@ -262,6 +277,7 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
     if (QWidget* frame = record ? record->Frame.data() : nullptr) {
         SetDialogFrameFlags(*frame);
         ClickMnemonicsAtOnce(*frame);
+        ExposeDialogToReaders(HWindow, dialogTemplate);
         const WindowRecord* ownerRecord = FindWindowRecord(owner);
         // A dialog with no owner on the screen (the start-up notices come before the main
         // window shows) goes above every window, other programs' always-on-top ones too: it
@@ -287,6 +303,8 @@ int TDialog::Execute()
     if (!dialogTemplate)
         return IDCANCEL;
     const HWND owner = Parent ? TopLevelOf(Parent->HWindow) : NoWindow;
+    // The keyboard goes back where it was when the dialog closes, as the user left it.
+    const HWND focusBefore = GetFocus();
     TModalRun run(owner);
     Run = &run;
     if (!MakeWindow(*dialogTemplate)) {
@@ -310,6 +328,7 @@ int TDialog::Execute()
             record->Frame->activateWindow(); // mnemonics work in the active window
         if (const HWND first = GetNextDlgTabItem(window, NoWindow, false); first != NoWindow)
             SetFocus(first);
+        AnnounceDialogShown(window);
         result = run.Execute();
     } else if (Ended) {
         result = run.Execute(); // ended during set-up: returns its result at once
@@ -320,6 +339,7 @@ int TDialog::Execute()
     for (TWindow* child : ChildList)
         if (!IsWindow(child->HWindow))
             child->HWindow = NoWindow;
+    GiveFocusBack(focusBefore, owner);
     return result;
 }
 

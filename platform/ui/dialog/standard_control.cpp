@@ -144,11 +144,14 @@ protected:
     }
 };
 
-// An edit field of a Windows ANSI text. Typing is refused, with a beep, when the text would no
-// longer fit its buffer (the length limit, in the bytes it is stored in), when a character is
-// one code page 1252 cannot hold (one the text already had, from a name written in UTF-8,
-// stays), and, without automatic scrolling, when the text would run past the visible width.
-// A change that makes nothing worse is always taken, so a text given too long can be shortened.
+// An edit field of a Windows ANSI text. A typed character is refused, with a beep, before the
+// field takes it (so nothing changes and no reader hears a change): one that code page 1252
+// cannot hold, one that would make the text too long for its buffer (the length limit, in the
+// bytes it is stored in), and, without automatic scrolling, one that would run the text past
+// the visible width. A text given with characters outside the code page (a name written in
+// UTF-8) keeps them until they are edited away. Any other change (a paste, an input method)
+// meets the same rules through the validator; a change that makes nothing worse is always
+// taken, so a text given too long can be shortened.
 class FixedWidthLineEdit : public QLineEdit {
 public:
     explicit FixedWidthLineEdit(QWidget* parent) : QLineEdit(parent)
@@ -179,8 +182,9 @@ public:
     bool Accepts(const QString& input) const
     {
         const QString& current = Previous;
+        // Characters outside the code page only as many times as the text had them already.
         for (QChar character : input)
-            if (!FitsCodePage1252(QString(character)) && !current.contains(character))
+            if (!FitsCodePage1252(QString(character)) && input.count(character) > current.count(character))
                 return false;
         const std::size_t bytes = ToWindowsText(input).size();
         if (bytes > ByteLimit && bytes > ToWindowsText(current).size())
@@ -191,17 +195,33 @@ public:
         return width <= VisibleTextWidth() || width <= fontMetrics().horizontalAdvance(current);
     }
 
+    // Whether typing `typed` is taken: it replaces the selection, or goes in at the caret.
+    bool TakesTyped(const QString& typed) const
+    {
+        for (QChar character : typed)
+            if (!FitsCodePage1252(QString(character)))
+                return false;
+        QString after = text();
+        if (hasSelectedText())
+            after.replace(selectionStart(), selectedText().size(), typed);
+        else
+            after.insert(cursorPosition(), typed);
+        return Accepts(after);
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
-        const QString before = text();
-        const bool replacing = hasSelectedText();
-        QLineEdit::keyPressEvent(event);
         const QString typed = event->text();
-        const bool printable = !typed.isEmpty() && typed.front().isPrint() &&
+        const bool printable = !typed.isEmpty() &&
+                               std::ranges::all_of(typed, [](QChar character) { return character.isPrint(); }) &&
                                !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-        if (printable && !replacing && text() == before)
-            MessageBeep(0); // the character was refused
+        if (printable && !isReadOnly() && !TakesTyped(typed)) {
+            MessageBeep(0);
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
     }
 
 private:
@@ -240,11 +260,41 @@ QStyle* DropDownListStyle()
     return style;
 }
 
+// F1 in the open list: the list closes and the dialog's help opens, as F1 does anywhere in the
+// dialog (the open list has the keyboard, and is no control of the dialog's).
+class HelpKeyInOpenList final : public QObject {
+public:
+    explicit HelpKeyInOpenList(QComboBox* list) : QObject(list), List(list) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F1)
+            return false;
+        const HWND control = static_cast<HWND>(List->property(HandleProperty).toUInt());
+        List->hidePopup();
+        if (IsWindow(control))
+            IsDialogMessage(GetParent(control), TMessage{control, WM_KEYDOWN, VK_F1, 1, 0});
+        return true;
+    }
+
+private:
+    QComboBox* List;
+};
+
 // The list finds its entries by any word as it is typed (SearchingComboBox) and drops to
 // the height its template gives.
 class DropDownList final : public SearchingComboBox {
 public:
-    explicit DropDownList(QWidget* parent) : SearchingComboBox(parent, DropDownListStyle()) {}
+    explicit DropDownList(QWidget* parent) : SearchingComboBox(parent, DropDownListStyle())
+    {
+        view()->installEventFilter(new HelpKeyInOpenList(this));
+        // The closed list's entry is the selected row of its list too, where a screen reader
+        // finds the value of a list named by its label.
+        connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
+            if (view() && view()->selectionModel())
+                view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
+        });
+    }
 
     int DroppedListHeight = 0; // pixels under the closed box
 
@@ -465,6 +515,8 @@ BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
 BuiltWidget BuildIcon(const DialogItemTemplate& item, QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    // The program's icon is the only icon it has: a reader names the picture after the program.
+    label->setAccessibleName(QGuiApplication::applicationDisplayName());
     const QPixmap picture = IconPixmap(LoadIcon(item.Text));
     if (!picture.isNull()) {
         label->setPixmap(picture);

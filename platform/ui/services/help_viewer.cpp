@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -12,6 +13,27 @@
 #include "platform/ui/help_viewer_page.h"
 
 namespace {
+
+// Tab and Shift+Tab move from link to link in the page; a screen reader hears the link that
+// has the focus as the page's description (a description change), since the page's text alone
+// does not say where the focus went.
+class HelpPage final : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        const bool moved = QTextBrowser::focusNextPrevChild(next);
+        const QTextCursor cursor = textCursor();
+        const bool onLink = cursor.hasSelection() && cursor.charFormat().isAnchor();
+        const QString told = onLink ? QObject::tr("Link: %1").arg(cursor.selectedText()) : QString();
+        if (accessibleDescription() != told)
+            setAccessibleDescription(told);
+        return moved;
+    }
+};
+
 
 constexpr auto DefaultTitle = "Meridex Help";
 constexpr int InitialWidth = 560;
@@ -56,7 +78,7 @@ HelpViewer::HelpViewer(std::string filePath)
     BackButton = new QPushButton(tr("&Back"), this);
     ForwardButton = new QPushButton(tr("&Forward"), this);
     ContentsButton = new QPushButton(tr("&Contents"), this);
-    Page = new QTextBrowser(this);
+    Page = new HelpPage(this);
     Page->setOpenLinks(false);
     Page->setOpenExternalLinks(false);
 
@@ -73,6 +95,7 @@ HelpViewer::HelpViewer(std::string filePath)
     connect(ForwardButton, &QPushButton::clicked, this, &HelpViewer::GoForward);
     connect(ContentsButton, &QPushButton::clicked, this, [this] { ShowContents(); });
     connect(Page, &QTextBrowser::anchorClicked, this, &HelpViewer::FollowLink);
+
     AddKeys();
     UpdateButtons();
 }
@@ -186,6 +209,8 @@ void HelpViewer::Render()
     constexpr qsizetype TitleCharacters = 200;
     setWindowTitle(QStringLiteral("%1 - %2").arg(QString::fromStdString(topic->Title).left(TitleCharacters),
                                                  QString::fromStdString(File->Title).left(TitleCharacters)));
+    Page->setAccessibleName(QString::fromStdString(topic->Title).left(TitleCharacters));
+    Page->setAccessibleDescription({});
     Page->setHtml(TopicPage(*topic, Note));
     UpdateButtons();
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "platform/ui/accessibility.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/windows_text_strings.h"
 #include "platform/ui/window_operations.h"
@@ -24,6 +25,7 @@ public:
     HWND Window;
     QString Name;
     QString Description;
+    std::function<std::string()> Describe;
     std::function<void()> Press;
 };
 
@@ -36,9 +38,11 @@ public:
 
     QString text(QAccessible::Text kind) const override
     {
-        if (Role && kind == QAccessible::Name)
+        if (kind == QAccessible::Name && Role)
             return Role->Name;
-        if (Role && kind == QAccessible::Description && !Role->Description.isEmpty())
+        if (kind == QAccessible::Description && Role && Role->Describe)
+            return FromWindowsText(Role->Describe());
+        if (kind == QAccessible::Description && Role && !Role->Description.isEmpty())
             return Role->Description;
         return QAccessibleWidget::text(kind);
     }
@@ -76,7 +80,7 @@ private:
 };
 
 // The class has no meta-object of its own (findChild would take any QObject for it).
-const AccessibleButtonRole* RoleOf(QObject* object)
+AccessibleButtonRole* RoleOf(QObject* object)
 {
     if (!object)
         return nullptr;
@@ -119,19 +123,26 @@ void SetAccessibleButton(HWND window, std::string name, std::function<void()> pr
     }
 }
 
-void SetAccessibleButtonDescription(HWND window, std::string_view description)
+void SetAccessibleButtonDescription(HWND window, const std::string& description)
 {
     const WindowRecord* record = FindWindowRecord(window);
     QWidget* surface = record ? record->Surface.data() : nullptr;
-    auto* role = const_cast<AccessibleButtonRole*>(RoleOf(surface));
+    AccessibleButtonRole* role = RoleOf(surface);
     if (!role)
         return;
     const QString text = FromWindowsText(description);
-    if (text == role->Description)
+    if (role->Description == text)
         return;
     role->Description = text;
-    if (QAccessible::isActive()) {
+    if (AssistiveTechnologyListens()) {
         QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&changed);
     }
+}
+
+void SetAccessibleButtonDescriber(HWND window, std::function<std::string()> describe)
+{
+    const WindowRecord* record = FindWindowRecord(window);
+    if (AccessibleButtonRole* role = RoleOf(record ? record->Surface.data() : nullptr))
+        role->Describe = std::move(describe);
 }

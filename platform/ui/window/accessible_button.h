@@ -7,15 +7,18 @@
 
 #include <functional>
 #include <string>
-#include <string_view>
 
 #include "platform/ui/window_types.h"
 
 void SetAccessibleButton(HWND window, std::string name, std::function<void()> press);
 
-// What a screen reader reads after the button's name, for a button whose press changes a value
-// shown elsewhere (the planner's arrows: the planned moment). Assistive technology is told of
-// the change, so the new text is heard while the button has the focus. Windows ANSI; a window
-// that is not an accessible button ignores it.
-//   SetAccessibleButtonDescription(hourLater, "Sunday, December 20, 2026, 2:00 a.m.");
-void SetAccessibleButtonDescription(HWND window, std::string_view description);
+// What the button's action changed, read after its name: a new text is told to assistive
+// technology as a description change, so a screen reader speaks it while the button has the
+// focus (once per change; the same text again tells nothing). Windows ANSI text.
+//   SetAccessibleButtonDescription(hourUp, "Set Time: 13:41 Hours");
+void SetAccessibleButtonDescription(HWND window, const std::string& description);
+
+// A description worked out when assistive technology reads it (always current, and no cost
+// while none listens); it takes the place of a description given as a text. Windows ANSI text.
+//   SetAccessibleButtonDescriber(button, [this] { return RowDetailsLine(1); });
+void SetAccessibleButtonDescriber(HWND window, std::function<std::string()> describe);

@@ -18,6 +18,7 @@ struct MenuItem {
     uint16_t Id = 0;
     MenuItemKind Kind = MenuItemKind::Command;
     bool Checked = false;
+    bool Checkable = false; // given a check state once: shown and reported as an item that has one
     std::vector<QPointer<QAction>> Actions; // one per menu bar built from this menu
 };
 
@@ -68,7 +69,7 @@ HMENU LoadMenu(const MenuTemplate& menuTemplate)
     for (const PopupTemplate& popupTemplate : menuTemplate.Popups) {
         Popup popup{std::string(popupTemplate.Text), {}};
         for (const MenuItemTemplate& item : popupTemplate.Items)
-            popup.Items.push_back({std::string(item.Text), item.Id, item.Kind, false, {}});
+            popup.Items.push_back({std::string(item.Text), item.Id, item.Kind, false, false, {}});
         menu.Popups.push_back(std::move(popup));
     }
     MenuTable& table = Table();
@@ -103,6 +104,7 @@ int CheckMenuItem(HMENU menuHandle, uint16_t item, uint16_t check)
         return -1;
     const int previous = found->Checked ? MF_CHECKED : MF_UNCHECKED;
     found->Checked = (check & MF_CHECKED) != 0;
+    found->Checkable = true;
     for (auto& action : found->Actions)
         if (action) {
             action->setCheckable(true);
@@ -150,9 +152,9 @@ QMenuBar* BuildMenuBar(HMENU menuHandle, HWND window, QWidget* parent)
                 continue;
             }
             QAction* action = qtMenu->addAction(Latin1(item.Text));
-            if (item.Checked) {
+            if (item.Checked || item.Checkable) {
                 action->setCheckable(true);
-                action->setChecked(true);
+                action->setChecked(item.Checked);
             }
             item.Actions.emplace_back(action);
             MenuItem* itemPointer = &item;

@@ -1,6 +1,7 @@
 #include "platform/ui/window_operations.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <QWindow>
 
 #include "platform/core/system_services.h"
@@ -33,7 +34,14 @@ void ApplyPlacement(WindowRecord& record)
 {
     const QSize client = ClientSizeOfRecord(record);
     if (record.Parent != NoWindow) {
-        record.Surface->setGeometry(record.Placement.left, record.Placement.top, client.width(), client.height());
+        // A control may sit inside another widget of its parent's client (a dialog's group box
+        // holds its controls); the placement stays in the parent's client coordinates.
+        QPoint corner(record.Placement.left, record.Placement.top);
+        const WindowRecord* parent = FindWindowRecord(record.Parent);
+        QWidget* holder = record.Frame ? record.Frame->parentWidget() : nullptr;
+        if (parent && parent->Surface && holder && holder != parent->Surface && parent->Surface->isAncestorOf(holder))
+            corner = holder->mapFrom(parent->Surface.data(), corner);
+        record.Surface->setGeometry(corner.x(), corner.y(), client.width(), client.height());
     } else if (auto* frame = dynamic_cast<FrameWindow*>(record.Frame.data())) {
         frame->FitToClient(record.Surface, client.width(), client.height());
         frame->move(record.Placement.left, record.Placement.top);

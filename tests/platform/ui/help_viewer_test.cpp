@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <QAccessible>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -190,6 +191,26 @@ TEST_F(HelpEngineTest, TheTitleNamesTheTopicAndTheKeysGoBackForwardAndClose)
     EXPECT_FALSE(Viewer().isVisible()) << "Escape closes the help window";
     ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
     EXPECT_TRUE(Viewer().isVisible()) << "and the next request shows it again";
+}
+
+// The page is named by its topic, and Tab from link to link tells a reader the link's words.
+TEST_F(HelpEngineTest, ThePageIsNamedByItsTopicAndTheFocusedLinkIsTold)
+{
+    ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 101));
+    Viewer().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Viewer()));
+    QTextBrowser* page = Child<QTextBrowser>();
+    ASSERT_NE(page, nullptr);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(page);
+    EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), "The configuration dialog");
+    page->setFocus();
+    QTest::keyClick(page, Qt::Key_Tab); // to the page's first link
+    const std::string told = reader->text(QAccessible::Description).toStdString();
+    EXPECT_EQ(told.rfind("Link: ", 0), 0u) << told;
+    EXPECT_GT(told.size(), 6u);
+    emit page->anchorClicked(HelpLinkUrl("summer-time"));
+    EXPECT_EQ(reader->text(QAccessible::Name).toStdString(), "Summer time");
+    EXPECT_EQ(reader->text(QAccessible::Description).toStdString(), "") << "a new page has no link focused";
 }
 
 TEST_F(HelpEngineTest, QuitClosesTheViewerOfThatFile)

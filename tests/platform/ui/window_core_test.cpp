@@ -6,6 +6,7 @@
 
 #include "doubles/manual_time_source.h"
 #include "harness/window_harness.h"
+#include <QAction>
 #include <QTimer>
 
 #include "platform/ui/accessibility.h"
@@ -349,6 +350,33 @@ TEST(Geometry, TheFrameArithmeticGivesTheClientArea)
     EXPECT_TRUE(IsTopmost(window.HWindow));
     SetWindowPos(window.HWindow, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     EXPECT_FALSE(IsTopmost(window.HWindow));
+}
+
+// An item given a check state is a checkable item from then on: unchecked, it still shows and
+// reports that it can be checked, in a menu bar built before or after.
+TEST(Menus, AnItemGivenACheckStateIsCheckableCheckedOrNot)
+{
+    std::vector<Seen> log;
+    static constexpr MenuItemTemplate items[] = {{"&Exact", 101}, {"E&xit", 100}};
+    static constexpr PopupTemplate popups[] = {{"&Options", items}};
+    const HMENU menu = LoadMenu(MenuTemplate{"TEST_CHECKS", popups});
+    EXPECT_EQ(CheckMenuItem(menu, 101, MF_BYCOMMAND | MF_UNCHECKED), MF_UNCHECKED);
+    TRecorder window(nullptr, log);
+    window.Attr.Menu = menu;
+    ASSERT_TRUE(window.Create());
+    auto action = [&](const char* text) -> QAction* {
+        for (QAction* found : FindWindowRecord(window.HWindow)->Frame->findChildren<QAction*>())
+            if (found->text() == text)
+                return found;
+        return nullptr;
+    };
+    ASSERT_NE(action("&Exact"), nullptr);
+    EXPECT_TRUE(action("&Exact")->isCheckable());
+    EXPECT_FALSE(action("&Exact")->isChecked());
+    EXPECT_FALSE(action("E&xit")->isCheckable()) << "an item never given a check state";
+    CheckMenuItem(menu, 101, MF_BYCOMMAND | MF_CHECKED);
+    EXPECT_TRUE(action("&Exact")->isChecked());
+    EXPECT_EQ(GetMenuState(menu, 101, MF_BYCOMMAND), MF_CHECKED);
 }
 
 TEST(Windows, AChildsFocusCaptureAndEnableState)
