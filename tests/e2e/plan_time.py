@@ -49,7 +49,8 @@ with Scenario("plan_time") as s:
     opened = wait_until(ready, what="the planner to be active with the focus on the hour arrow")
     s.screenshot("opened")
     s.check(":00 " in opened, "the planner opened on %r, not on a whole hour" % opened)
-    s.check("Local time" in s.accessible_names("combo box"), "Time at reads %r" % s.accessible_names("combo box"))
+    s.check(s.accessible_names("combo box") == ["Time at:"], "Time at is named %r" % s.accessible_names("combo box"))
+    s.check("Local time" in s.combo_entries(), "Time at shows %r" % s.combo_entries())
 
     s.key("Up")
     after_hour = wait_until(lambda: (lambda m: m if m and m != opened else None)(moment_of(s.accessible_names("label"))),
