@@ -1,8 +1,8 @@
 #pragma once
 // TClockWindow: the main window. Six rows (place name, weekday and time), a bottom line with
 // the local time and date between the summer-time indicator and the trim picture, and an
-// optional bar of six buttons above them. The window refreshes on a ten-second timer and
-// repaints its times when the local minute turns.
+// optional bar of six buttons above them. The window's timer is due just after each turn of
+// the clock's minute, so its times change as the minute begins.
 //
 // Its work is split by concern: construction, set-up and destruction (clock_window_setup.cpp),
 // layout (clock_window_layout.cpp), painting and refresh (clock_window_paint.cpp), and the
@@ -33,6 +33,7 @@
 class TBitButton;
 
 constexpr uint16_t ClockTimerId = 435;
+// Without a clock to follow, the timer ticks at this interval instead of at the minute turns.
 constexpr uint16_t ClockTimerInterval = 10000; // milliseconds
 constexpr int16_t ButtonBarHeight = 21;
 constexpr int16_t MinimumScreenWidth = 640;
@@ -125,6 +126,9 @@ private:
     void UpdateAccessibleItems();
     void RecomputeTexts();
     void ShowCaptionClock();
+    // Starts timer 435, or starts it again, for just after the clock's next minute turn;
+    // false when no timer can be had.
+    bool ScheduleClockTimer();
 
     void OnExit(TMessage& message);
     void OnToggleButtonBar(TMessage& message);

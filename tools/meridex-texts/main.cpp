@@ -108,7 +108,7 @@ int main(int argumentCount, char** arguments)
     }
     // No normal-mode file yet: what the program would write on its first start at that moment.
     const SettingsRecord settings = FileExists(iniPath) ? ReadSettings(iniPath)
-                                                        : DefaultSettings(LocalZoneAt(moment.value_or(clockMoment)));
+                                                        : FirstStartSettings(LocalZoneAt(moment.value_or(clockMoment)));
 
     DisplayTexts texts;
     if (options.Exact || FlagOn(settings.ExactZones)) {
