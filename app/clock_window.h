@@ -68,6 +68,11 @@ COLORREF RowTextColor(int16_t color);
 // The engine's reading of the local clock (seconds are dropped).
 ClockReading ReadingOf(const LocalDateTime& now);
 
+// What the summer-time indicator shows: local summer time off or on, or, in the built-in mode,
+// that the computer's zone keeps another offset now than the local settings give (every row
+// is off by the difference until the user changes them).
+enum class IndicatorFace : uint8_t { SummerTimeOff, SummerTimeOn, SettingsDiffer };
+
 class TClockWindow : public TWindow {
 public:
     TClockWindow();
@@ -83,6 +88,7 @@ public:
     void PaintWindow(HDC dc);
     void DrawPanel(HDC dc);
     void DrawDstIndicator(int16_t dst);
+    void DrawIndicator(IndicatorFace face);
     void DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t height, HBITMAP bitmap);
     void RefreshRow(int row);
     void RefreshClock(bool force);
@@ -106,6 +112,7 @@ public:
     const DisplayTexts& Texts() const { return CurrentTexts; }
     const TimeText& ShownLocalLine() const { return LocalLineShown; }
     const SettingsSaver& Saver() const { return SettingsSaving; }
+    IndicatorFace ShownIndicator() const { return IndicatorShown; }
 
     // True while a set of the computer's clock waits for the system's answer.
     bool ClockSetPending() const { return SetTimePending; }
@@ -145,7 +152,9 @@ private:
     void OnDoubleClick(TMessage& message);
     void OnToggleExactZones(TMessage& message);
     void UpdateExactZonesItem();
-    int16_t ShownDst();
+    // The face the indicator should show now: the setting, the computer's summer time in exact
+    // mode, or SettingsDiffer.
+    IndicatorFace IndicatorFaceNow();
     // The computer's zone as the three local-zone settings, at the clock's moment.
     LocalZoneFields ComputersLocalZone();
 
@@ -157,12 +166,14 @@ private:
     ClockGeometry Boxes {}; // of Client, from ComputeClockGeometry
     HBITMAP DstOffBitmap = 0;
     HBITMAP DstOnBitmap = 0;
+    HBITMAP DstCheckBitmap = 0; // the local settings differ from the computer's zone
     HBITMAP TrimBitmap = 0;
     DisplayFieldArray<std::unique_ptr<TBitButton>> Buttons;
     HFONT Font = 0;
     DisplayFieldArray<CustomName> RowNames;
     DisplayTexts CurrentTexts; // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
     TimeText LocalLineShown;   // LocalLine at the last repaint of the times
+    IndicatorFace IndicatorShown = IndicatorFace::SummerTimeOff; // as last drawn
     SettingsSaver SettingsSaving; // tells the user once when the settings cannot be written
 
     bool ScreenRefused = false;

@@ -124,6 +124,7 @@ void TClockWindow::SetUp()
 
     DstOffBitmap = LoadBitmap("BMP_DSTOFF");
     DstOnBitmap = LoadBitmap("BMP_DSTON");
+    DstCheckBitmap = LoadBitmap("BMP_DSTCHECK");
     TrimBitmap = LoadBitmap("BMP_TRIM");
 
     // Without a path service nothing is read or written: the paths stay empty.
@@ -193,9 +194,9 @@ void TClockWindow::UpdateButtonBarItem()
 void TClockWindow::OnDestroy(TMessage&)
 {
     KillTimer(HWindow, ClockTimerId);
-    for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, TrimBitmap})
+    for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, DstCheckBitmap, TrimBitmap})
         DeleteObject(object);
-    Font = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;
+    Font = DstOffBitmap = DstOnBitmap = DstCheckBitmap = TrimBitmap = 0;
     for (int row = 1; row <= DisplayFieldCount; ++row)
         Buttons[row].reset();
     if (HelpEngine* help = Services().Help)

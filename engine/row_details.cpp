@@ -233,7 +233,56 @@ std::string DatabaseDisagreementText(int timeFormat, int hour, int minute, std::
         + "); Options > Exact Time Zones follows it.";
 }
 
+std::string ComputerClockDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday)
+{
+    std::string when = DetailTimeText(timeFormat, hour, minute);
+    if (weekday)
+        when += " on " + std::string(FullWeekdayName(*weekday));
+    return "By the computer's clock it is " + when
+        + " there; the local zone and summer time set in Configuration differ from the computer's.";
+}
+
 std::string BuiltInLocalSummerText(const SettingsRecord& settings)
 {
     return std::string("Local summer time: ") + (FlagOn(settings.LocalDST) ? "on" : "off") + ", set in Configuration";
+}
+
+std::string GmtOffsetText(int minutesEast)
+{
+    if (minutesEast == 0)
+        return "GMT";
+    const int amount = std::abs(minutesEast);
+    std::string text = std::string("GMT") + (minutesEast > 0 ? "+" : "-") + std::to_string(amount / MinutesPerHour);
+    if (const int rest = amount % MinutesPerHour; rest != 0)
+        text += (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return text;
+}
+
+std::string LocalSettingsMismatchText(const SettingsRecord& settings, int computerOffsetMinutes,
+    bool computerOnSummerTime, std::string_view computerZoneName)
+{
+    const int settingsOffset = BuiltInLocalOffsetMinutes(settings);
+    // A row's time is the local clock less the settings' offset: too far east, and it runs behind.
+    const int rowsAhead = computerOffsetMinutes - settingsOffset;
+    const std::string summer = computerOnSummerTime ? "on summer time" : "no summer time";
+    const std::string zone = computerZoneName.empty() ? summer : std::string(computerZoneName) + ", " + summer;
+    std::string text = "The computer's clock keeps " + GmtOffsetText(computerOffsetMinutes) + " now (" + zone
+        + "); the local settings give " + GmtOffsetText(settingsOffset) + ": every row is ";
+    text += rowsAhead == 0 ? std::string("right")
+                           : AmountText(std::abs(rowsAhead)) + (rowsAhead > 0 ? " ahead of" : " behind") + " the time there";
+    return text + ".\nOptions > Configuration sets the local zone and summer time; Options > Exact Time Zones follows "
+                  "the computer.";
+}
+
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (const char character : text) {
+        if (character != '\n') {
+            line += character;
+            continue;
+        }
+        line += line.ends_with('.') ? " " : ". ";
+    }
+    return line;
 }

@@ -22,7 +22,7 @@ struct RowDetails {
     std::string Name;       // the row's name as it shows it; "" for an empty row
     std::string Difference; // "9 hours ahead of local time, Saturday there"
     std::string Summer;     // "no summer time, by the built-in rule"
-    std::string Database;   // in the built-in mode, today's time where the rule is wrong; else ""
+    std::string Database;   // in the built-in mode, today's time where the row shows another; else ""
     bool operator==(const RowDetails&) const = default;
 };
 
@@ -79,5 +79,30 @@ RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& se
 std::string DatabaseDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday,
     std::string_view zoneName);
 
+// The same for a plain zone entry (GMT, "STD Time Zone - GMT+5"), whose time only the local
+// settings can put wrong: "By the computer's clock it is 9:51 p.m. there; the local zone and
+// summer time set in Configuration differ from the computer's."
+std::string ComputerClockDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday);
+
 // The summer-time indicator's tooltip in the built-in mode: "Local summer time: on, set in Configuration".
 std::string BuiltInLocalSummerText(const SettingsRecord& settings);
+
+// An offset east of GMT in minutes as the window's zone names write it: "GMT", "GMT+1",
+// "GMT-3:30", "GMT+5:45", "GMT-12".
+std::string GmtOffsetText(int minutesEast);
+
+// What the computer's own zone keeps now, for the indicator's tooltip in the built-in mode when
+// it differs from what the local settings give (two lines):
+// TZ "Europe/London" in December, GMT with summer time set:
+//   LocalSettingsMismatchText(settings, 0, false, "Europe/London") ==
+//     "The computer's clock keeps GMT now (Europe/London, no summer time); the local settings give
+//      GMT+1: every row is 1 hour behind the time there.\n"
+//     "Options > Configuration sets the local zone and summer time; Options > Exact Time Zones
+//      follows the computer."
+std::string LocalSettingsMismatchText(const SettingsRecord& settings, int computerOffsetMinutes,
+    bool computerOnSummerTime, std::string_view computerZoneName);
+
+// A text of several lines as one, for an accessible description: each line break becomes a
+// space after a sentence's full stop, and ". " after a line without one.
+//   OneLine("Local summer time: on\nThe clock.") == "Local summer time: on. The clock."
+std::string OneLine(std::string_view text);

@@ -167,4 +167,33 @@ TEST(RowDetails, IndicatorInTheBuiltInModeNamesTheSetting)
     EXPECT_EQ(BuiltInLocalSummerText(settings), "Local summer time: off, set in Configuration");
 }
 
+TEST(RowDetails, OffsetsAreWrittenAsTheZoneNamesWriteThem)
+{
+    const struct {
+        int Minutes;
+        const char* Text;
+    } cases[] = {
+        {0, "GMT"}, {60, "GMT+1"}, {-300, "GMT-5"}, {330, "GMT+5:30"}, {345, "GMT+5:45"},
+        {-210, "GMT-3:30"}, {-570, "GMT-9:30"}, {750, "GMT+12:30"}, {-720, "GMT-12"}, {65, "GMT+1:05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GmtOffsetText(c.Minutes), c.Text) << c.Minutes;
+}
+
+TEST(RowDetails, ATextOfLinesReadsAsOneForADescription)
+{
+    EXPECT_EQ(OneLine("Local summer time: on, set in Configuration\nThe clock keeps GMT.\nOptions > Configuration."),
+        "Local summer time: on, set in Configuration. The clock keeps GMT. Options > Configuration.");
+    EXPECT_EQ(OneLine("one line"), "one line");
+    EXPECT_EQ(OneLine(""), "");
+}
+
+// The sentence of a plain zone entry, in both clocks and with the weekday when it is another.
+TEST(RowDetails, APlainEntryGivesTheComputersTimeThere)
+{
+    const std::string tail = " there; the local zone and summer time set in Configuration differ from the computer's.";
+    EXPECT_EQ(ComputerClockDisagreementText(12, 21, 51, std::nullopt), "By the computer's clock it is 9:51 p.m." + tail);
+    EXPECT_EQ(ComputerClockDisagreementText(24, 0, 5, 6), "By the computer's clock it is 00:05 hrs on Saturday" + tail);
+}
+
 }

@@ -123,6 +123,8 @@ TEST_F(ClockWindowTest, PaintsThePanelBoxesAndPictures)
 
 TEST_F(ClockWindowTest, TheIndicatorShowsTheSettingAndDrawsAtOnce)
 {
+    // A computer an hour ahead of GMT: GMT with summer time is its offset.
+    TimeZoneGuard gmtPlusOne("<+01>-1");
     SettingsRecord settings = DefaultSettings();
     settings.LocalDST = 1;
     LayDownFiles(settings);
