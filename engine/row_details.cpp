@@ -160,8 +160,19 @@ std::string DetailMomentText(const ClockReading& at, int timeFormat)
         + std::to_string(at.Year) + ", " + DetailTimeText(timeFormat, at.Hour, at.Minute);
 }
 
+ClockChange ChangeAt(bool summerTimeNow, const ClockReading& next)
+{
+    if (next.Year > LastShownYear)
+        return {summerTimeNow, std::nullopt, true};
+    return {summerTimeNow, next, false};
+}
+
 std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose)
 {
+    if (change.AfterLastShownYear) {
+        const std::string year = std::to_string(LastShownYear);
+        return change.SummerTimeNow ? "on summer time past the end of " + year : "summer time begins after " + year;
+    }
     if (!change.Next)
         return "no summer time";
     const std::string moment = DetailMomentText(*change.Next, timeFormat) + " (" + std::string(whose) + ")";
@@ -216,7 +227,7 @@ RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& se
             // Local midnight of that date, on the row's clock as it runs before the change.
             const int rowOffset = (LocationOffset(location) + (change.SummerTimeNow ? 1 : 0)) * MinutesPerHour
                 + (RowOnHalfHour(settings, field) ? HalfHour : 0);
-            change.Next = AddMinutes(*date, rowOffset - BuiltInLocalOffsetMinutes(settings));
+            change = ChangeAt(change.SummerTimeNow, AddMinutes(*date, rowOffset - BuiltInLocalOffsetMinutes(settings)));
         }
     }
     details.Summer = SummerText(change, settings.TimeFormat) + std::string(BuiltInRule);

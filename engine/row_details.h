@@ -50,14 +50,23 @@ std::string DetailTimeText(int timeFormat, int hour, int minute);
 // "Sunday, October 25, 2026, 3:00 a.m.": the reading's date and time, its weekday as given.
 std::string DetailMomentText(const ClockReading& at, int timeFormat);
 
+// The last year the program shows; the details name no moment after it.
+constexpr int16_t LastShownYear = 9999;
+
 // The next change of a place's clocks, as its own wall clock shows the moment before it.
 struct ClockChange {
     bool SummerTimeNow = false;       // the place is on summer time now
     std::optional<ClockReading> Next; // empty when its clocks do not change
+    bool AfterLastShownYear = false;  // they change, but only after 9999-12-31 (Next is empty)
 };
 
+// The change at `next` as the details tell it: a moment after LastShownYear is not named.
+//   ChangeAt(true, {10000, 3, 6, 1, 3, 0}) == {true, std::nullopt, true}
+ClockChange ChangeAt(bool summerTimeNow, const ClockReading& next);
+
 // "no summer time", "on summer time until Sunday, October 25, 2026, 3:00 a.m. (local time
-// there)" or "summer time begins Sunday, March 8, 2026, 2:00 a.m. (local time there)".
+// there)" or "summer time begins Sunday, March 8, 2026, 2:00 a.m. (local time there)"; for a
+// change after 9999, "on summer time past the end of 9999" or "summer time begins after 9999".
 std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose = "local time there");
 
 // The reading moved by a number of minutes, carried into the date and the weekday (the

@@ -44,7 +44,7 @@ seconds RowOffset(int location, ExactMoment moment, bool halfHour)
 // puts its clocks back, whatever its zone file marks (Dublin marks its winter).
 ClockChange ChangeShown(seconds before, seconds after, std::chrono::sys_seconds moment, seconds extra)
 {
-    return {after < before, WallClockAt(moment, before + extra)};
+    return ChangeAt(after < before, WallClockAt(moment, before + extra));
 }
 
 // The place's next change of offset within the horizon.

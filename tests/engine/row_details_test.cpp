@@ -100,6 +100,16 @@ TEST(RowDetails, BuiltInDifferenceAndNextChange)
                 ""}},
         {"an empty row", RowOne({}, 0), At(2026, 7, 1, 12, 0), {}},
         {"a location outside the list", RowOne({}, 181), At(2026, 7, 1, 12, 0), {}},
+        // The program shows years 1 to 9999: a change in the year 10000 is not named.
+        {"the last year: a change within it", RowOne({}, NewYork), At(9999, 6, 1, 12, 0),
+            {"New York, United States", "4 hours behind local time",
+                "on summer time until Sunday, October 31, 9999, 8:00 p.m. (local time there), by the built-in rule", ""}},
+        {"the last day, on summer time", RowOne({}, Canberra), At(9999, 12, 31, 12, 0),
+            {"Canberra, Australia", "11 hours ahead of local time", "on summer time past the end of 9999, by the built-in rule",
+                ""}},
+        {"the last day, off summer time", RowOne({}, NewYork), At(9999, 12, 31, 12, 0),
+            {"New York, United States", "5 hours behind local time", "summer time begins after 9999, by the built-in rule",
+                ""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuiltInRowDetails(c.Clock, c.Settings, 1), c.Expected) << c.Sentence;

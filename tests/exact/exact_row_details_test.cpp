@@ -82,6 +82,14 @@ TEST(ExactRowDetails, DifferenceAndNextChangeByTheDatabase)
             {"Tokyo, Japan", "9 hours ahead of local time, Saturday there",
                 "no summer time, by the time-zone database (Asia/Tokyo)", ""}},
         {"an empty row", "UTC", RowOne(0), Utc(2026, 12, 18, 20, 0), {}},
+        // Past the years the library lists changes for, the closing rule still gives them.
+        {"southern summer of 2437", "UTC", RowOne(Canberra), Utc(2437, 12, 1, 12, 0),
+            {"Canberra, Australia", "11 hours ahead of local time",
+                "on summer time until Sunday, April 4, 2438, 3:00 a.m. (local time there), by the time-zone database "
+                "(Australia/Sydney)", ""}},
+        {"the last day the program shows", "UTC", RowOne(Canberra), Utc(9999, 12, 31, 12, 0),
+            {"Canberra, Australia", "11 hours ahead of local time",
+                "on summer time past the end of 9999, by the time-zone database (Australia/Sydney)", ""}},
     };
     for (const Case& c : cases) {
         TimeZoneGuard zone(c.LocalZone);
