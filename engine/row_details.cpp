@@ -1,6 +1,7 @@
 #include "engine/row_details.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/calendar.h"
@@ -277,23 +278,25 @@ std::string LocalSettingsMismatchText(const SettingsRecord& settings, int comput
     const int rowsAhead = computerOffsetMinutes - settingsOffset;
     const std::string summer = computerOnSummerTime ? "on summer time" : "no summer time";
     const std::string zone = computerZoneName.empty() ? summer : std::string(computerZoneName) + ", " + summer;
-    std::string text = "The computer's clock keeps " + GmtOffsetText(computerOffsetMinutes) + " now (" + zone
-        + "); the local settings give " + GmtOffsetText(settingsOffset) + ": every row is ";
-    text += rowsAhead == 0 ? std::string("right")
-                           : AmountText(std::abs(rowsAhead)) + (rowsAhead > 0 ? " ahead of" : " behind") + " the time there";
-    return text + ".\nOptions > Configuration sets the local zone and summer time; Options > Exact Time Zones follows "
-                  "the computer.";
+    std::string text = "The computer's clock keeps " + GmtOffsetText(computerOffsetMinutes) + " now (" + zone + ").\n"
+        + "The local settings give " + GmtOffsetText(settingsOffset) + ": every row is ";
+    text += rowsAhead == 0 ? std::string("right") : AmountText(std::abs(rowsAhead)) + (rowsAhead > 0 ? " fast" : " slow");
+    return text + ".\nChange them in Options > Configuration,\nor follow the computer with Options > Exact Time Zones.";
 }
 
 std::string OneLine(std::string_view text)
 {
     std::string line;
-    for (const char character : text) {
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
         if (character != '\n') {
             line += character;
             continue;
         }
-        line += line.ends_with('.') ? " " : ". ";
+        // A line that ends without a stop before one that begins a sentence ends a sentence.
+        const bool sentenceEnds = !line.empty() && std::isalnum(static_cast<unsigned char>(line.back()))
+            && index + 1 < text.size() && std::isupper(static_cast<unsigned char>(text[index + 1]));
+        line += sentenceEnds ? ". " : " ";
     }
     return line;
 }

@@ -101,17 +101,20 @@ std::string BuiltInLocalSummerText(const SettingsRecord& settings);
 std::string GmtOffsetText(int minutesEast);
 
 // What the computer's own zone keeps now, for the indicator's tooltip in the built-in mode when
-// it differs from what the local settings give (two lines):
+// it differs from what the local settings give, in short lines. A row is fast when the
+// settings lie west of the computer's offset, slow when they lie east of it.
 // TZ "Europe/London" in December, GMT with summer time set:
 //   LocalSettingsMismatchText(settings, 0, false, "Europe/London") ==
-//     "The computer's clock keeps GMT now (Europe/London, no summer time); the local settings give
-//      GMT+1: every row is 1 hour behind the time there.\n"
-//     "Options > Configuration sets the local zone and summer time; Options > Exact Time Zones
-//      follows the computer."
+//     "The computer's clock keeps GMT now (Europe/London, no summer time).\n"
+//     "The local settings give GMT+1: every row is 1 hour slow.\n"
+//     "Change them in Options > Configuration,\n"
+//     "or follow the computer with Options > Exact Time Zones."
 std::string LocalSettingsMismatchText(const SettingsRecord& settings, int computerOffsetMinutes,
     bool computerOnSummerTime, std::string_view computerZoneName);
 
-// A text of several lines as one, for an accessible description: each line break becomes a
-// space after a sentence's full stop, and ". " after a line without one.
-//   OneLine("Local summer time: on\nThe clock.") == "Local summer time: on. The clock."
+// A text of several lines as one, for an accessible description: a line break becomes ". "
+// where a line ends in a letter or digit and the next begins with a capital (a sentence ends
+// there without its stop), and a space elsewhere.
+//   OneLine("Local summer time: on\nThe clock keeps GMT.\nChange them,\nor not.")
+//       == "Local summer time: on. The clock keeps GMT. Change them, or not."
 std::string OneLine(std::string_view text);

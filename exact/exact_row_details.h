@@ -49,6 +49,6 @@ int LocalSettingsMismatch(ExactMoment now, const SettingsRecord& settings);
 
 // The summer-time indicator's tooltip: the setting in the built-in mode, and when the
 // computer's zone keeps another offset now, what it keeps and where to change the setting
-// (LocalSettingsMismatchText, a second and third line); in Exact Time Zones the computer's
+// (LocalSettingsMismatchText, on the lines after the first); in Exact Time Zones the computer's
 // zone, whether it is on summer time and its next change.
 std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings);

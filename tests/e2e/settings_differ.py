@@ -1,5 +1,5 @@
 """Built-in mode with local settings that differ from the computer's zone: GMT with summer time
-set while the computer keeps GMT (TZ=UTC), so every row is an hour behind. The summer-time
+set while the computer keeps GMT (TZ=UTC), so every row is an hour slow. The summer-time
 indicator shows its own face with a red mark, the bottom line's accessible description says
 what the computer's zone keeps and where to change it, the GMT row's gives the time there by
 the computer's clock, and the settings file is left as it was. Summer time turned off in
@@ -13,8 +13,8 @@ YELLOW = (255, 255, 0)
 INDICATOR_LEFT, INDICATOR_TOP, INDICATOR_SIZE = 10, 181, (40, 20)
 
 DIFFER = ("Local summer time: on, set in Configuration. The computer's clock keeps GMT now (UTC, no summer "
-          "time); the local settings give GMT+1: every row is 1 hour behind the time there. Options > "
-          "Configuration sets the local zone and summer time; Options > Exact Time Zones follows the computer.")
+          "time). The local settings give GMT+1: every row is 1 hour slow. Change them in Options > "
+          "Configuration, or follow the computer with Options > Exact Time Zones.")
 AGREE = "Local summer time: off, set in Configuration"
 
 

@@ -192,8 +192,9 @@ TEST(RowDetails, OffsetsAreWrittenAsTheZoneNamesWriteThem)
 
 TEST(RowDetails, ATextOfLinesReadsAsOneForADescription)
 {
-    EXPECT_EQ(OneLine("Local summer time: on, set in Configuration\nThe clock keeps GMT.\nOptions > Configuration."),
-        "Local summer time: on, set in Configuration. The clock keeps GMT. Options > Configuration.");
+    EXPECT_EQ(OneLine("Local summer time: on, set in Configuration\nThe clock keeps GMT.\nChange them,\nor not."),
+        "Local summer time: on, set in Configuration. The clock keeps GMT. Change them, or not.");
+    EXPECT_EQ(OneLine("keeps GMT+5:45 now\n(Asia/Kathmandu)\nand 9\nThen"), "keeps GMT+5:45 now (Asia/Kathmandu) and 9. Then");
     EXPECT_EQ(OneLine("one line"), "one line");
     EXPECT_EQ(OneLine(""), "");
 }

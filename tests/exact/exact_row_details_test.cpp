@@ -199,8 +199,8 @@ TEST(ExactRowDetails, IndicatorNamesTheComputersZoneAndItsNextChange)
 // change it. The settings themselves stay as they are.
 TEST(ExactRowDetails, IndicatorSaysWhenTheLocalSettingsDifferFromTheComputer)
 {
-    const std::string change = "\nOptions > Configuration sets the local zone and summer time; Options > Exact Time "
-                               "Zones follows the computer.";
+    const std::string change = "\nChange them in Options > Configuration,\nor follow the computer with Options > Exact "
+                               "Time Zones.";
     struct Case {
         const char* Zone;
         LocalZoneFields Local;
@@ -211,19 +211,19 @@ TEST(ExactRowDetails, IndicatorSaysWhenTheLocalSettingsDifferFromTheComputer)
     const Case cases[] = {
         {"Europe/London", {0, 0, 1}, Utc(2026, 12, 18, 21, 51), -60,
          "Local summer time: on, set in Configuration\nThe computer's clock keeps GMT now (Europe/London, no summer "
-         "time); the local settings give GMT+1: every row is 1 hour behind the time there."
+         "time).\nThe local settings give GMT+1: every row is 1 hour slow."
              + change},
         {"Europe/London", {0, 0, 0}, Utc(2026, 7, 1, 12, 0), 60,
          "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT+1 now (Europe/London, on summer "
-         "time); the local settings give GMT: every row is 1 hour ahead of the time there."
+         "time).\nThe local settings give GMT: every row is 1 hour fast."
              + change},
         {"Asia/Kathmandu", {19, 1, 0}, Utc(2026, 12, 18, 21, 51), 15,
          "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT+5:45 now (Asia/Kathmandu, no "
-         "summer time); the local settings give GMT+5:30: every row is 15 minutes ahead of the time there."
+         "summer time).\nThe local settings give GMT+5:30: every row is 15 minutes fast."
              + change},
         {"America/St_Johns", {4, 0, 0}, Utc(2026, 12, 18, 21, 51), 30,
          "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT-3:30 now (America/St_Johns, no "
-         "summer time); the local settings give GMT-4: every row is \xBD hour ahead of the time there."
+         "summer time).\nThe local settings give GMT-4: every row is \xBD hour fast."
              + change},
         {"Europe/London", {0, 0, 0}, Utc(2026, 12, 18, 21, 51), 0, "Local summer time: off, set in Configuration"},
         {"Asia/Kathmandu", {19, 1, 0}, Utc(2026, 12, 18, 21, 51), 0, ""}, // in Exact Time Zones

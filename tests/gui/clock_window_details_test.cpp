@@ -119,14 +119,14 @@ TEST_F(ClockWindowDetails, TheWindowTellsWhenTheComputersZoneLeavesTheLocalSetti
         EXPECT_GE(entry.Area.left, window.DstIndicatorRect().right) << "the indicator's place is not painted again";
 
     const std::string differ = "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT+1 now "
-                               "(Europe/London, on summer time); the local settings give GMT: every row is 1 hour "
-                               "ahead of the time there.\nOptions > Configuration sets the local zone and summer time; "
-                               "Options > Exact Time Zones follows the computer.";
+                               "(Europe/London, on summer time).\nThe local settings give GMT: every row is 1 hour "
+                               "fast.\nChange them in Options > Configuration,\nor follow the computer with Options > "
+                               "Exact Time Zones.";
     EXPECT_EQ(RestAt(window.HWindow, indicator), differ);
     EXPECT_EQ(RowDescription(window.HWindow, DisplayFieldCount + 1),
         "Local summer time: off, set in Configuration. The computer's clock keeps GMT+1 now (Europe/London, on summer "
-        "time); the local settings give GMT: every row is 1 hour ahead of the time there. Options > Configuration sets "
-        "the local zone and summer time; Options > Exact Time Zones follows the computer.");
+        "time). The local settings give GMT: every row is 1 hour fast. Change them in Options > Configuration, or "
+        "follow the computer with Options > Exact Time Zones.");
     const std::string gmtRow = RestAt(window.HWindow, Middle(window.Geometry().TimeRect[1]));
     EXPECT_NE(gmtRow.find("\nBy the computer's clock it is 1:00 a.m. there; the local zone and summer time set in "
                           "Configuration differ from the computer's."),
