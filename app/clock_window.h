@@ -1,8 +1,8 @@
 #pragma once
 // TClockWindow: the main window. Six rows (place name, weekday and time), a bottom line with
 // the local time and date between the summer-time indicator and the trim picture, and an
-// optional bar of six buttons above them. The window refreshes on a ten-second timer and
-// repaints its times when the local minute turns.
+// optional bar of six buttons above them. The window's timer is due just after each turn of
+// the clock's minute, so its times change as the minute begins.
 //
 // Its work is split by concern: construction, set-up and destruction (clock_window_setup.cpp),
 // layout (clock_window_layout.cpp), painting and refresh (clock_window_paint.cpp), and the
@@ -33,6 +33,7 @@
 class TBitButton;
 
 constexpr uint16_t ClockTimerId = 435;
+// Without a clock to follow, the timer ticks at this interval instead of at the minute turns.
 constexpr uint16_t ClockTimerInterval = 10000; // milliseconds
 constexpr int16_t ButtonBarHeight = 21;
 constexpr int16_t MinimumScreenWidth = 640;
@@ -67,6 +68,11 @@ COLORREF RowTextColor(int16_t color);
 // The engine's reading of the local clock (seconds are dropped).
 ClockReading ReadingOf(const LocalDateTime& now);
 
+// What the summer-time indicator shows: local summer time off or on, or, in the built-in mode,
+// that the computer's zone keeps another offset now than the local settings give (every row
+// is off by the difference until the user changes them).
+enum class IndicatorFace : uint8_t { SummerTimeOff, SummerTimeOn, SettingsDiffer };
+
 class TClockWindow : public TWindow {
 public:
     TClockWindow();
@@ -82,6 +88,7 @@ public:
     void PaintWindow(HDC dc);
     void DrawPanel(HDC dc);
     void DrawDstIndicator(int16_t dst);
+    void DrawIndicator(IndicatorFace face);
     void DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t height, HBITMAP bitmap);
     void RefreshRow(int row);
     void RefreshClock(bool force);
@@ -105,6 +112,7 @@ public:
     const DisplayTexts& Texts() const { return CurrentTexts; }
     const TimeText& ShownLocalLine() const { return LocalLineShown; }
     const SettingsSaver& Saver() const { return SettingsSaving; }
+    IndicatorFace ShownIndicator() const { return IndicatorShown; }
 
     // True while a set of the computer's clock waits for the system's answer.
     bool ClockSetPending() const { return SetTimePending; }
@@ -132,6 +140,9 @@ private:
     std::optional<POINT> KeptPosition(int16_t height) const;
     // Saves where the window is now, when it moved since it opened and the program places windows.
     void SavePosition();
+    // Starts timer 435, or starts it again, for just after the clock's next minute turn;
+    // false when no timer can be had.
+    bool ScheduleClockTimer();
 
     void OnExit(TMessage& message);
     void OnToggleButtonBar(TMessage& message);
@@ -149,7 +160,9 @@ private:
     void OnToggleExactZones(TMessage& message);
     void OnPlanTime(TMessage& message);
     void UpdateExactZonesItem();
-    int16_t ShownDst();
+    // The face the indicator should show now: the setting, the computer's summer time in exact
+    // mode, or SettingsDiffer.
+    IndicatorFace IndicatorFaceNow();
     // The computer's zone as the three local-zone settings, at the clock's moment.
     LocalZoneFields ComputersLocalZone();
 
@@ -162,12 +175,14 @@ private:
     ClockGeometry Boxes {}; // of Client, from ComputeClockGeometry
     HBITMAP DstOffBitmap = 0;
     HBITMAP DstOnBitmap = 0;
+    HBITMAP DstCheckBitmap = 0; // the local settings differ from the computer's zone
     HBITMAP TrimBitmap = 0;
     DisplayFieldArray<std::unique_ptr<TBitButton>> Buttons;
     HFONT Font = 0;
     DisplayFieldArray<CustomName> RowNames;
     DisplayTexts CurrentTexts; // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
     TimeText LocalLineShown;   // LocalLine at the last repaint of the times
+    IndicatorFace IndicatorShown = IndicatorFace::SummerTimeOff; // as last drawn
     SettingsSaver SettingsSaving; // tells the user once when the settings cannot be written
 
     bool ScreenRefused = false;

@@ -6,10 +6,12 @@
 
 #include "app/program_state.h"
 #include "dialogs/message_dialog.h"
+#include "platform/core/clock_reader.h"
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/core/version_source.h"
 #include "platform/ui/painting.h"
+#include "platform/ui/timers.h"
 #include "platform/ui/window_operations.h"
 #include "resources/menu_resource.h"
 
@@ -80,9 +82,28 @@ void TClockWindow::OnAbout(TMessage&)
     ShowMessageDialog(this, "DIALOG_ABOUT", lines);
 }
 
-void TClockWindow::OnTimer(TMessage&) { RefreshClock(false); }
+void TClockWindow::OnTimer(TMessage&)
+{
+    RefreshClock(false);
+    // Each tick is due at the next turn, measured afresh: a late tick, or a clock that the
+    // system slews, never carries over into the next minute.
+    ScheduleClockTimer();
+}
 
-void TClockWindow::OnTimeChange(TMessage&) { RefreshClock(true); }
+// Someone set the clock (or it stepped, or the computer woke up): the minute turns at another
+// moment of the timer's own time now.
+void TClockWindow::OnTimeChange(TMessage&)
+{
+    RefreshClock(true);
+    ScheduleClockTimer();
+}
+
+bool TClockWindow::ScheduleClockTimer()
+{
+    const ClockReader* clock = Services().Clock;
+    const auto interval = clock ? UntilNextMinuteTurn(clock->Moment()) : std::chrono::milliseconds(ClockTimerInterval);
+    return SetTimer(HWindow, ClockTimerId, static_cast<uint16_t>(interval.count())) != 0;
+}
 
 void TClockWindow::OnSize(TMessage&)
 {

@@ -40,7 +40,7 @@ void TClockWindow::OnConfiguration(TMessage&)
     if (!IsIconic(HWindow) || Settings.IconTime == 0)
         SetWindowText(HWindow, WindowTitle);
     // Nothing the refresh repaints covers the indicator.
-    DrawDstIndicator(ShownDst());
+    DrawIndicator(IndicatorFaceNow());
     RefreshClock(true);
     SettingsSaving.Save(this, Settings, FilePaths.IniPath);
 }

@@ -7,6 +7,7 @@
 
 #include "app/program_state.h"
 #include "engine/hour_arithmetic.h"
+#include "exact/exact_row_details.h"
 #include "exact/local_clock.h"
 #include "exact/system_zone.h"
 #include "platform/ui/menus.h"
@@ -18,7 +19,7 @@ void TClockWindow::OnToggleExactZones(TMessage&)
     SettingsSaving.SaveExactZones(this, Settings.ExactZones, FilePaths.IniPath);
     UpdateExactZonesItem();
     // The indicator's place is not among what the refresh repaints.
-    DrawDstIndicator(ShownDst());
+    DrawIndicator(IndicatorFaceNow());
     RefreshClock(true);
 }
 
@@ -27,13 +28,17 @@ void TClockWindow::UpdateExactZonesItem()
     CheckMenuItem(GetMenu(HWindow), CM_EXACT_ZONES, MF_BYCOMMAND | (FlagOn(Settings.ExactZones) ? MF_CHECKED : MF_UNCHECKED));
 }
 
-// The setting in the built-in mode; in exact mode whether the system's zone is on summer time now.
-int16_t TClockWindow::ShownDst()
+// The setting in the built-in mode, unless the computer's zone keeps another offset now; in
+// exact mode whether the system's zone is on summer time now.
+IndicatorFace TClockWindow::IndicatorFaceNow()
 {
-    if (!FlagOn(Settings.ExactZones))
-        return Settings.LocalDST;
     const ClockReader* clock = Services().Clock;
-    return clock && LocalZoneIsOnSummerTime(clock->Moment()) ? 1 : 0;
+    if (!FlagOn(Settings.ExactZones)) {
+        if (clock && LocalSettingsMismatch(clock->Moment(), Settings) != 0)
+            return IndicatorFace::SettingsDiffer;
+        return Settings.LocalDST == 0 ? IndicatorFace::SummerTimeOff : IndicatorFace::SummerTimeOn;
+    }
+    return clock && LocalZoneIsOnSummerTime(clock->Moment()) ? IndicatorFace::SummerTimeOn : IndicatorFace::SummerTimeOff;
 }
 
 LocalZoneFields TClockWindow::ComputersLocalZone()

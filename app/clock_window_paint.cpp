@@ -102,7 +102,14 @@ RECT TClockWindow::DstIndicatorRect() const
 
 void TClockWindow::DrawDstIndicator(int16_t dst)
 {
-    DrawBitmap(IndicatorLeft, Boxes.LineTop[7], PictureWidth, PictureHeight, dst == 0 ? DstOffBitmap : DstOnBitmap);
+    DrawIndicator(dst == 0 ? IndicatorFace::SummerTimeOff : IndicatorFace::SummerTimeOn);
+}
+
+void TClockWindow::DrawIndicator(IndicatorFace face)
+{
+    const HBITMAP pictures[] = {DstOffBitmap, DstOnBitmap, DstCheckBitmap};
+    DrawBitmap(IndicatorLeft, Boxes.LineTop[7], PictureWidth, PictureHeight, pictures[static_cast<int>(face)]);
+    IndicatorShown = face;
 }
 
 void TClockWindow::DrawPanel(HDC dc)
@@ -134,7 +141,7 @@ void TClockWindow::DrawPanel(HDC dc)
 void TClockWindow::PaintWindow(HDC dc)
 {
     DrawPanel(dc);
-    DrawDstIndicator(ShownDst());
+    DrawIndicator(IndicatorFaceNow());
 
     SelectionGuard font(dc, Font);
     SetBkMode(dc, TRANSPARENT);
@@ -189,6 +196,10 @@ void TClockWindow::RefreshClock(bool force)
         InvalidateRect(HWindow, &Boxes.TimeRect[row], true);
     InvalidateRect(HWindow, &Boxes.LocalRect, true);
     LocalLineShown = CurrentTexts.LocalLine;
+    // The computer's zone may have gone onto or off summer time with this minute, or the clock
+    // was set: the indicator says so where the user looks, though the refresh does not repaint it.
+    if (const IndicatorFace face = IndicatorFaceNow(); face != IndicatorShown)
+        DrawIndicator(face);
     if (IsIconic(HWindow) && Settings.IconTime > 0)
         ShowCaptionClock();
     UpdateAccessibleItems();
@@ -209,7 +220,7 @@ void TClockWindow::UpdateAccessibleItems()
     // The rows' details (and the bottom line's summer time) are worked out when a reader asks.
     SetAccessibleDescriber(HWindow, [this](std::size_t index) {
         const int row = static_cast<int>(index) + 1;
-        return row <= DisplayFieldCount ? DetailsLine(DetailsOf(row)) : IndicatorDetails();
+        return row <= DisplayFieldCount ? DetailsLine(DetailsOf(row)) : OneLine(IndicatorDetails());
     });
     // The rows take no focus; the bar button of each tells its row's place, time and details,
     // so a keyboard user hears them on the way to the row's dialog.

@@ -126,6 +126,7 @@ void TClockWindow::SetUp()
 
     DstOffBitmap = LoadBitmap("BMP_DSTOFF");
     DstOnBitmap = LoadBitmap("BMP_DSTON");
+    DstCheckBitmap = LoadBitmap("BMP_DSTCHECK");
     TrimBitmap = LoadBitmap("BMP_TRIM");
 
     // Without a path service nothing is read or written: the paths stay empty.
@@ -142,7 +143,7 @@ void TClockWindow::SetUp()
     for (int row = 1; row <= DisplayFieldCount; ++row)
         UpdateRowName(row);
 
-    if (SetTimer(HWindow, ClockTimerId, ClockTimerInterval) == 0) {
+    if (!ScheduleClockTimer()) {
         MessageBox(HWindow, "Too many internal timers in use.  Cannot load Meridex.", "Meridex Timer Error",
                    MB_OK | MB_ICONHAND);
         // Destroying the window during its own creation ends the start: no window, exit code 0.
@@ -157,25 +158,26 @@ void TClockWindow::ShowStartNotices()
         ShowMessageDialog(this, "DIALOG_MESSAGE_EX", views);
     };
     // The settings file is read once here; what it is decides what the user is told. Whenever
-    // the program runs on its first-start defaults, they start on the computer's own zone.
+    // the program runs on its first-start values, they show the exact time zones and keep the
+    // computer's own zone for the built-in mode. A file that exists keeps its mode and its zone.
     const SettingsReading reading = ReadSettingsFile(FilePaths.IniPath);
     if (FilePaths.IniPath.empty()) {
         // Nowhere to keep the settings: never the working directory instead.
         tell(NoSettingsFolderLines(PrivateMode));
         SettingsSaving.ToldAtStart();
-        Settings = DefaultSettings(ComputersLocalZone());
+        Settings = FirstStartSettings(ComputersLocalZone());
     } else if (reading.Status == ProfileLoadStatus::Unreadable) {
         // The file stays as it is: a save would lose whatever it holds.
         tell(UnreadableSettingsLines(FilePaths.IniPath, reading.Problem));
         SettingsSaving.ToldAtStart();
-        Settings = DefaultSettings(ComputersLocalZone());
+        Settings = FirstStartSettings(ComputersLocalZone());
     } else if (reading.Status == ProfileLoadStatus::Missing) {
         tell(SettingsFileNotice(PrivateMode));
         // Defaults that could not be written are still the values a first start shows; reading
-        // the missing file instead would leave every row empty. A file that exists keeps its zone.
+        // the missing file instead would leave every row empty.
         const LocalZoneFields localZone = ComputersLocalZone();
         Settings = SettingsSaving.SaveDefaults(this, FilePaths.IniPath, localZone) ? ReadSettings(FilePaths.IniPath)
-                                                                            : DefaultSettings(localZone);
+                                                                            : FirstStartSettings(localZone);
     } else {
         Settings = reading.Settings;
     }
@@ -195,9 +197,9 @@ void TClockWindow::OnDestroy(TMessage&)
 {
     KillTimer(HWindow, ClockTimerId);
     SavePosition();
-    for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, TrimBitmap})
+    for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, DstCheckBitmap, TrimBitmap})
         DeleteObject(object);
-    Font = DstOffBitmap = DstOnBitmap = TrimBitmap = 0;
+    Font = DstOffBitmap = DstOnBitmap = DstCheckBitmap = TrimBitmap = 0;
     for (int row = 1; row <= DisplayFieldCount; ++row)
         Buttons[row].reset();
     if (HelpEngine* help = Services().Help)

@@ -356,15 +356,15 @@ if [ -x "$program" ] && [ -x "$startupProbe" ]; then
   if [ "$tickingIdle" -gt 0 ]; then
     tickingRatio=$(ratio_of "$meridexIdle" "$tickingIdle")
     row "Idle CPU time per minute, against a window ticking every 10 s" "$(time_text "$meridexIdle")" \
-      "minimal window with a 10 s clock timer: $(time_text "$tickingIdle")" "${tickingRatio}x" "≤ 1.5x" \
-      "$(at_most "$tickingRatio" 1.5)"
+      "minimal window with a 10 s clock timer: $(time_text "$tickingIdle")" "${tickingRatio}x" "≤ 1.0x" \
+      "$(at_most "$tickingRatio" 1.0)"
   else
     row "Idle CPU time per minute, against a window ticking every 10 s" "$(time_text "$meridexIdle")" \
-      "minimal window with a 10 s clock timer: 0 ns" "none (floor 0)" "≤ 1.5x" \
+      "minimal window with a 10 s clock timer: 0 ns" "none (floor 0)" "≤ 1.0x" \
       "$([ "$meridexIdle" -eq 0 ] && echo yes || echo no)"
   fi
 else
-  missing_row "Idle CPU time per minute, against a window ticking every 10 s" "≤ 1.5x" "needs the main window"
+  missing_row "Idle CPU time per minute, against a window ticking every 10 s" "≤ 1.0x" "needs the main window"
 fi
 
 # --- The table ---------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 
 #include "dialogs/dialog_look.h"
 #include "platform/ui/accessible_button.h"
+#include "platform/core/clock_reader.h"
+#include "platform/core/system_services.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/timers.h"
@@ -41,6 +43,7 @@ const MessageResponse<TSetTimeDialog> TSetTimeDialog::Responses[] = {
     OnChild(MinuteUpId, &TSetTimeDialog::OnMinuteUp),
     OnChild(MinuteDownId, &TSetTimeDialog::OnMinuteDown),
     OnMessage(WM_TIMER, &TSetTimeDialog::OnTimer),
+    OnMessage(WM_TIMECHANGE, &TSetTimeDialog::OnTimeChange),
     OnMessage(WM_HELP, &TSetTimeDialog::OnHelpKey),
 };
 
@@ -71,7 +74,7 @@ void TSetTimeDialog::SetupWindow()
 {
     // The shared set-up: controls bound, client and frame rectangles taken, centred.
     TMessageDialog::SetupWindow();
-    if (SetTimer(HWindow, SetTimeTimerId, SetTimeTimerMilliseconds) == 0) {
+    if (!ScheduleMinuteTimer()) {
         MessageBox(HWindow, TimerRefusedText, TimerRefusedTitle, MB_OK | MB_ICONHAND);
         EndDialog(IDCANCEL);
         return;
@@ -118,6 +121,19 @@ void TSetTimeDialog::OnTimer(TMessage& message)
     if (SetTimeMinute == 0)
         SetTimeHour = SteppedUp(SetTimeHour, LastHour);
     ShowSetTimeLine();
+    ScheduleMinuteTimer();
+}
+
+// The clock was set or stepped: its next minute turns at another moment.
+void TSetTimeDialog::OnTimeChange(TMessage&) { ScheduleMinuteTimer(); }
+
+// The line steps with the computer's clock, as the main window does: just after each turn of
+// its minute. Without a clock to follow, every SetTimeTimerMilliseconds.
+bool TSetTimeDialog::ScheduleMinuteTimer()
+{
+    const ClockReader* clock = Services().Clock;
+    const auto interval = clock ? UntilNextMinuteTurn(clock->Moment()) : std::chrono::milliseconds(SetTimeTimerMilliseconds);
+    return SetTimer(HWindow, SetTimeTimerId, static_cast<uint16_t>(interval.count())) != 0;
 }
 
 void TSetTimeDialog::ShowSetTimeLine()

@@ -1,8 +1,8 @@
 #pragma once
 // TSetTimeDialog: the time to set the computer's clock to. One line, "Set Time: " and the time
 // (" a.m.", " p.m." or " Hours"), and four arrows that step the hour and the minute with
-// wrap-around; while it is open the time also moves on by a minute every 60 seconds, like a
-// clock. OK leaves the shown time in SetTimeHour and SetTimeMinute and ends with 1; Cancel ends
+// wrap-around; while it is open the time also moves on by a minute as each minute of the
+// computer's clock begins, like a clock. OK leaves the shown time in SetTimeHour and SetTimeMinute and ends with 1; Cancel ends
 // with 2. The values are read and written in place, never through a transfer record.
 //
 //   auto dialog = std::make_unique<TSetTimeDialog>(mainWindow, "DIALOG_SET_SYSTEMTIME", 12, 9, 30);
@@ -35,7 +35,7 @@ extern int16_t SetTimeHour;   // [0:23]
 extern int16_t SetTimeMinute; // [0:59]
 
 constexpr uint16_t SetTimeTimerId = 411;
-constexpr uint16_t SetTimeTimerMilliseconds = 60000;
+constexpr uint16_t SetTimeTimerMilliseconds = 60000; // without a clock to follow
 
 constexpr int16_t SetTimeLineId = 1001;
 constexpr int16_t HourUpId = 5001;
@@ -70,8 +70,10 @@ private:
     void OnMinuteUp(TMessage& message);
     void OnMinuteDown(TMessage& message);
     void OnTimer(TMessage& message);
+    void OnTimeChange(TMessage& message);
     void OnHelpKey(TMessage& message); // F1
     void ShowSetTimeLine();
+    bool ScheduleMinuteTimer();
 
     static const MessageResponse<TSetTimeDialog> Responses[];
 };

@@ -1,6 +1,7 @@
 #include "engine/row_details.h"
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/calendar.h"
@@ -165,8 +166,19 @@ std::string DetailMomentText(const ClockReading& at, int timeFormat)
         + std::to_string(at.Year) + ", " + DetailTimeText(timeFormat, at.Hour, at.Minute);
 }
 
+ClockChange ChangeAt(bool summerTimeNow, const ClockReading& next)
+{
+    if (next.Year > LastShownYear)
+        return {summerTimeNow, std::nullopt, true};
+    return {summerTimeNow, next, false};
+}
+
 std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose)
 {
+    if (change.AfterLastShownYear) {
+        const std::string year = std::to_string(LastShownYear);
+        return change.SummerTimeNow ? "on summer time past the end of " + year : "summer time begins after " + year;
+    }
     if (!change.Next)
         return "no summer time";
     const std::string moment = DetailMomentText(*change.Next, timeFormat) + " (" + std::string(whose) + ")";
@@ -221,7 +233,7 @@ RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& se
             // Local midnight of that date, on the row's clock as it runs before the change.
             const int rowOffset = (LocationOffset(location) + (change.SummerTimeNow ? 1 : 0)) * MinutesPerHour
                 + (RowOnHalfHour(settings, field) ? HalfHour : 0);
-            change.Next = AddMinutes(*date, rowOffset - BuiltInLocalOffsetMinutes(settings));
+            change = ChangeAt(change.SummerTimeNow, AddMinutes(*date, rowOffset - BuiltInLocalOffsetMinutes(settings)));
         }
     }
     details.Summer = SummerText(change, settings.TimeFormat) + std::string(BuiltInRule);
@@ -238,7 +250,58 @@ std::string DatabaseDisagreementText(int timeFormat, int hour, int minute, std::
         + "); Options > Exact Time Zones follows it.";
 }
 
+std::string ComputerClockDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday)
+{
+    std::string when = DetailTimeText(timeFormat, hour, minute);
+    if (weekday)
+        when += " on " + std::string(FullWeekdayName(*weekday));
+    return "By the computer's clock it is " + when
+        + " there; the local zone and summer time set in Configuration differ from the computer's.";
+}
+
 std::string BuiltInLocalSummerText(const SettingsRecord& settings)
 {
     return std::string("Local summer time: ") + (FlagOn(settings.LocalDST) ? "on" : "off") + ", set in Configuration";
+}
+
+std::string GmtOffsetText(int minutesEast)
+{
+    if (minutesEast == 0)
+        return "GMT";
+    const int amount = std::abs(minutesEast);
+    std::string text = std::string("GMT") + (minutesEast > 0 ? "+" : "-") + std::to_string(amount / MinutesPerHour);
+    if (const int rest = amount % MinutesPerHour; rest != 0)
+        text += (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return text;
+}
+
+std::string LocalSettingsMismatchText(const SettingsRecord& settings, int computerOffsetMinutes,
+    bool computerOnSummerTime, std::string_view computerZoneName)
+{
+    const int settingsOffset = BuiltInLocalOffsetMinutes(settings);
+    // A row's time is the local clock less the settings' offset: too far east, and it runs behind.
+    const int rowsAhead = computerOffsetMinutes - settingsOffset;
+    const std::string summer = computerOnSummerTime ? "on summer time" : "no summer time";
+    const std::string zone = computerZoneName.empty() ? summer : std::string(computerZoneName) + ", " + summer;
+    std::string text = "The computer's clock keeps " + GmtOffsetText(computerOffsetMinutes) + " now (" + zone + ").\n"
+        + "The local settings give " + GmtOffsetText(settingsOffset) + ": every row is ";
+    text += rowsAhead == 0 ? std::string("right") : AmountText(std::abs(rowsAhead)) + (rowsAhead > 0 ? " fast" : " slow");
+    return text + ".\nChange them in Options > Configuration,\nor follow the computer with Options > Exact Time Zones.";
+}
+
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character != '\n') {
+            line += character;
+            continue;
+        }
+        // A line that ends without a stop before one that begins a sentence ends a sentence.
+        const bool sentenceEnds = !line.empty() && std::isalnum(static_cast<unsigned char>(line.back()))
+            && index + 1 < text.size() && std::isupper(static_cast<unsigned char>(text[index + 1]));
+        line += sentenceEnds ? ". " : " ";
+    }
+    return line;
 }

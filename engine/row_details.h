@@ -22,7 +22,7 @@ struct RowDetails {
     std::string Name;       // the row's name as it shows it; "" for an empty row
     std::string Difference; // "9 hours ahead of local time, Saturday there"
     std::string Summer;     // "no summer time, by the built-in rule"
-    std::string Database;   // in the built-in mode, today's time where the rule is wrong; else ""
+    std::string Database;   // in the built-in mode, today's time where the row shows another; else ""
     bool operator==(const RowDetails&) const = default;
 };
 
@@ -51,14 +51,23 @@ std::string DetailTimeText(int timeFormat, int hour, int minute);
 // "Sunday, October 25, 2026, 3:00 a.m.": the reading's date and time, its weekday as given.
 std::string DetailMomentText(const ClockReading& at, int timeFormat);
 
+// The last year the program shows; the details name no moment after it.
+constexpr int16_t LastShownYear = 9999;
+
 // The next change of a place's clocks, as its own wall clock shows the moment before it.
 struct ClockChange {
     bool SummerTimeNow = false;       // the place is on summer time now
     std::optional<ClockReading> Next; // empty when its clocks do not change
+    bool AfterLastShownYear = false;  // they change, but only after 9999-12-31 (Next is empty)
 };
 
+// The change at `next` as the details tell it: a moment after LastShownYear is not named.
+//   ChangeAt(true, {10000, 3, 6, 1, 3, 0}) == {true, std::nullopt, true}
+ClockChange ChangeAt(bool summerTimeNow, const ClockReading& next);
+
 // "no summer time", "on summer time until Sunday, October 25, 2026, 3:00 a.m. (local time
-// there)" or "summer time begins Sunday, March 8, 2026, 2:00 a.m. (local time there)".
+// there)" or "summer time begins Sunday, March 8, 2026, 2:00 a.m. (local time there)"; for a
+// change after 9999, "on summer time past the end of 9999" or "summer time begins after 9999".
 std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose = "local time there");
 
 // The reading moved by a number of minutes, carried into the date and the weekday (the
@@ -80,5 +89,33 @@ RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& se
 std::string DatabaseDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday,
     std::string_view zoneName);
 
+// The same for a plain zone entry (GMT, "STD Time Zone - GMT+5"), whose time only the local
+// settings can put wrong: "By the computer's clock it is 9:51 p.m. there; the local zone and
+// summer time set in Configuration differ from the computer's."
+std::string ComputerClockDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday);
+
 // The summer-time indicator's tooltip in the built-in mode: "Local summer time: on, set in Configuration".
 std::string BuiltInLocalSummerText(const SettingsRecord& settings);
+
+// An offset east of GMT in minutes as the window's zone names write it: "GMT", "GMT+1",
+// "GMT-3:30", "GMT+5:45", "GMT-12".
+std::string GmtOffsetText(int minutesEast);
+
+// What the computer's own zone keeps now, for the indicator's tooltip in the built-in mode when
+// it differs from what the local settings give, in short lines. A row is fast when the
+// settings lie west of the computer's offset, slow when they lie east of it.
+// TZ "Europe/London" in December, GMT with summer time set:
+//   LocalSettingsMismatchText(settings, 0, false, "Europe/London") ==
+//     "The computer's clock keeps GMT now (Europe/London, no summer time).\n"
+//     "The local settings give GMT+1: every row is 1 hour slow.\n"
+//     "Change them in Options > Configuration,\n"
+//     "or follow the computer with Options > Exact Time Zones."
+std::string LocalSettingsMismatchText(const SettingsRecord& settings, int computerOffsetMinutes,
+    bool computerOnSummerTime, std::string_view computerZoneName);
+
+// A text of several lines as one, for an accessible description: a line break becomes ". "
+// where a line ends in a letter or digit and the next begins with a capital (a sentence ends
+// there without its stop), and a space elsewhere.
+//   OneLine("Local summer time: on\nThe clock keeps GMT.\nChange them,\nor not.")
+//       == "Local summer time: on. The clock keeps GMT. Change them, or not."
+std::string OneLine(std::string_view text);

@@ -7,6 +7,7 @@
 #include "engine/row_names.h"
 #include "engine/time_texts.h"
 #include "engine/zone_identifiers.h"
+#include "engine/zone_tables.h"
 #include "exact/local_clock.h"
 #include "exact/local_zone_name.h"
 #include "exact/offset_changes.h"
@@ -43,7 +44,7 @@ seconds RowOffset(int location, ExactMoment moment, bool halfHour)
 // puts its clocks back, whatever its zone file marks (Dublin marks its winter).
 ClockChange ChangeShown(seconds before, seconds after, std::chrono::sys_seconds moment, seconds extra)
 {
-    return {after < before, WallClockAt(moment, before + extra)};
+    return ChangeAt(after < before, WallClockAt(moment, before + extra));
 }
 
 // The place's next change of offset within the horizon.
@@ -104,9 +105,13 @@ std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings
         return {};
     const int location = settings.Zone[field];
     const std::string_view zone = ZoneIdentifier(location);
-    if (zone.empty() || zone.starts_with(PlainZonePrefix) || !PlaceZoneKnown(location))
+    const bool plainZone = zone.starts_with(PlainZonePrefix);
+    if (zone.empty() || (!plainZone && !PlaceZoneKnown(location)))
         return {};
-    const ClockReading there = WallClockAt(now.Seconds, RowOffset(location, now, RowOnHalfHour(settings, field)));
+    // A plain entry's offset is its own, database or not.
+    const seconds extra = RowOnHalfHour(settings, field) ? HalfHour : seconds(0);
+    const seconds offset = plainZone ? std::chrono::hours(LocationOffset(location)) + extra : RowOffset(location, now, extra != seconds(0));
+    const ClockReading there = WallClockAt(now.Seconds, offset);
 
     TimeText time;
     FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, there.Hour, there.Minute, time);
@@ -115,8 +120,10 @@ std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings
     const bool otherWeekday = !(weekday == shown.RowWeekday[field]);
     if (time == shown.RowClock[field] && !otherWeekday)
         return {};
-    return DatabaseDisagreementText(settings.TimeFormat, there.Hour, there.Minute,
-        otherWeekday ? std::optional<int>(there.Weekday) : std::nullopt, zone);
+    const std::optional<int> weekdayThere = otherWeekday ? std::optional<int>(there.Weekday) : std::nullopt;
+    if (plainZone)
+        return ComputerClockDisagreementText(settings.TimeFormat, there.Hour, there.Minute, weekdayThere);
+    return DatabaseDisagreementText(settings.TimeFormat, there.Hour, there.Minute, weekdayThere, zone);
 }
 
 RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now, const SettingsRecord& settings, int field,
@@ -129,10 +136,26 @@ RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now, const S
     return details;
 }
 
+int LocalSettingsMismatch(ExactMoment now, const SettingsRecord& settings)
+{
+    if (FlagOn(settings.ExactZones))
+        return 0;
+    const auto computer = std::chrono::duration_cast<std::chrono::minutes>(LocalClockAt(now).UtcOffset);
+    return static_cast<int>(computer.count()) - BuiltInLocalOffsetMinutes(settings);
+}
+
 std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings)
 {
-    if (!FlagOn(settings.ExactZones))
-        return BuiltInLocalSummerText(settings);
+    if (!FlagOn(settings.ExactZones)) {
+        std::string text = BuiltInLocalSummerText(settings);
+        if (LocalSettingsMismatch(now, settings) != 0) {
+            const LocalClock local = LocalClockAt(now);
+            const auto offset = std::chrono::duration_cast<std::chrono::minutes>(local.UtcOffset);
+            text += "\n" + LocalSettingsMismatchText(settings, static_cast<int>(offset.count()),
+                LocalZoneIsOnSummerTime(now), LocalZoneName());
+        }
+        return text;
+    }
     // On or off as the indicator shows it.
     const bool summerTime = LocalZoneIsOnSummerTime(now);
     const std::string zone = LocalZoneName();

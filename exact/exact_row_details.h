@@ -29,9 +29,10 @@ constexpr std::chrono::days ChangeHorizon {400};
 RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field);
 
 // For a row of the built-in mode: the sentence that gives today's time there when the row
-// (as `shown` holds it) shows another time or weekday; "" when they agree, for an empty row,
-// for the plain zone entries ("STD Time Zone - GMT+5", "Greenwich Mean Time (GMT)") and
-// when this computer's database lacks the place's zone.
+// (as `shown` holds it) shows another time or weekday; "" when they agree, for an empty row
+// and when this computer's database lacks the place's zone. A plain zone entry ("STD Time
+// Zone - GMT+5", "Greenwich Mean Time (GMT)") keeps its offset all year: its time goes wrong
+// only when the local settings differ from the computer's zone, and its sentence says so.
 std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings, int field,
     const DisplayTexts& shown);
 
@@ -40,6 +41,14 @@ std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings
 RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now,
     const SettingsRecord& settings, int field, const DisplayTexts& shown);
 
-// The summer-time indicator's tooltip: the setting in the built-in mode; in Exact Time Zones
-// the computer's zone, whether it is on summer time and its next change.
+// In the built-in mode, the computer's offset from GMT now less the one the local zone, half
+// hour and summer-time settings give, in minutes: 0 when they agree, and always in Exact Time
+// Zones, where the computer's zone stands in for them. Every built-in row is off by this much.
+//   TZ "Europe/London" in December, LocalZone 0 with LocalDST 1: -60
+int LocalSettingsMismatch(ExactMoment now, const SettingsRecord& settings);
+
+// The summer-time indicator's tooltip: the setting in the built-in mode, and when the
+// computer's zone keeps another offset now, what it keeps and where to change the setting
+// (LocalSettingsMismatchText, on the lines after the first); in Exact Time Zones the computer's
+// zone, whether it is on summer time and its next change.
 std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings);

@@ -7,6 +7,14 @@
 
 namespace {
 
+constexpr std::chrono::seconds HalfHour = std::chrono::minutes(30);
+
+// The offset east of GMT that the three settings give, 0 or 1 each flag.
+std::chrono::seconds OffsetOf(const LocalZoneFields& fields)
+{
+    return std::chrono::hours(ZoneOffset(fields.LocalZone)) + fields.LocalHalf * HalfHour + std::chrono::hours(fields.LocalDST);
+}
+
 struct LocalFields {
     std::chrono::seconds Offset;
     int SummerFlag = 0; // tm_isdst: > 0 when the zone file marks the moment as summer time
@@ -43,28 +51,35 @@ SystemZone SystemZoneAt(ExactMoment moment)
     return {now.Offset, now.Offset, false};
 }
 
-LocalZoneFields NearestLocalZone(std::chrono::seconds standardOffset, bool summerTime)
+LocalZoneFields NearestLocalZone(const SystemZone& zone)
 {
-    constexpr std::chrono::seconds halfHour = std::chrono::minutes(30);
+    // Summer time in the built-in mode is one hour: a zone that keeps another amount is told
+    // by its offset alone.
+    const int16_t summerFlag = zone.SummerTime && zone.UtcOffset - zone.StandardOffset == std::chrono::hours(1) ? 1 : 0;
     LocalZoneFields nearest;
     std::chrono::seconds bestDistance = std::chrono::seconds::max();
-    // The half hour first, so that it wins a tie.
-    for (int16_t half : {int16_t {1}, int16_t {0}}) {
-        for (int16_t zone = 0; zone < ZoneCount; ++zone) {
-            const std::chrono::seconds offset = std::chrono::hours(ZoneOffset(zone)) + half * halfHour;
-            const std::chrono::seconds distance = offset > standardOffset ? offset - standardOffset : standardOffset - offset;
-            if (distance < bestDistance) {
-                bestDistance = distance;
-                nearest = {zone, half, 0};
+    int bestRank = 0;
+    for (int16_t dst : {int16_t {0}, int16_t {1}}) {
+        for (int16_t half : {int16_t {0}, int16_t {1}}) {
+            for (int16_t index = 0; index < ZoneCount; ++index) {
+                const LocalZoneFields fields {index, half, dst};
+                const std::chrono::seconds offset = OffsetOf(fields);
+                const std::chrono::seconds distance = offset > zone.UtcOffset ? offset - zone.UtcOffset : zone.UtcOffset - offset;
+                // Nearer wins; at the same distance, the zone's own summer time, then the half hour.
+                const int rank = (dst == summerFlag ? 2 : 0) + (half == 1 ? 1 : 0);
+                if (distance < bestDistance || (distance == bestDistance && rank > bestRank)) {
+                    bestDistance = distance;
+                    bestRank = rank;
+                    nearest = fields;
+                }
             }
         }
     }
-    nearest.LocalDST = summerTime ? 1 : 0;
     return nearest;
 }
 
 LocalZoneFields LocalZoneAt(ExactMoment moment)
 {
     const SystemZone zone = SystemZoneAt(moment);
-    return NearestLocalZone(zone.StandardOffset, zone.SummerTime);
+    return NearestLocalZone(zone);
 }

@@ -38,6 +38,32 @@ std::string ZoneRules::Abbreviation(ExactMoment moment) const
 
 std::optional<ZoneChange> ZoneRules::NextChange(ExactMoment moment) const
 {
+    if (std::optional<ZoneChange> listed = ListedChange(moment))
+        return listed;
+    // cctz lists a zone's changes only some 400 years past the last one its file gives, and
+    // reads later moments through the 400-year cycle of the Gregorian calendar (146,097 days,
+    // whole weeks), over which a closing rule repeats exactly. So a later change is the one
+    // found whole cycles earlier, moved on again, when the offsets at its moment agree.
+    constexpr std::chrono::seconds cycle = std::chrono::days(146097);
+    constexpr int cyclesInTheRange = 25; // years 1 to 9999
+    for (int cycles = 1; cycles <= cyclesInTheRange; ++cycles) {
+        std::optional<ZoneChange> earlier = ListedChange(ExactMoment(moment.Seconds - cycles * cycle));
+        if (!earlier)
+            continue;
+        ZoneChange change = *earlier;
+        change.Moment += cycles * cycle;
+        const bool repeats = change.Moment > moment.Seconds
+            && UtcOffset(ExactMoment(change.Moment - std::chrono::seconds(1))) == change.OffsetBefore
+            && UtcOffset(ExactMoment(change.Moment)) == change.OffsetAfter;
+        if (!repeats)
+            return std::nullopt; // a change of the listed years, not of a rule that goes on
+        return change;
+    }
+    return std::nullopt;
+}
+
+std::optional<ZoneChange> ZoneRules::ListedChange(ExactMoment moment) const
+{
     cctz::time_zone::civil_transition transition {};
     if (!Zone.next_transition(ToCctz(moment.Seconds), &transition))
         return std::nullopt;

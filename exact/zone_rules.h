@@ -36,11 +36,15 @@ public:
     bool SummerTime(ExactMoment moment) const;
     // The zone file's abbreviation for the moment's offset: "EDT", "CET", "+0545".
     std::string Abbreviation(ExactMoment moment) const;
-    // The first change after the moment; empty for a zone that never changes again.
+    // The first change after the moment, in any year up to 9999 and beyond; empty for a zone
+    // that never changes again.
     std::optional<ZoneChange> NextChange(ExactMoment moment) const;
 
 private:
     explicit ZoneRules(cctz::time_zone zone) : Zone(zone) {}
+
+    // The first change after the moment that cctz lists.
+    std::optional<ZoneChange> ListedChange(ExactMoment moment) const;
 
     cctz::time_zone Zone;
 };

@@ -26,9 +26,11 @@ constexpr int ArrowFaceSize = 20;
 constexpr int IndicatorWidth = 40;
 constexpr int IndicatorHeight = 20;
 
-inline constexpr std::array<PictureInfo, 30> Pictures {{
+inline constexpr std::array<PictureInfo, 31> Pictures {{
     {"BMP_DSTOFF", IndicatorWidth, IndicatorHeight},
     {"BMP_DSTON", IndicatorWidth, IndicatorHeight},
+    // The indicator when the local settings differ from the computer's zone.
+    {"BMP_DSTCHECK", IndicatorWidth, IndicatorHeight},
     {"BMP_TRIM", IndicatorWidth, IndicatorHeight},
     // Button faces: normal 1001..1006, pressed 2001..2006, focused 3001..3006.
     {"1001", ButtonFaceWidth, ButtonFaceHeight},

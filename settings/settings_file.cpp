@@ -16,6 +16,33 @@ std::string ParentDirectory(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
+// A save of the settings writes ExactZones only for a new file; otherwise the key keeps
+// what the file has (the mode is saved alone, by WriteExactZonesSetting).
+enum class ExactZonesKept { AsTheFileHasIt, Written };
+
+bool SaveSettingsDocument(const SettingsRecord& settings, const std::string& iniPath, ExactZonesKept exactZones)
+{
+    if (iniPath.empty())
+        return false;
+    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
+    // A file that exists but cannot be read must not be replaced by one without its other lines.
+    if (loaded.Status == ProfileLoadStatus::Unreadable)
+        return false;
+    std::string directory = ParentDirectory(iniPath);
+    if (loaded.Status == ProfileLoadStatus::Missing && !directory.empty() && !CreateDirectories(directory))
+        return false;
+
+    ProfileDocument& document = loaded.Document;
+    for (const SettingsKey& key : SettingsKeys) {
+        std::string value = IsTextKey(key) ? std::string(settings.Custom[key.Row].View())
+                                           : StoredIntegerText(IntegerField(settings, key));
+        document.WriteString(SettingsSection, key.Name, value);
+    }
+    if (exactZones == ExactZonesKept::Written)
+        document.WriteString(SettingsSection, ExactZonesKey, StoredIntegerText(settings.ExactZones));
+    return document.Save(iniPath);
+}
+
 }
 
 SettingsRecord DefaultSettings(const LocalZoneFields& localZone)
@@ -31,9 +58,16 @@ SettingsRecord DefaultSettings(const LocalZoneFields& localZone)
     return settings;
 }
 
+SettingsRecord FirstStartSettings(const LocalZoneFields& localZone)
+{
+    SettingsRecord settings = DefaultSettings(localZone);
+    settings.ExactZones = 1;
+    return settings;
+}
+
 bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone)
 {
-    return WriteSettings(DefaultSettings(localZone), iniPath);
+    return SaveSettingsDocument(FirstStartSettings(localZone), iniPath, ExactZonesKept::Written);
 }
 
 SettingsReading ReadSettingsFile(const std::string& iniPath)
@@ -94,23 +128,7 @@ std::string UnreadableSettingsReason(ProfileProblem problem)
 
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
 {
-    if (iniPath.empty())
-        return false;
-    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
-    // A file that exists but cannot be read must not be replaced by one without its other lines.
-    if (loaded.Status == ProfileLoadStatus::Unreadable)
-        return false;
-    std::string directory = ParentDirectory(iniPath);
-    if (loaded.Status == ProfileLoadStatus::Missing && !directory.empty() && !CreateDirectories(directory))
-        return false;
-
-    ProfileDocument& document = loaded.Document;
-    for (const SettingsKey& key : SettingsKeys) {
-        std::string value = IsTextKey(key) ? std::string(settings.Custom[key.Row].View())
-                                           : StoredIntegerText(IntegerField(settings, key));
-        document.WriteString(SettingsSection, key.Name, value);
-    }
-    return document.Save(iniPath);
+    return SaveSettingsDocument(settings, iniPath, ExactZonesKept::AsTheFileHasIt);
 }
 
 bool WriteExactZonesSetting(int16_t exactZones, const std::string& iniPath)

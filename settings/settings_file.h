@@ -28,11 +28,19 @@ bool FileExists(const std::string& path);
 // The support-file check: FileExists(HelpPath).
 bool SupportFilesPresent(const SettingsPaths& paths);
 
-// The record a new settings file holds: rows 1..6 show locations 1..6, the local zone as
-// given (by default GMT, no half hour, no summer time).
+// The first-start values of the 37 keys: rows 1..6 show locations 1..6, the local zone as
+// given (by default GMT, no half hour, no summer time). ExactZones is off, as a file without
+// the key reads.
 SettingsRecord DefaultSettings(const LocalZoneFields& localZone = {});
 
-// Writes the 37 keys with the first-start values; returns false when the file could not be written.
+// The record a new settings file holds: DefaultSettings with Exact Time Zones on, so that a
+// first start shows every row by the time-zone database. The local zone fields stay for when
+// the user turns the mode off.
+//   FirstStartSettings().ExactZones == 1, FirstStartSettings().Zone[1] == 1
+SettingsRecord FirstStartSettings(const LocalZoneFields& localZone = {});
+
+// Writes a new file's values, the 37 keys and then ExactZones=1, in one atomic save; returns
+// false when the file could not be written.
 bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone = {});
 
 // Reads the 37 keys, ExactZones and the window's position in one pass over the file; keys

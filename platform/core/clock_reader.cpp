@@ -29,3 +29,13 @@ LocalDateTime SystemClockReader::Now() const
 }
 
 std::chrono::system_clock::time_point SystemClockReader::Moment() const { return std::chrono::system_clock::now(); }
+
+std::chrono::milliseconds UntilNextMinuteTurn(std::chrono::system_clock::time_point now)
+{
+    using std::chrono::milliseconds;
+    constexpr milliseconds minute = std::chrono::minutes(1);
+    const milliseconds sinceEpoch = std::chrono::floor<milliseconds>(now.time_since_epoch());
+    // Floored, so that a moment before 1970 has its place in its minute too.
+    const milliseconds intoMinute = sinceEpoch - std::chrono::floor<std::chrono::minutes>(sinceEpoch);
+    return minute - intoMinute + MinuteTurnMargin;
+}

@@ -1,6 +1,7 @@
 #pragma once
 // Reads the computer's local date and time from the C library (the TZ rules in force).
 
+#include <chrono>
 #include <ctime>
 
 #include "platform/core/system_services.h"
@@ -15,3 +16,15 @@ public:
     LocalDateTime Now() const override;
     std::chrono::system_clock::time_point Moment() const override;
 };
+
+// How far after the minute turn a timer for it is due: late enough that a reading taken when
+// it fires is in the new minute, early enough that no one sees the old one.
+constexpr std::chrono::milliseconds MinuteTurnMargin {5};
+
+// The time from `now` until MinuteTurnMargin past the clock's next minute turn, [6:60005] ms;
+// a timer of that length shows the new minute as it begins, whenever it was started. The
+// minutes of every zone in use today begin on the minutes of GMT.
+//   UntilNextMinuteTurn(12:00:59.900) == 105 ms
+//   UntilNextMinuteTurn(12:01:00.000) == 60005 ms
+//   UntilNextMinuteTurn(12:01:00.003) == 60002 ms   // just past the turn: the next one
+std::chrono::milliseconds UntilNextMinuteTurn(std::chrono::system_clock::time_point now);

@@ -1,10 +1,10 @@
 """First start with an empty configuration directory: the settings-file notice comes first,
-Enter closes it, the file is written with the 37 keys in order, and the window shows the
-six default places."""
+Enter closes it, the file is written with the 37 keys in order and ExactZones=1, and the
+window shows the six default places."""
 
 import os
 
-from meridex_e2e import INI_KEYS, NAME_BOX, Scenario, default_ini_values, read_ini
+from meridex_e2e import FIRST_START_KEYS, NAME_BOX, Scenario, default_ini_values, read_ini
 
 NOTICE = [
     "Meridex .INI File Notice (Normal Mode)",
@@ -32,8 +32,9 @@ with Scenario("first_start") as s:
     image = s.screenshot("main-window")
 
     pairs = read_ini(s.ini_path())
-    s.check_equal([key for key, _ in pairs], INI_KEYS, "the keys of MERDX21.INI in order")
+    s.check_equal([key for key, _ in pairs], FIRST_START_KEYS, "the keys of MERDX21.INI in order")
     defaults = default_ini_values()
+    defaults["ExactZones"] = "1"
     s.check_equal(dict(pairs), defaults, "the values of MERDX21.INI")
 
     # The places the file names, as the window shows them: its accessible row texts begin with them,

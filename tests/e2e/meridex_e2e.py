@@ -59,6 +59,8 @@ INI_KEYS = (
     + ["EnableCustomHalf%d" % row for row in range(1, 7)]
     + ["Custom%d" % row for row in range(1, 7)]
 )
+# A new file holds the 37 keys and then the exact time zones, on.
+FIRST_START_KEYS = INI_KEYS + ["ExactZones"]
 
 
 ROOT_PATH = "/org/a11y/atspi/accessible/root"

@@ -5,7 +5,7 @@ written beside the program (not in the configuration directory) and the About bo
 import os
 import shutil
 
-from meridex_e2e import INI_KEYS, INI_NAME, Scenario, read_ini
+from meridex_e2e import FIRST_START_KEYS, INI_NAME, Scenario, read_ini
 
 with Scenario("private_mode") as s:
     folder = os.path.join(s.root, "program")
@@ -26,7 +26,7 @@ with Scenario("private_mode") as s:
 
     beside = os.path.join(folder, INI_NAME)
     s.check(os.path.exists(beside), "no %s beside the program" % INI_NAME)
-    s.check_equal([key for key, _ in read_ini(beside)], INI_KEYS, "the keys of the private settings file")
+    s.check_equal([key for key, _ in read_ini(beside)], FIRST_START_KEYS, "the keys of the private settings file")
     s.check(not os.path.exists(s.ini_path()), "private mode wrote the configuration directory's file")
 
     s.activate(window)

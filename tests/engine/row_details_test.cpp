@@ -100,6 +100,16 @@ TEST(RowDetails, BuiltInDifferenceAndNextChange)
                 ""}},
         {"an empty row", RowOne({}, 0), At(2026, 7, 1, 12, 0), {}},
         {"a location outside the list", RowOne({}, 181), At(2026, 7, 1, 12, 0), {}},
+        // The program shows years 1 to 9999: a change in the year 10000 is not named.
+        {"the last year: a change within it", RowOne({}, NewYork), At(9999, 6, 1, 12, 0),
+            {"New York, United States", "4 hours behind local time",
+                "on summer time until Sunday, October 31, 9999, 8:00 p.m. (local time there), by the built-in rule", ""}},
+        {"the last day, on summer time", RowOne({}, Canberra), At(9999, 12, 31, 12, 0),
+            {"Canberra, Australia", "11 hours ahead of local time", "on summer time past the end of 9999, by the built-in rule",
+                ""}},
+        {"the last day, off summer time", RowOne({}, NewYork), At(9999, 12, 31, 12, 0),
+            {"New York, United States", "5 hours behind local time", "summer time begins after 9999, by the built-in rule",
+                ""}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(BuiltInRowDetails(c.Clock, c.Settings, 1), c.Expected) << c.Sentence;
@@ -167,6 +177,36 @@ TEST(RowDetails, IndicatorInTheBuiltInModeNamesTheSetting)
     EXPECT_EQ(BuiltInLocalSummerText(settings), "Local summer time: on, set in Configuration");
     settings.LocalDST = 0;
     EXPECT_EQ(BuiltInLocalSummerText(settings), "Local summer time: off, set in Configuration");
+}
+
+TEST(RowDetails, OffsetsAreWrittenAsTheZoneNamesWriteThem)
+{
+    const struct {
+        int Minutes;
+        const char* Text;
+    } cases[] = {
+        {0, "GMT"}, {60, "GMT+1"}, {-300, "GMT-5"}, {330, "GMT+5:30"}, {345, "GMT+5:45"},
+        {-210, "GMT-3:30"}, {-570, "GMT-9:30"}, {750, "GMT+12:30"}, {-720, "GMT-12"}, {65, "GMT+1:05"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(GmtOffsetText(c.Minutes), c.Text) << c.Minutes;
+}
+
+TEST(RowDetails, ATextOfLinesReadsAsOneForADescription)
+{
+    EXPECT_EQ(OneLine("Local summer time: on, set in Configuration\nThe clock keeps GMT.\nChange them,\nor not."),
+        "Local summer time: on, set in Configuration. The clock keeps GMT. Change them, or not.");
+    EXPECT_EQ(OneLine("keeps GMT+5:45 now\n(Asia/Kathmandu)\nand 9\nThen"), "keeps GMT+5:45 now (Asia/Kathmandu) and 9. Then");
+    EXPECT_EQ(OneLine("one line"), "one line");
+    EXPECT_EQ(OneLine(""), "");
+}
+
+// The sentence of a plain zone entry, in both clocks and with the weekday when it is another.
+TEST(RowDetails, APlainEntryGivesTheComputersTimeThere)
+{
+    const std::string tail = " there; the local zone and summer time set in Configuration differ from the computer's.";
+    EXPECT_EQ(ComputerClockDisagreementText(12, 21, 51, std::nullopt), "By the computer's clock it is 9:51 p.m." + tail);
+    EXPECT_EQ(ComputerClockDisagreementText(24, 0, 5, 6), "By the computer's clock it is 00:05 hrs on Saturday" + tail);
 }
 
 }

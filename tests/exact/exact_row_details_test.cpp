@@ -82,6 +82,14 @@ TEST(ExactRowDetails, DifferenceAndNextChangeByTheDatabase)
             {"Tokyo, Japan", "9 hours ahead of local time, Saturday there",
                 "no summer time, by the time-zone database (Asia/Tokyo)", ""}},
         {"an empty row", "UTC", RowOne(0), Utc(2026, 12, 18, 20, 0), {}},
+        // Past the years the library lists changes for, the closing rule still gives them.
+        {"southern summer of 2437", "UTC", RowOne(Canberra), Utc(2437, 12, 1, 12, 0),
+            {"Canberra, Australia", "11 hours ahead of local time",
+                "on summer time until Sunday, April 4, 2438, 3:00 a.m. (local time there), by the time-zone database "
+                "(Australia/Sydney)", ""}},
+        {"the last day the program shows", "UTC", RowOne(Canberra), Utc(9999, 12, 31, 12, 0),
+            {"Canberra, Australia", "11 hours ahead of local time",
+                "on summer time past the end of 9999, by the time-zone database (Australia/Sydney)", ""}},
     };
     for (const Case& c : cases) {
         TimeZoneGuard zone(c.LocalZone);
@@ -124,23 +132,38 @@ TEST(ExactRowDetails, BuiltInRowSaysWhenTodaysDatabaseDisagrees)
     }
 }
 
-// Plain zone entries never claim a difference, even when the local settings put every row off.
-TEST(ExactRowDetails, PlainZoneEntriesNeverDisagree)
+// A plain zone entry keeps its offset all year: only local settings that differ from the
+// computer's zone put it off, and then its sentence gives the computer's time there.
+TEST(ExactRowDetails, PlainZoneEntriesSayWhenTheLocalSettingsPutThemOff)
 {
     TimeZoneGuard zone("UTC");
-    const Moment now = Utc(2026, 12, 18, 21, 30);
-    for (int16_t location : {GmtEntry, StdGmtPlus5, Tokyo}) {
-        SettingsRecord settings = RowOne(location, false, 0);
-        settings.LocalZone = 23; // GMT+1, while the computer keeps GMT
+    struct Case {
+        int16_t Location;
+        int16_t LocalZone; // the computer keeps GMT
+        Moment Now;
+        const char* Expected;
+    };
+    const char* tail = " there; the local zone and summer time set in Configuration differ from the computer's.";
+    const std::string gmt = std::string("By the computer's clock it is 9:30 p.m.") + tail;
+    const std::string std5 = std::string("By the computer's clock it is 2:30 a.m.") + tail;
+    const std::string saturday = std::string("By the computer's clock it is 12:30 a.m. on Saturday") + tail;
+    const Case cases[] = {
+        {GmtEntry, 23, Utc(2026, 12, 18, 21, 30), gmt.c_str()},
+        {StdGmtPlus5, 23, Utc(2026, 12, 18, 21, 30), std5.c_str()},
+        {GmtEntry, 23, Utc(2026, 12, 19, 0, 30), saturday.c_str()}, // the row shows Friday 11:30 p.m.
+        {Tokyo, 23, Utc(2026, 12, 18, 21, 30),
+         "By today's time-zone database it is 6:30 a.m. there (Asia/Tokyo); Options > Exact Time Zones follows it."},
+        {GmtEntry, 0, Utc(2026, 12, 18, 21, 30), ""},
+        {StdGmtPlus5, 0, Utc(2026, 12, 18, 21, 30), ""},
+    };
+    for (const Case& c : cases) {
+        SettingsRecord settings = RowOne(c.Location, false, 0);
+        settings.LocalZone = c.LocalZone;
         DisplayTexts shown;
-        const ClockReading reading = LocalClockAt(now).Reading;
+        const ClockReading reading = LocalClockAt(c.Now).Reading;
         ComputeDisplayTexts(reading, settings, shown);
-        const std::string database = CurrentRowDetails(reading, now, settings, 1, shown).Database;
-        if (location == Tokyo)
-            EXPECT_EQ(database, "By today's time-zone database it is 6:30 a.m. there (Asia/Tokyo); "
-                                "Options > Exact Time Zones follows it.");
-        else
-            EXPECT_EQ(database, "") << location;
+        EXPECT_EQ(CurrentRowDetails(reading, c.Now, settings, 1, shown).Database, c.Expected)
+            << c.Location << " with LocalZone " << c.LocalZone;
     }
 }
 
@@ -164,7 +187,58 @@ TEST(ExactRowDetails, IndicatorNamesTheComputersZoneAndItsNextChange)
     }
     settings.ExactZones = 0;
     settings.LocalDST = 1;
-    EXPECT_EQ(LocalSummerDetails(Utc(2026, 7, 1, 12, 0), settings), "Local summer time: on, set in Configuration");
+    {
+        TimeZoneGuard zone("Europe/London");
+        EXPECT_EQ(LocalSummerDetails(Utc(2026, 7, 1, 12, 0), settings), "Local summer time: on, set in Configuration")
+            << "the setting agrees with the computer";
+    }
+}
+
+// In the built-in mode the indicator's tooltip says when the computer's zone keeps another
+// offset than the local settings give: what it keeps, how far every row is off, and where to
+// change it. The settings themselves stay as they are.
+TEST(ExactRowDetails, IndicatorSaysWhenTheLocalSettingsDifferFromTheComputer)
+{
+    const std::string change = "\nChange them in Options > Configuration,\nor follow the computer with Options > Exact "
+                               "Time Zones.";
+    struct Case {
+        const char* Zone;
+        LocalZoneFields Local;
+        Moment Now;
+        int Mismatch;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {"Europe/London", {0, 0, 1}, Utc(2026, 12, 18, 21, 51), -60,
+         "Local summer time: on, set in Configuration\nThe computer's clock keeps GMT now (Europe/London, no summer "
+         "time).\nThe local settings give GMT+1: every row is 1 hour slow."
+             + change},
+        {"Europe/London", {0, 0, 0}, Utc(2026, 7, 1, 12, 0), 60,
+         "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT+1 now (Europe/London, on summer "
+         "time).\nThe local settings give GMT: every row is 1 hour fast."
+             + change},
+        {"Asia/Kathmandu", {19, 1, 0}, Utc(2026, 12, 18, 21, 51), 15,
+         "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT+5:45 now (Asia/Kathmandu, no "
+         "summer time).\nThe local settings give GMT+5:30: every row is 15 minutes fast."
+             + change},
+        {"America/St_Johns", {4, 0, 0}, Utc(2026, 12, 18, 21, 51), 30,
+         "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT-3:30 now (America/St_Johns, no "
+         "summer time).\nThe local settings give GMT-4: every row is \xBD hour fast."
+             + change},
+        {"Europe/London", {0, 0, 0}, Utc(2026, 12, 18, 21, 51), 0, "Local summer time: off, set in Configuration"},
+        {"Asia/Kathmandu", {19, 1, 0}, Utc(2026, 12, 18, 21, 51), 0, ""}, // in Exact Time Zones
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Zone);
+        TimeZoneGuard zone(c.Zone);
+        SettingsRecord settings;
+        SetLocalZone(settings, c.Local);
+        settings.ExactZones = c.Expected.empty() ? 1 : 0;
+        EXPECT_EQ(LocalSettingsMismatch(c.Now, settings), c.Mismatch);
+        if (!c.Expected.empty()) {
+            EXPECT_EQ(LocalSummerDetails(c.Now, settings), c.Expected);
+        }
+    }
 }
 
 TEST(ExactRowDetails, LocalZoneNameFromTheTzVariable)

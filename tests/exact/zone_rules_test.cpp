@@ -152,6 +152,39 @@ TEST(ZoneRules, MoroccoKeepsItsStandardTimeOnceTheForeseenChangesEnd)
     EXPECT_FALSE(PlaceNextChange(33, UtcInstant(2088, 1, 1, 0, 0)).has_value());
 }
 
+// cctz lists changes only some 400 years past a zone file's last listed one (about 2437 for
+// Debian's files); the later ones come from the repeating closing rule, up to the year 9999.
+TEST(ZoneRules, ChangesGoOnPastTheYearsTheLibraryLists)
+{
+    constexpr int16_t Sydney = 134, NewYork = 100;
+    struct Case {
+        int16_t Location;
+        std::chrono::sys_seconds From;
+        std::chrono::sys_seconds Expected; // the next change, as the law has it written out
+        hours Before, After;
+    };
+    const Case cases[] = {
+        {Sydney, UtcInstant(2437, 12, 1, 12, 0), UtcInstant(2438, 4, 3, 16, 0), hours(11), hours(10)},
+        {Sydney, UtcInstant(2438, 4, 3, 16, 0), UtcInstant(2438, 10, 2, 16, 0), hours(10), hours(11)},
+        {NewYork, UtcInstant(2437, 12, 1, 12, 0), UtcInstant(2438, 3, 14, 7, 0), hours(-5), hours(-4)},
+        {Sydney, UtcInstant(5000, 12, 1, 12, 0), UtcInstant(5001, 4, 4, 16, 0), hours(11), hours(10)},
+        {NewYork, UtcInstant(5000, 12, 1, 12, 0), UtcInstant(5001, 3, 8, 7, 0), hours(-5), hours(-4)},
+        {Sydney, UtcInstant(9999, 6, 1, 12, 0), UtcInstant(9999, 10, 2, 16, 0), hours(10), hours(11)},
+        {NewYork, UtcInstant(9999, 6, 1, 12, 0), UtcInstant(9999, 11, 7, 6, 0), hours(-4), hours(-5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(LocationName(c.Location)) + " after " + UtcText(c.From));
+        const std::optional<ZoneChange> next = PlaceNextChange(c.Location, c.From);
+        ASSERT_TRUE(next.has_value());
+        EXPECT_EQ(UtcText(next->Moment), UtcText(c.Expected));
+        EXPECT_EQ(next->OffsetBefore, c.Before);
+        EXPECT_EQ(next->OffsetAfter, c.After);
+    }
+    // A zone without summer time finds none in any later cycle either.
+    EXPECT_FALSE(PlaceNextChange(139, UtcInstant(5000, 1, 1, 0, 0)).has_value()); // Tokyo
+    EXPECT_FALSE(PlaceNextChange(33, UtcInstant(2500, 1, 1, 0, 0)).has_value());  // Casablanca
+}
+
 // A TZif file (version 2) with one type per offset, the given changes and a closing rule.
 struct ZoneType {
     int32_t Offset;

@@ -15,8 +15,12 @@
 #include <QToolTip>
 #include <QWidget>
 
+#include "doubles/manual_time_source.h"
+#include "doubles/source_clock.h"
 #include "doubles/time_zone_guard.h"
+#include "doubles/utc_moment.h"
 #include "exact/place_zones.h"
+#include "platform/ui/instrumentation.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/tooltips.h"
 #include "resources/menu_resource.h"
@@ -122,6 +126,59 @@ TEST_F(ClockWindowDetails, ALongTipIsWrappedToTheWindowsWidthInTheWindowsFace)
         for (const QString& line : shown.split(QLatin1Char('\n')))
             EXPECT_LE(metrics.horizontalAdvance(line), windowWidth) << line.toStdString();
     }
+}
+
+// In the built-in mode the local summer time is a setting: when the computer goes onto summer
+// time, every row is an hour off until the user changes it. The window says so as the minute
+// turns, on the indicator, in its tooltip and description and in the plain zone rows' details,
+// and changes no setting.
+TEST_F(ClockWindowDetails, TheWindowTellsWhenTheComputersZoneLeavesTheLocalSettings)
+{
+    using std::chrono::milliseconds;
+    ScopedManualTime time;
+    TimeZoneGuard london("Europe/London");
+    // 00:59:30 GMT on Sunday 29 March 2026: at 1:00 London's clocks go forward to 2:00.
+    SourceClock clock(time, std::chrono::system_clock::time_point(UtcInstant(2026, 3, 29, 0, 59)) + milliseconds(30000));
+    ScopedServices followed({.Clock = &clock});
+    constexpr int16_t Greenwich = 1;
+    TClockWindow& window = StartWith({{1, Greenwich}, {2, Tokyo}});
+    const std::string fileBefore = FileText(IniPath());
+    const QPoint indicator = Middle(window.DstIndicatorRect());
+    const int16_t bottom = window.Geometry().LineTop[7];
+    ASSERT_EQ(window.ShownIndicator(), IndicatorFace::SummerTimeOff);
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, bottom));
+    EXPECT_EQ(RestAt(window.HWindow, indicator), "Local summer time: off, set in Configuration");
+    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])).find("computer's clock"), std::string::npos);
+
+    ResetPaintRecord();
+    time.Advance(milliseconds(30005)); // 2:00:00.005 British Summer Time
+    EXPECT_EQ(window.Texts().LocalLine, "Local:  2:00 a.m.");
+    EXPECT_EQ(window.Texts().RowClock[1], " 2:00 a.m.") << "the built-in GMT row, an hour ahead of GMT";
+    EXPECT_EQ(window.ShownIndicator(), IndicatorFace::SettingsDiffer);
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, bottom)) << "drawn at once, without a paint";
+    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
+        EXPECT_GE(entry.Area.left, window.DstIndicatorRect().right) << "the indicator's place is not painted again";
+
+    const std::string differ = "Local summer time: off, set in Configuration\nThe computer's clock keeps GMT+1 now "
+                               "(Europe/London, on summer time).\nThe local settings give GMT: every row is 1 hour "
+                               "fast.\nChange them in Options > Configuration,\nor follow the computer with Options > "
+                               "Exact Time Zones.";
+    EXPECT_EQ(RestAt(window.HWindow, indicator), differ);
+    EXPECT_EQ(RowDescription(window.HWindow, DisplayFieldCount + 1),
+        "Local summer time: off, set in Configuration. The computer's clock keeps GMT+1 now (Europe/London, on summer "
+        "time). The local settings give GMT: every row is 1 hour fast. Change them in Options > Configuration, or "
+        "follow the computer with Options > Exact Time Zones.");
+    const std::string gmtRow = RestAt(window.HWindow, Middle(window.Geometry().TimeRect[1]));
+    EXPECT_NE(gmtRow.find("\nBy the computer's clock it is 1:00 a.m. there; the local zone and summer time set in "
+                          "Configuration differ from the computer's."),
+        std::string::npos)
+        << gmtRow;
+    EXPECT_NE(RowDescription(window.HWindow, 1).find(". By the computer's clock it is 1:00 a.m. there"), std::string::npos);
+
+    // Nothing was changed behind the user's back.
+    EXPECT_EQ(Settings.LocalDST, 0);
+    EXPECT_EQ(Settings.ExactZones, 0);
+    EXPECT_EQ(FileText(IniPath()), fileBefore);
 }
 
 TEST_F(ClockWindowDetails, TheTipGoesWhenThePointerLeavesItsBox)

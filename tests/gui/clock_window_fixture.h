@@ -1,7 +1,7 @@
 #pragma once
-// What the main window's tests share: a fake clock (Friday 1 January 1993, 00:05), fake paths
-// over a temporary directory, a recording help engine, and helpers that lay files down and
-// read the modal notices the window shows.
+// What the main window's tests share: a fake clock (Friday 1 January 1993, 00:05) read under
+// GMT, whatever zone the machine keeps, fake paths over a temporary directory, a recording help
+// engine, and helpers that lay files down and read the modal notices the window shows.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "doubles/fake_clock.h"
 #include "doubles/fake_paths.h"
 #include "doubles/recording_help_engine.h"
+#include "doubles/time_zone_guard.h"
 #include "harness/window_harness.h"
 #include "platform/core/help_file.h"
 #include "platform/ui/window_creation.h"
@@ -107,6 +108,8 @@ protected:
 
     HWND Handle() const { return Window ? Window->HWindow : NoWindow; }
 
+    // The computer's zone: GMT, as the first-start values and most tests' settings have it.
+    TimeZoneGuard Greenwich {"UTC"};
     FakeClock Clock {{1993, 1, 1, 5, 0, 5, 0}};
     FakePaths Paths;
     RecordingHelpEngine Help;

@@ -45,7 +45,7 @@ TEST_F(ClockWindowTest, AFirstStartTellsTheModeWritesTheDefaultsAndShowsThem)
                                             "Meridex will create a new MERDX21.INI",
                                             "file with default at-start values."}));
         EXPECT_EQ(FilePaths.IniPath, iniPath);
-        EXPECT_EQ(ReadSettings(iniPath), DefaultSettings());
+        EXPECT_EQ(ReadSettings(iniPath), FirstStartSettings());
         for (int row = 1; row <= 6; ++row)
             EXPECT_EQ(Window->RowName(row), LocationName(row));
         EXPECT_FALSE(Window->Texts().RowClock[6].Empty());
@@ -112,9 +112,14 @@ TEST_F(ClockWindowTest, AFirstStartTakesTheLocalZoneFromTheComputer)
         {"Asia/Kolkata", {2026, 1, 15, 4, 12, 0, 0}, {19, 1, 0}},
         {"Asia/Kathmandu", {2026, 1, 15, 4, 12, 0, 0}, {19, 1, 0}},
         {"Pacific/Chatham", {2026, 1, 15, 4, 12, 0, 0}, {13, 1, 1}},
+        // Auckland's winter +12 is GMT+11 with summer time; Lord Howe's summer +11 is GMT+11
+        // and Troll's +2 GMT+02: summer time of another length than an hour counts as none.
+        {"Pacific/Auckland", {2026, 7, 15, 3, 12, 0, 0}, {13, 0, 1}},
+        {"Australia/Lord_Howe", {2026, 1, 15, 4, 12, 0, 0}, {13, 0, 0}},
+        {"Antarctica/Troll", {2026, 7, 15, 3, 12, 0, 0}, {22, 0, 0}},
     };
     WriteText(HelpPath(), "help");
-    const std::string golden = GoldenFile("default_settings.ini");
+    const std::string golden = GoldenFile("first_start_settings.ini");
     ASSERT_FALSE(golden.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Zone);
@@ -124,13 +129,80 @@ TEST_F(ClockWindowTest, AFirstStartTakesTheLocalZoneFromTheComputer)
         NoticeReader reader;
         Start();
         EXPECT_EQ(reader.Notices.size(), 1u) << "the first-start notice";
-        SettingsRecord expected = DefaultSettings();
-        SetLocalZone(expected, c.Expected);
+        const SettingsRecord expected = FirstStartSettings(c.Expected);
         EXPECT_EQ(ReadSettings(IniPath()), expected);
         EXPECT_EQ(Settings, expected) << "the window runs on what it wrote";
         if (c.Expected == LocalZoneFields {}) {
-            EXPECT_EQ(FileText(IniPath()), golden) << "a first start on GMT writes the file it always wrote";
+            EXPECT_EQ(FileText(IniPath()), golden) << "a first start on GMT writes the 37 keys it always wrote and ExactZones=1";
         }
+        Window.reset();
+    }
+}
+
+// A first start shows every place at its true time: the exact time zones are on, and the local
+// line is the computer's. The local fields it writes serve the built-in mode when the user
+// turns the exact one off: there the GMT row is right wherever one of the 24 zones, the half
+// hour and summer time give the computer's offset now, and off by the rest elsewhere.
+TEST_F(ClockWindowTest, AFirstStartShowsEveryRowAtItsTrueTime)
+{
+    struct Rows {
+        const char* Weekday[6];
+        const char* Clock[6];
+    };
+    // 2026-12-18 21:56 GMT: GMT, Algiers, Amsterdam, Anchorage, Ankara (Istanbul's zone), Athens.
+    const Rows december = {{"Fri", "Fri", "Fri", "Fri", "Sat", "Fri"},
+                           {" 9:56 p.m.", "10:56 p.m.", "10:56 p.m.", "12:56 p.m.", "12:56 a.m.", "11:56 p.m."}};
+    // 2026-07-15 21:56 GMT: Amsterdam, Anchorage and Athens on summer time.
+    const Rows july = {{"Wed", "Wed", "Wed", "Wed", "Thu", "Thu"},
+                       {" 9:56 p.m.", "10:56 p.m.", "11:56 p.m.", " 1:56 p.m.", "12:56 a.m.", "12:56 a.m."}};
+    struct Case {
+        const char* Zone;
+        LocalDateTime Clock; // the computer's local clock at 21:56 GMT
+        const Rows& Expected;
+        const char* LocalLine;
+        const char* LocalDate;
+        LocalZoneFields LocalFields; // written for the built-in mode
+        const char* BuiltInGmtRow;   // row 1 once the exact mode is off
+    };
+    const Case cases[] = {
+        {"UTC", {2026, 12, 18, 5, 21, 56, 0}, december, "Local:  9:56 p.m.", "Fri / Dec 18, 2026", {0, 0, 0}, " 9:56 p.m."},
+        {"Europe/Istanbul", {2026, 12, 19, 6, 0, 56, 0}, december, "Local: 12:56 a.m.", "Sat / Dec 19, 2026", {21, 0, 0},
+         " 9:56 p.m."},
+        {"America/Sao_Paulo", {2026, 12, 18, 5, 18, 56, 0}, december, "Local:  6:56 p.m.", "Fri / Dec 18, 2026", {3, 0, 0},
+         " 9:56 p.m."},
+        // +13 in its summer: +12:30 is the nearest the settings reach.
+        {"Pacific/Auckland", {2026, 12, 19, 6, 10, 56, 0}, december, "Local: 10:56 a.m.", "Sat / Dec 19, 2026",
+         {13, 1, 1}, "10:26 p.m."},
+        // +12 in its winter: GMT+11 and summer time, exactly.
+        {"Pacific/Auckland", {2026, 7, 16, 4, 9, 56, 0}, july, "Local:  9:56 a.m.", "Thu / Jul 16, 2026", {13, 0, 1},
+         " 9:56 p.m."},
+        {"Pacific/Kiritimati", {2026, 12, 19, 6, 11, 56, 0}, december, "Local: 11:56 a.m.", "Sat / Dec 19, 2026",
+         {13, 1, 1}, "11:26 p.m."},
+        {"Asia/Kathmandu", {2026, 12, 19, 6, 3, 41, 0}, december, "Local:  3:41 a.m.", "Sat / Dec 19, 2026", {19, 1, 0},
+         "10:11 p.m."},
+    };
+    WriteText(HelpPath(), "help");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.Zone) + " " + c.LocalDate);
+        TimeZoneGuard zone(c.Zone);
+        Clock.Set(c.Clock);
+        std::filesystem::remove(IniPath());
+        NoticeReader reader;
+        TClockWindow& window = Start();
+        ASSERT_EQ(reader.Notices.size(), 1u) << "the first-start notice";
+        EXPECT_EQ(ReadSettings(IniPath()), FirstStartSettings(c.LocalFields));
+        for (int row = 1; row <= 6; ++row) {
+            EXPECT_EQ(window.Texts().RowWeekday[row], c.Expected.Weekday[row - 1]) << "row " << row;
+            EXPECT_EQ(window.Texts().RowClock[row], c.Expected.Clock[row - 1]) << "row " << row;
+        }
+        EXPECT_EQ(window.Texts().LocalLine, c.LocalLine);
+        EXPECT_EQ(window.Texts().LocalDate, c.LocalDate);
+
+        SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
+        RunUntilIdle();
+        ASSERT_EQ(ReadSettings(IniPath()).ExactZones, 0);
+        EXPECT_EQ(window.Texts().RowClock[1], c.BuiltInGmtRow) << "the GMT row in the built-in mode";
+        EXPECT_EQ(window.Texts().LocalLine, c.LocalLine) << "the local line is the computer's in both modes";
         Window.reset();
     }
 }

@@ -6,6 +6,9 @@
 #include <QImage>
 
 #include "doubles/manual_time_source.h"
+#include "doubles/source_clock.h"
+#include "doubles/time_zone_guard.h"
+#include "doubles/utc_moment.h"
 #include "platform/core/help_file.h"
 #include "platform/core/messages.h"
 #include "platform/ui/gdi_objects.h"
@@ -120,6 +123,8 @@ TEST_F(ClockWindowTest, PaintsThePanelBoxesAndPictures)
 
 TEST_F(ClockWindowTest, TheIndicatorShowsTheSettingAndDrawsAtOnce)
 {
+    // A computer an hour ahead of GMT: GMT with summer time is its offset.
+    TimeZoneGuard gmtPlusOne("<+01>-1");
     SettingsRecord settings = DefaultSettings();
     settings.LocalDST = 1;
     LayDownFiles(settings);
@@ -202,17 +207,101 @@ TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForc
     EXPECT_EQ(window.Texts().LocalLine, "Local:  1:36 a.m.");
 }
 
-TEST_F(ClockWindowTest, TheRefreshTimerTicksEveryTenSeconds)
+// Moves the time on a millisecond at a time until the window's shown local line changes, for
+// at most `limit`; how long it took, or nothing.
+std::optional<std::chrono::milliseconds> TimeUntilTheLineChanges(ManualTimeSource& time, const TClockWindow& window,
+                                                                 std::chrono::milliseconds limit)
+{
+    const TimeText before = window.ShownLocalLine();
+    for (std::chrono::milliseconds waited(0); waited < limit;) {
+        time.Advance(std::chrono::milliseconds(1));
+        ++waited;
+        if (!(window.ShownLocalLine() == before))
+            return waited;
+    }
+    return std::nullopt;
+}
+
+// The timer is due just after each turn of the clock's minute: nothing changes at 59.9 seconds,
+// the times, the local line and the caption change as the minute begins, the window wakes
+// once a minute, and a clock that jumps is followed at once.
+TEST_F(ClockWindowTest, TheTimesChangeAtTheMinuteTurn)
+{
+    using std::chrono::milliseconds;
+    ScopedManualTime time;
+    ClockChangeMessages clockChanges;
+    TimeZoneGuard greenwich("UTC");
+    // Friday 1 January 1993, 00:05:17.250.
+    SourceClock clock(time, UtcInstant(1993, 1, 1, 0, 5) + milliseconds(17250));
+    ScopedServices followed({.Clock = &clock});
+    SettingsRecord settings = DefaultSettings();
+    settings.IconTime = 1;
+    LayDownFiles(settings);
+    TClockWindow& window = Start();
+    ShowWindow(window.HWindow, SW_MINIMIZE);
+    RunUntilIdle();
+    ASSERT_EQ(window.ShownLocalLine(), "Local: 12:05 a.m.");
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 42755}})) << "due at 00:06:00.005";
+
+    time.Advance(milliseconds(42650)); // 00:05:59.900
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:05 a.m.") << "no change at 59.9 seconds";
+    EXPECT_EQ(GetWindowText(window.HWindow), "12:05 a.m.");
+    const std::optional<milliseconds> first = TimeUntilTheLineChanges(time, window, milliseconds(1000));
+    ASSERT_TRUE(first);
+    EXPECT_GT(*first, milliseconds(100)) << "not before the minute turns";
+    EXPECT_LE(*first, milliseconds(200)) << "within 100 ms of the turn";
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
+    EXPECT_EQ(window.Texts().RowClock[4], " 3:06 p.m."); // Anchorage
+    EXPECT_EQ(GetWindowText(window.HWindow), "12:06 a.m.") << "the caption with it";
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 60000}})) << "one tick a minute";
+
+    // Two more turns, each within 100 ms: the ticks do not drift.
+    for (const char* line : {"Local: 12:07 a.m.", "Local: 12:08 a.m."}) {
+        time.Advance(milliseconds(59900)); // 59.9 seconds past the last turn
+        EXPECT_NE(window.ShownLocalLine(), line);
+        const std::optional<milliseconds> next = TimeUntilTheLineChanges(time, window, milliseconds(1000));
+        ASSERT_TRUE(next) << line;
+        EXPECT_LE(*next, milliseconds(200)) << line;
+        EXPECT_EQ(window.ShownLocalLine(), line);
+    }
+
+    // 00:08:10: someone sets the clock 30.5 seconds on, to 00:08:40.5. The window follows at
+    // once; the timer is due at the clock's next turn, not half a minute after it.
+    time.Advance(milliseconds(9995)); // the last change came at 00:08:00.005
+    clock.Jump(milliseconds(30500));
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 19505}}));
+    time.Advance(milliseconds(19400)); // 00:08:59.900
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:08 a.m.");
+    const std::optional<milliseconds> afterJump = TimeUntilTheLineChanges(time, window, milliseconds(1000));
+    ASSERT_TRUE(afterJump);
+    EXPECT_LE(*afterJump, milliseconds(200));
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:09 a.m.");
+
+    // Set back by ten minutes: the line shows it at once, and the next turn comes on time.
+    time.Advance(milliseconds(20000)); // 00:09:20.005
+    clock.Jump(-std::chrono::minutes(10));
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 11:59 p.m.");
+    EXPECT_EQ(window.Texts().LocalDate, "Thu / Dec 31, 1992");
+    time.Advance(milliseconds(39895)); // 23:59:59.900
+    const std::optional<milliseconds> back = TimeUntilTheLineChanges(time, window, milliseconds(1000));
+    ASSERT_TRUE(back);
+    EXPECT_LE(*back, milliseconds(200));
+    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:00 a.m.");
+    EXPECT_EQ(window.Texts().LocalDate, "Fri / Jan 1, 1993");
+}
+
+// Without a clock to follow, the timer ticks every ten seconds.
+TEST_F(ClockWindowTest, WithoutAClockTheTimerTicksEveryTenSeconds)
 {
     ScopedManualTime time;
     LayDownFiles();
+    ScopedServices restored({});
+    Services().Clock = nullptr;
     TClockWindow& window = Start();
     EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 10000}}));
-    Clock.Advance(1);
-    time.Advance(std::chrono::milliseconds(9999));
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:05 a.m.") << "no tick before ten seconds";
-    time.Advance(std::chrono::milliseconds(1));
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
+    time.Advance(std::chrono::seconds(25));
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 10000}}));
+    Window.reset();
 }
 
 TEST_F(ClockWindowTest, RefreshRowRepaintsThatRowsBoxesOnly)

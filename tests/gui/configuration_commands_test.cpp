@@ -188,15 +188,18 @@ TEST_F(ConfigurationCommandsTest, TheCaptionClockSettingTakesEffectAtOnceWhileMi
 
 TEST_F(ConfigurationCommandsTest, TheSummerTimeFlagRedrawsTheIndicatorAtOnce)
 {
+    // The computer keeps GMT+1: GMT without summer time is an hour off it, GMT with it right.
+    TimeZoneGuard gmtPlusOne("<+01>-1");
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
-    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.Geometry().LineTop[7]));
+    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, window.Geometry().LineTop[7]));
     OpenConfiguration([](HWND dialog) {
         Click(dialog, 1002);
         Click(dialog, IDOK);
     });
     // Before any paint: the indicator is drawn by the command itself.
     EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, window.Geometry().LineTop[7]));
+    EXPECT_EQ(window.ShownIndicator(), IndicatorFace::SummerTimeOn);
 }
 
 TEST_F(ConfigurationCommandsTest, HelpAsksForContext101AndTheDialogStaysOpen)
@@ -313,7 +316,8 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
     const DisplayTexts builtIn = window.Texts();
-    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.Geometry().LineTop[7]));
+    // GMT while the computer keeps Sydney's summer time: every built-in row is 11 hours off.
+    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, window.Geometry().LineTop[7]));
 
     ResetPaintRecord();
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
@@ -336,7 +340,7 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
 
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
     EXPECT_EQ(window.Texts(), builtIn);
-    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, window.Geometry().LineTop[7]));
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, window.Geometry().LineTop[7]));
     EXPECT_EQ(GetMenuState(GetMenu(window.HWindow), CM_EXACT_ZONES, MF_BYCOMMAND), MF_UNCHECKED);
     EXPECT_EQ(ReadSettings(IniPath()).ExactZones, 0);
     EXPECT_NE(FileText(IniPath()).find("ExactZones=0"), std::string::npos);

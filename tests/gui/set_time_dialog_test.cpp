@@ -8,6 +8,9 @@
 #include "dialogs/set_time_line.h"
 #include "doubles/fake_screen.h"
 #include "doubles/manual_time_source.h"
+#include "doubles/source_clock.h"
+#include "doubles/time_zone_guard.h"
+#include "doubles/utc_moment.h"
 #include "harness/stand_in_main_window.h"
 #include "harness/window_harness.h"
 #include "platform/ui/dialog_units.h"
@@ -123,6 +126,40 @@ TEST(SetTimeDialog, TheMinuteTimerStepsTheLineOnceAMinute)
     });
     EXPECT_EQ(lines, (std::vector<std::string> {"Set Time: 10:30 a.m.", "Set Time: 10:31 a.m.",
                                                 "Set Time: 10:31 a.m.", "Set Time: 10:32 a.m."}));
+}
+
+// With the computer's clock to follow, the line steps as each of its minutes begins, like the
+// main window's times, and a clock that is set moves the next step with it.
+TEST(SetTimeDialog, TheLineStepsAsEachMinuteOfTheClockBegins)
+{
+    using std::chrono::milliseconds;
+    ScopedManualTime time;
+    ClockChangeMessages clockChanges;
+    TimeZoneGuard greenwich("UTC");
+    SourceClock clock(time, UtcInstant(1993, 1, 1, 10, 30) + milliseconds(41500)); // 10:30:41.5
+    ScopedServices followed({.Clock = &clock});
+    MainWindow main;
+    std::vector<std::string> lines;
+    std::vector<WindowTimer> timersAtStart, timersAfterJump;
+    RunSetTimeDialog(main, 12, 10, 30, [&](HWND dialog) {
+        timersAtStart = WindowTimers(dialog);
+        for (int milliseconds : {18400, 105, 59895, 105}) { // 10:30:59.9, 10:31:00.005, 10:31:59.9, 10:32:00.005
+            time.Advance(std::chrono::milliseconds(milliseconds));
+            lines.push_back(ShownLine(dialog));
+        }
+        time.Advance(milliseconds(9995)); // 10:32:10
+        clock.Jump(milliseconds(20000));  // set to 10:32:30
+        timersAfterJump = WindowTimers(dialog);
+        time.Advance(milliseconds(29900));
+        lines.push_back(ShownLine(dialog));
+        time.Advance(milliseconds(105));
+        lines.push_back(ShownLine(dialog));
+        Cancel(dialog);
+    });
+    EXPECT_EQ(timersAtStart, (std::vector<WindowTimer> {{411, 18505}})) << "due just after 10:31";
+    EXPECT_EQ(lines, (std::vector<std::string> {"Set Time: 10:30 a.m.", "Set Time: 10:31 a.m.", "Set Time: 10:31 a.m.",
+                                                "Set Time: 10:32 a.m.", "Set Time: 10:32 a.m.", "Set Time: 10:33 a.m."}));
+    EXPECT_EQ(timersAfterJump, (std::vector<WindowTimer> {{411, 30005}})) << "the next turn of the clock as set";
 }
 
 TEST(SetTimeDialog, ArrowsAndTheMinuteTickWrapAsAClockDoes)

@@ -92,7 +92,7 @@ TEST(HostileSettingsFiles, AReadOnlyFileIsNotReplaced)
         UnprivilegedProcess process;
         if (!process.Acting() || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0)
             GTEST_SKIP() << "this process cannot give up its write permission";
-        EXPECT_EQ(ReadSettings(path), DefaultSettings());
+        EXPECT_EQ(ReadSettings(path), FirstStartSettings());
         EXPECT_FALSE(WriteSettings(Changed(), path));
     }
     EXPECT_EQ(FileText(path), before);

@@ -203,7 +203,7 @@ TEST(Pictures, FacesAreRaisedOrSunkenAsTheirStateDemands)
         {{"1001", "1002", "1003", "1004", "1005", "1006", "1101", "1102"}, raised},
         {{"2001", "2002", "2003", "2004", "2005", "2006", "2101", "2102"}, sunken},
         {{"3001", "3002", "3003", "3004", "3005", "3006", "3101", "3102"}, focused},
-        {{"BMP_DSTOFF", "BMP_DSTON", "BMP_TRIM"}, {{0, White, DarkGrey}, {1, LightGrey, LightGrey}}},
+        {{"BMP_DSTOFF", "BMP_DSTON", "BMP_DSTCHECK", "BMP_TRIM"}, {{0, White, DarkGrey}, {1, LightGrey, LightGrey}}},
     };
     for (const FaceCase& faceCase : cases) {
         for (const std::string& name : faceCase.Names) {

@@ -56,12 +56,14 @@ TEST_F(ExactZonesKey, IsReadWithTheOtherKeysAndOffWhenMissing)
     }
     EXPECT_EQ(ReadSettings((Directory / "missing.ini").string()).ExactZones, 0);
     EXPECT_EQ(DefaultSettings().ExactZones, 0);
+    EXPECT_EQ(FirstStartSettings().ExactZones, 1);
 }
 
 TEST_F(ExactZonesKey, WriteSettingsKeepsTheKeyAsTheFileHasIt)
 {
-    ASSERT_TRUE(WriteDefaultSettings(IniPath));
-    EXPECT_EQ(Text().find("ExactZones"), std::string::npos) << "a new file holds only the 37 keys";
+    ASSERT_TRUE(WriteSettings(DefaultSettings(), IniPath));
+    EXPECT_EQ(Text().find("ExactZones"), std::string::npos) << "a save writes only the 37 keys";
+    EXPECT_EQ(ReadSettings(IniPath).ExactZones, 0);
 
     ASSERT_TRUE(WriteExactZonesSetting(1, IniPath));
     SettingsRecord settings = ReadSettings(IniPath);

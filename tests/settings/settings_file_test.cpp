@@ -54,7 +54,9 @@ SettingsRecord ReaderDefaults()
     return settings;
 }
 
-TEST(SettingsFile, FirstStartWritesTheThirtySevenDefaultsInOrder)
+// A new file holds the 37 keys in order and then ExactZones=1: a first start shows the
+// exact time zones. A later save of the same record writes the 37 keys and nothing else.
+TEST(SettingsFile, FirstStartWritesTheThirtySevenDefaultsInOrderAndTheExactZones)
 {
     FakePaths paths;
     // A new user may not have a configuration directory yet.
@@ -63,12 +65,17 @@ TEST(SettingsFile, FirstStartWritesTheThirtySevenDefaultsInOrder)
     ASSERT_FALSE(FileExists(files.IniPath));
 
     ASSERT_TRUE(WriteDefaultSettings(files.IniPath));
-    EXPECT_EQ(FileText(files.IniPath), Golden("default_settings.ini"));
+    EXPECT_EQ(FileText(files.IniPath), Golden("first_start_settings.ini"));
 
     SettingsRecord read = ReadSettings(files.IniPath);
-    EXPECT_EQ(read, DefaultSettings());
+    EXPECT_EQ(read, FirstStartSettings());
+    EXPECT_EQ(read.ExactZones, 1);
     for (int row = 1; row <= DisplayFieldCount; ++row)
         EXPECT_EQ(read.Zone[row], row);
+
+    const std::string saved = paths.Root / "saved.ini";
+    ASSERT_TRUE(WriteSettings(FirstStartSettings(), saved));
+    EXPECT_EQ(FileText(saved), Golden("default_settings.ini"));
 }
 
 TEST(SettingsFile, WhatCannotBeReadTakesTheReaderDefaults)
@@ -217,7 +224,7 @@ TEST(SettingsFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
         UnprivilegedProcess process;
         if (!process.Acting() || ::faccessat(AT_FDCWD, paths.ExecutableDirectory().c_str(), W_OK, AT_EACCESS) == 0)
             GTEST_SKIP() << "this process cannot give up its write permission";
-        EXPECT_EQ(ReadSettings(files.IniPath), DefaultSettings());
+        EXPECT_EQ(ReadSettings(files.IniPath), FirstStartSettings());
         EXPECT_FALSE(WriteSettings(changed, files.IniPath));
         EXPECT_FALSE(WriteDefaultSettings(files.IniPath));
     }

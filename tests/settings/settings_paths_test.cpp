@@ -55,7 +55,7 @@ TEST(SettingsPaths, LongDirectoriesWorkInBothModes)
 
         ASSERT_TRUE(WriteDefaultSettings(built.IniPath)) << "mode " << mode;
         EXPECT_TRUE(FileExists(built.IniPath));
-        EXPECT_EQ(ReadSettings(built.IniPath), DefaultSettings());
+        EXPECT_EQ(ReadSettings(built.IniPath), FirstStartSettings());
     }
 }
 

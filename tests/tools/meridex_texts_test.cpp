@@ -428,6 +428,22 @@ TEST_F(TextsTool, ExactModeRefusesALocalTimeThatIsSkippedAndARepeatedOption)
     EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
 }
 
+// A local time that occurs twice, in the hour London puts its clocks back, is its earlier
+// moment, still on summer time, as the help says: 01:30 BST is 00:30 GMT, not 01:30.
+TEST_F(TextsTool, ExactModeTakesALocalTimeThatOccursTwiceAtItsEarlierMoment)
+{
+    TimeZoneGuard london("Europe/London");
+    fs::path settingsFile = Directory / "rows.ini";
+    WriteFile(settingsFile, ExactRows);
+    RunResult result = Run({"--settings", settingsFile.string(), "--exact", "--at", "2026-10-25T01:30"});
+    EXPECT_EQ(result.ExitStatus, 0) << result.Error;
+    EXPECT_NE(result.Out.find("Row1\tSat\t20:30 hrs\tNew York, United States\n"), std::string::npos) << result.Out;
+    EXPECT_NE(result.Out.find("Row5\tSun\t06:00 hrs\tMumbai, India\n"), std::string::npos) << result.Out;
+    const RunResult help = Run({"--help"});
+    EXPECT_NE(help.Out.find("one that occurs twice (when its clocks go back)\nis taken at its earlier moment"),
+        std::string::npos) << help.Out;
+}
+
 // --details adds a line per row after the nine: the row's details on one line, empty for an
 // empty row. Whatever the tool prints before them stays as it was.
 TEST_F(TextsTool, DetailsFollowTheNineLines)

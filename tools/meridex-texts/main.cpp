@@ -88,7 +88,7 @@ int main(int argumentCount, char** arguments)
         return BadArguments;
     }
     const SettingsRecord settings = reading.Status == ProfileLoadStatus::Loaded ? reading.Settings
-                                                                               : DefaultSettings(LocalZoneAt(moment.value_or(clockMoment)));
+                                                                               : FirstStartSettings(LocalZoneAt(moment.value_or(clockMoment)));
 
     DisplayTexts texts;
     if (options.Exact || FlagOn(settings.ExactZones)) {

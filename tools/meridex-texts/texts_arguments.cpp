@@ -133,7 +133,8 @@ std::string TextsUsage()
     usage += "\nWithout --settings, a missing normal-mode file gives the first-start rows; a file named\n"
              "with --settings must exist and be readable. Exact time zones come from the system's\n"
              "time-zone database and serve every moment --at accepts, years 0001 to 9999; a local time\n"
-             "that the local zone skips is refused.\n";
+             "that the local zone skips is refused, and one that occurs twice (when its clocks go back)\n"
+             "is taken at its earlier moment.\n";
     return usage;
 }
 

@@ -342,6 +342,41 @@ def sun_picture(lit):
     return canvas
 
 
+# A warning mark: a wedge and a dot, on a 4 x 10 grid.
+MARK = ["####",
+        "####",
+        "####",
+        ".##.",
+        ".##.",
+        ".##.",
+        "....",
+        "....",
+        ".##.",
+        ".##."]
+
+
+def settings_differ_picture():
+    """The local settings differ from the computer's zone: the sun half lit and half etched,
+    as neither face is true, beside a red mark, dark red on its shadow side."""
+    canvas = raised_face(SMALL_WIDTH, SMALL_HEIGHT, 1)
+    shape = {(x, y) for y, row in enumerate(SUN) for x, mark in enumerate(row) if mark == "#"}
+    left, top = 8, (SMALL_HEIGHT - 16) // 2
+    lit = {(x, y) for (x, y) in shape if x < 8}
+    etched = shape - lit
+    for (x, y) in etched:
+        canvas.set(left + x + 1, top + y + 1, "W")
+    for (x, y) in etched:
+        canvas.set(left + x, top + y, "d")
+    for (x, y) in lit:
+        shaded = (x + 1, y) not in lit or (x, y + 1) not in lit
+        canvas.set(left + x, top + y, "o" if shaded else "Y")
+    mark = {(x, y) for y, row in enumerate(MARK) for x, c in enumerate(row) if c == "#"}
+    mark_left, mark_top = left + 16 + 3, (SMALL_HEIGHT - len(MARK)) // 2
+    for (x, y) in mark:
+        canvas.set(mark_left + x, mark_top + y, "r" if (x + 1, y) not in mark else "R")
+    return canvas
+
+
 def globe_picture():
     canvas = raised_face(SMALL_WIDTH, SMALL_HEIGHT, 1)
     diameter = 16
@@ -424,6 +459,7 @@ def all_pictures():
     pictures = {
         "BMP_DSTOFF": sun_picture(lit=False),
         "BMP_DSTON": sun_picture(lit=True),
+        "BMP_DSTCHECK": settings_differ_picture(),
         "BMP_TRIM": globe_picture(),
     }
     for digit in range(1, 7):

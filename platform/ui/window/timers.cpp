@@ -23,6 +23,9 @@ class QtRunningTimer final : public RunningTimer {
 public:
     QtRunningTimer(std::chrono::milliseconds interval, std::function<void()> tick) : Timer(new QTimer)
     {
+        // Qt's default timers may come 5 % early or late (3 s of a minute's timer): a timer due
+        // at a minute turn must come at it.
+        Timer->setTimerType(Qt::PreciseTimer);
         QObject::connect(Timer.data(), &QTimer::timeout, std::move(tick));
         Timer->start(interval);
     }

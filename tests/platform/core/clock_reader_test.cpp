@@ -45,4 +45,29 @@ TEST(SystemClockReader, ReadsTheMachinesClockNow)
     EXPECT_GE(now.Year, 2020);
 }
 
+TEST(UntilNextMinuteTurn, IsTheRestOfTheMinuteAndAFewMilliseconds)
+{
+    using std::chrono::milliseconds;
+    const auto at = [](int year, int hour, int minute, int millisecond) {
+        return std::chrono::system_clock::time_point(UtcInstant(year, 1, 1, hour, minute)) + milliseconds(millisecond);
+    };
+    struct Case {
+        std::chrono::system_clock::time_point Now;
+        milliseconds Expected;
+        const char* Sentence;
+    };
+    const Case cases[] = {
+        {at(2026, 12, 0, 59900), milliseconds(105), "at 59.9 seconds: the turn and the margin"},
+        {at(2026, 12, 1, 0), milliseconds(60005), "at the turn itself: the next one"},
+        {at(2026, 12, 1, 3), milliseconds(60002), "just past the turn: the next one"},
+        {at(2026, 12, 1, 4), milliseconds(60001), "a tick that came early by a millisecond"},
+        {at(2026, 12, 0, 59999), milliseconds(6), "the shortest wait"},
+        {at(2026, 12, 0, 17250), milliseconds(42755), "within the minute"},
+        {at(1969, 23, 59, 30000), milliseconds(30005), "before 1970 too"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UntilNextMinuteTurn(c.Now), c.Expected) << c.Sentence;
+    static_assert(MinuteTurnMargin > milliseconds(0) && MinuteTurnMargin < milliseconds(100));
+}
+
 }
