@@ -6,6 +6,7 @@
 
 #include "engine/settings_record.h"
 
-// Any EnableCustom value other than 0 shows the custom name; a Zone outside [0:180]
-// names nothing ("").
+// Any EnableCustom value other than 0 shows the custom name; a row on a place of the
+// time-zone database shows that place's name; a Zone outside [0:180] names nothing ("").
+//   Zone[2] = 0, Place[2] = {"Asia/Kolkata", "Mumbai, India"}  ->  RowName(settings, 2) == "Mumbai, India"
 CustomName RowName(const SettingsRecord& settings, int field);

@@ -40,15 +40,18 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     // Whatever cannot be read (no file, no permission, not text) reads as the defaults.
     ProfileLoadResult loaded = iniPath.empty() ? ProfileLoadResult {} : ProfileDocument::Load(iniPath);
 
-    // The 37 keys and ExactZones last, all found in one pass.
-    std::array<std::string_view, SettingsKeys.size() + 1> names;
+    // The 37 keys, then ExactZones and the six Place keys, all found in one pass.
+    std::array<std::string_view, SettingsKeys.size() + 1 + PlaceKeys.size()> names;
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index)
         names[index] = SettingsKeys[index].Name;
     const std::size_t exactZonesIndex = SettingsKeys.size();
     names[exactZonesIndex] = ExactZonesKey;
+    const std::size_t firstPlaceIndex = exactZonesIndex + 1;
+    for (std::size_t row = 0; row < PlaceKeys.size(); ++row)
+        names[firstPlaceIndex + row] = PlaceKeys[row];
     const ProfileValues values = loaded.Document.ReadValues(SettingsSection, names);
 
-    SettingsReading reading {SettingsRecord {}, loaded.Status, loaded.Problem};
+    SettingsReading reading {SettingsRecord {}, loaded.Status, loaded.Problem, {}};
     SettingsRecord& settings = reading.Settings;
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index) {
         const SettingsKey& key = SettingsKeys[index];
@@ -64,6 +67,19 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     }
     constexpr int32_t exactZonesOff = 0;
     settings.ExactZones = static_cast<int16_t>(values.ReadInt(exactZonesIndex, exactZonesOff));
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        if (settings.Zone[row] != 0)
+            continue;
+        const std::string value = values.ReadString(firstPlaceIndex + static_cast<std::size_t>(row - 1), "", PlaceReadBufferSize);
+        const PlaceReading place = ParsePlaceValue(value);
+        if (place.Place) {
+            settings.Place[row] = *place.Place;
+            // As a custom name: never cut inside a UTF-8 character.
+            settings.Place[row].Name = CutWindowsText(place.Place->Name.View(), PlaceNameCapacity - 1);
+        } else if (place.Problem != PlaceProblem::None) {
+            reading.PlaceProblems[row] = {place.Problem, value};
+        }
+    }
     return reading;
 }
 
@@ -86,6 +102,16 @@ bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
         std::string value = IsTextKey(key) ? std::string(settings.Custom[key.Row].View())
                                            : StoredIntegerText(IntegerField(settings, key));
         document.WriteString(SettingsSection, key.Name, value);
+    }
+    // No value holds a line break: this default tells a missing key from an empty one.
+    constexpr std::string_view missing = "\n";
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const std::string_view key = PlaceKeys[static_cast<std::size_t>(row - 1)];
+        const DatabasePlace& place = settings.Place[row];
+        if (!place.Empty())
+            document.WriteString(SettingsSection, key, PlaceValueText(place));
+        else if (document.ReadString(SettingsSection, key, missing, PlaceReadBufferSize) != missing)
+            document.WriteString(SettingsSection, key, "");
     }
     return document.Save(iniPath);
 }
