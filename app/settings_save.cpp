@@ -62,6 +62,29 @@ std::array<std::string, 5> NoSettingsFolderLines(int16_t privateMode)
             "Meridex runs on at-start values;", "changes will not be saved."};
 }
 
+std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, PlaceProblem problem, std::string_view value)
+{
+    std::string which;
+    if (rows.size() == 1) {
+        which = "Row " + std::to_string(rows.front()) + "'s place in the settings file";
+    } else {
+        which = "The places of rows ";
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            which += (i == 0 ? "" : i + 1 == rows.size() ? " and " : ", ") + std::to_string(rows[i]);
+    }
+    std::string_view reason = "is no time-zone name and place name:";
+    if (problem == PlaceProblem::UnknownZone)
+        reason = "names a time zone this computer lacks:";
+    else if (problem == PlaceProblem::NoPlaceName)
+        reason = "names no place after its time zone:";
+    std::string shown(value.substr(0, NoticeLineWidth));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return {"Meridex Settings", which, std::string(reason), shown,
+            rows.size() == 1 ? "That row is left empty." : "Those rows are left empty."};
+}
+
 bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const std::string& iniPath)
 {
     if (WriteSettings(settings, iniPath))

@@ -34,7 +34,9 @@ inline DatabasePlace PlaceOf(std::string_view zone, std::string_view name)
 }
 
 // What is wrong with a stored value.
-enum class PlaceProblem { None, BadZoneName, NoPlaceName };
+// UnknownZone: a zone name that this computer's database lacks (found by the program, not
+// by the reader, which opens no zone file).
+enum class PlaceProblem { None, BadZoneName, NoPlaceName, UnknownZone };
 
 struct PlaceReading {
     std::optional<DatabasePlace> Place; // empty for "" (no place) and for a bad value

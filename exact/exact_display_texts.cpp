@@ -91,3 +91,13 @@ void ComputeShownTexts(const ShownMoment& at, const SettingsRecord& settings, Di
             ClearRow(texts, field);
     }
 }
+
+bool TextsNeedMoment(const SettingsRecord& settings)
+{
+    if (FlagOn(settings.ExactZones))
+        return true;
+    for (int field = 1; field <= DisplayFieldCount; ++field)
+        if (RowShowsDatabasePlace(settings, field))
+            return true;
+    return false;
+}

@@ -36,3 +36,7 @@ struct ShownMoment {
 // Row 1 on {"Asia/Kolkata", "Mumbai, India"}, built-in mode, 2026-01-15 12:00 UTC:
 //   texts.RowClock[1] == " 5:30 p.m."
 void ComputeShownTexts(const ShownMoment& at, const SettingsRecord& settings, DisplayTexts& texts);
+
+// True when the texts need the moment, not only the local reading: in Exact Time Zones and
+// while a row shows a database place. The built-in mode's rows alone need the reading only.
+bool TextsNeedMoment(const SettingsRecord& settings);
