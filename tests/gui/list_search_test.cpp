@@ -1,6 +1,7 @@
-// Typing in the two drop-down lists, as a user types: the location dialog's place list and the
-// configuration dialog's zone list select the next entry that starts with the letters typed,
-// and when none does, the first entry that holds them anywhere.
+// Typing in the two drop-down lists, as a user types. The location dialog's place list selects
+// the biggest place with a word that starts with the letters typed, in its name, its other
+// names or its country; the configuration dialog's zone list the next entry that starts with
+// them. When none does, both select the first entry that holds them anywhere.
 
 #include "clock_window_fixture.h"
 
@@ -51,13 +52,13 @@ TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
     const Search searches[] = {
         {"", {"tok"}, "Tokyo, Japan"},                      // the start of an entry, as before
         {"", {"TOKYO"}, "Tokyo, Japan"},                    // in any case
-        {"", {"japan"}, "Kyoto, Japan"},                    // no entry starts so: the first that holds it
-        {"Tokyo, Japan", {"japan"}, "Kyoto, Japan"},        // in list order, wherever the selection is
+        {"", {"japan"}, "Tokyo, Japan"},                    // a country: its biggest city
+        {"Kyoto, Japan", {"japan"}, "Tokyo, Japan"},        // wherever the selection is
         {"", {"kong"}, "Hong Kong, (U.K./H.K.)"},
         {"", {"zealand"}, "Auckland, New Zealand"},
         {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
         {"", {"tok", "yo"}, "Yokohama, Japan"},             // after a pause the letters start again
-        {"", {"x"}, "Guadalajara, Mexico"},                 // one letter is searched alike
+        {"", {"x"}, "Xi'an, China"},                        // one letter is searched alike
         {"Kyoto, Japan", {"@"}, "Kyoto, Japan"},            // nothing holds it: the selection stays
     };
     LayDownFiles();
