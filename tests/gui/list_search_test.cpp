@@ -76,6 +76,41 @@ TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
         EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
 }
 
+// The places a user means first: the biggest city of a name, by its own name, an older or
+// local name or its country; a city that is a built-in place is that place.
+TEST_F(ListSearchTest, ThePlaceListFindsTheWorldsCitiesByNameOtherNameOrCountry)
+{
+    const Search searches[] = {
+        {"", {"mumbai"}, "Mumbai, India"},
+        {"", {"bombay"}, "Mumbai, India"},                   // an older name
+        {"", {"india"}, "Mumbai, India"},                    // the country: its biggest city
+        {"", {"delhi"}, "Delhi, India"},                     // before the smaller New Delhi
+        {"", {"ho chi"}, "Ho Chi Minh City, Vietnam"},       // words with a blank between
+        {"", {"saigon"}, "Ho Chi Minh City, Vietnam"},
+        {"", {"dubai"}, "Dubai, United Arab Emirates"},
+        {"", {"kyiv"}, "Kiev, Ukraine"},                     // the built-in place, not a second entry
+        {"", {"guangzhou"}, "Canton, China"},
+        {"", {"peking"}, "Beijing, China"},
+        {"", {"minsk"}, "Mensk, Belarus"},
+        {"", {"sao paulo"}, "Sao Paulo, Brazil"},
+        {"", {"krakow"}, "Krak\xf3w, Poland"},               // no accent needed
+        {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
+    };
+    LayDownFiles();
+    Start();
+    std::vector<std::string> selected;
+    WithNextDialog([&](HWND dialog) {
+        for (const Search& search : searches)
+            selected.push_back(SearchIn(dialog, PlaceList, search));
+        Click(dialog, IDCANCEL);
+    });
+    Window->SelectLocation(1);
+    RunUntilIdle();
+    ASSERT_EQ(selected.size(), std::size(searches));
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+}
+
 TEST_F(ListSearchTest, TheZoneListToo)
 {
     const Search searches[] = {

@@ -51,6 +51,11 @@ def folded(text):
     return re.sub(r"[^a-z0-9]", "", text.lower())
 
 
+def spelling(text):
+    """Two spellings that a search by word start tells apart: "Sai Gon" and "Saigon" differ."""
+    return re.sub(r"[^a-z0-9 ]", "", text.lower().replace("-", " "))
+
+
 def zone_links(tzdata_zi):
     links = {}
     with open(tzdata_zi, encoding="utf-8") as source:
@@ -71,14 +76,14 @@ def canonical(zone, links):
 
 def other_names(name, ascii_name, alternates, extra):
     keep = []
-    seen = {folded(name), folded(ascii_name)}
+    seen = {spelling(name), spelling(ascii_name)}
     for alias in alternates.split(",") + extra:
         alias = alias.strip()
         if not ALIAS.match(alias) or alias.isupper() or " - " in alias:
             continue
-        key = folded(alias)
+        key = spelling(alias)
         # A spelling that holds the name finds nothing the name does not.
-        if key in seen or folded(name) in key or len(key) < 3:
+        if key in seen or folded(name) in folded(alias) or len(folded(alias)) < 3:
             continue
         seen.add(key)
         keep.append(alias)

@@ -37,11 +37,17 @@ QString Folded(const QString& text)
 
 // Whether a word of the key starts with the letters: at the key's start or after a character
 // that is no letter or digit ("ho chi" in "ho chi minh city", "japan" in "kyoto, japan").
-bool WordStarts(const QString& key, const QString& letters)
+// With WordEnd::Needed the letters must also end a word ("india" in "mumbai, india").
+enum class WordEnd { Any, Needed };
+bool WordStarts(const QString& key, const QString& letters, WordEnd end = WordEnd::Any)
 {
-    for (qsizetype at = key.indexOf(letters); at >= 0; at = key.indexOf(letters, at + 1))
-        if (at == 0 || !key.at(at - 1).isLetterOrNumber())
+    for (qsizetype at = key.indexOf(letters); at >= 0; at = key.indexOf(letters, at + 1)) {
+        if (at > 0 && key.at(at - 1).isLetterOrNumber())
+            continue;
+        const qsizetype after = at + letters.size();
+        if (end == WordEnd::Any || after == key.size() || !key.at(after).isLetterOrNumber())
             return true;
+    }
     return false;
 }
 
@@ -83,16 +89,18 @@ int SearchingComboBox::RankedSearchResult(int before) const
     // A place whose name starts so comes first ("yo" is Yokohama rather than New York), then
     // one with a later word that does (its country: "japan"), then one whose other names do
     // ("bombay"); among each, the highest rank, and of equal ranks the first.
-    enum class Fit { NameStart, LaterWord, OtherName };
+    // Above all, a word that is just what was typed: "india" is India, not Indianapolis.
+    enum class Fit { WholeWord, NameStart, LaterWord, OtherName };
     auto fits = [this, &letters](int row, Fit fit) {
         switch (fit) {
+        case Fit::WholeWord: return WordStarts(TextKeys[row], letters, WordEnd::Needed);
         case Fit::NameStart: return TextKeys[row].startsWith(letters);
         case Fit::LaterWord: return WordStarts(TextKeys[row], letters);
         case Fit::OtherName: return WordStarts(OtherKeys[row], letters);
         }
         return false;
     };
-    for (Fit fit : {Fit::NameStart, Fit::LaterWord, Fit::OtherName}) {
+    for (Fit fit : {Fit::WholeWord, Fit::NameStart, Fit::LaterWord, Fit::OtherName}) {
         int found = -1;
         for (int row = 0; row < static_cast<int>(TextKeys.size()); ++row)
             if (fits(row, fit) && (found < 0 || Ranks[row] > Ranks[found]))
@@ -140,9 +148,17 @@ int SearchingComboBox::SearchResult(int before, int after) const
     return -1;
 }
 
+bool SearchingComboBox::Searching() const
+{
+    return !Typed.isEmpty() && SinceLastKey.isValid() && SinceLastKey.elapsed() <= QApplication::keyboardInputInterval();
+}
+
 void SearchingComboBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString letters = SearchLetters(event, false);
+    // In a ranked list a blank within a search is part of it ("ho chi"); else it opens the list.
+    const bool blankInSearch = Ranked() && Searching() && event->text() == QStringLiteral(" ")
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const QString letters = blankInSearch ? QStringLiteral(" ") : SearchLetters(event, false);
     const int before = currentIndex();
     if (Ranked() && !letters.isEmpty()) {
         NoteTyped(letters);

@@ -42,6 +42,8 @@ private:
     // The entry the letters typed so far find in a list of ranked entries; -1 to stay.
     int RankedSearchResult(int before) const;
     bool Ranked() const { return !TextKeys.empty(); }
+    // True while letters typed within the keyboard-input interval add up.
+    bool Searching() const;
 
     QString Typed;
     QStringList TextKeys;       // per entry: its text, folded
