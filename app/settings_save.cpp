@@ -64,25 +64,29 @@ std::array<std::string, 5> NoSettingsFolderLines(int16_t privateMode)
 
 std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, PlaceProblem problem, std::string_view value)
 {
+    const bool one = rows.size() == 1;
     std::string which;
-    if (rows.size() == 1) {
+    std::string_view reason;
+    if (one) {
         which = "Row " + std::to_string(rows.front()) + "'s place in the settings file";
+        reason = problem == PlaceProblem::UnknownZone ? "names a time zone this computer lacks:"
+            : problem == PlaceProblem::NoPlaceName    ? "names no place after its time zone:"
+                                                      : "is no time-zone name and place name:";
     } else {
-        which = "The places of rows ";
+        which = "Rows ";
         for (std::size_t i = 0; i < rows.size(); ++i)
             which += (i == 0 ? "" : i + 1 == rows.size() ? " and " : ", ") + std::to_string(rows[i]);
+        which += " hold places not shown.";
+        reason = problem == PlaceProblem::UnknownZone ? "The first names a zone missing here:"
+            : problem == PlaceProblem::NoPlaceName    ? "The first has no place after its zone:"
+                                                      : "The first is no zone and place name:";
     }
-    std::string_view reason = "is no time-zone name and place name:";
-    if (problem == PlaceProblem::UnknownZone)
-        reason = "names a time zone this computer lacks:";
-    else if (problem == PlaceProblem::NoPlaceName)
-        reason = "names no place after its time zone:";
     std::string shown(value.substr(0, NoticeLineWidth));
     for (char& c : shown)
         if (static_cast<unsigned char>(c) < 0x20)
             c = ' ';
     return {"Meridex Settings", which, std::string(reason), shown,
-            rows.size() == 1 ? "That row is left empty." : "Those rows are left empty."};
+            one ? "That row is left empty." : "Those rows are left empty."};
 }
 
 bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const std::string& iniPath)

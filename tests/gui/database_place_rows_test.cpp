@@ -114,8 +114,8 @@ TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmp
         notices = reader.Notices;
     }
     ASSERT_EQ(notices.size(), std::size_t {1});
-    EXPECT_EQ(notices[0].Lines, (std::vector<std::string> {"Meridex Settings", "The places of rows 2 and 5",
-        "names a time zone this computer lacks:", "Mars/Olympus_Mons Olympus Mons, Mars", "Those rows are left empty."}));
+    EXPECT_EQ(notices[0].Lines, (std::vector<std::string> {"Meridex Settings", "Rows 2 and 5 hold places not shown.",
+        "The first names a zone missing here:", "Mars/Olympus_Mons Olympus Mons, Mars", "Those rows are left empty."}));
     EXPECT_EQ(Window->RowName(2), "");
     EXPECT_EQ(Window->Texts().RowClock[2], "");
     EXPECT_EQ(Window->RowName(5), "");
