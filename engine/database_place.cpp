@@ -48,7 +48,14 @@ PlaceReading ParsePlaceValue(std::string_view value)
     const std::string_view zone = value.substr(0, blank);
     if (!IsZoneName(zone))
         return {std::nullopt, PlaceProblem::BadZoneName};
-    const std::string_view name = blank == std::string_view::npos ? std::string_view() : Trimmed(value.substr(blank));
+    std::string_view name = blank == std::string_view::npos ? std::string_view() : value.substr(blank);
+    // Nothing from a control character on: a saved line could not keep it as it is.
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (static_cast<unsigned char>(name[i]) < 0x20 && name[i] != '\t') {
+            name = name.substr(0, i);
+            break;
+        }
+    name = Trimmed(name);
     if (name.empty())
         return {std::nullopt, PlaceProblem::NoPlaceName};
     DatabasePlace place;

@@ -49,8 +49,8 @@ struct PlaceReading {
 //   IsZoneName("America/Argentina/Buenos_Aires") && IsZoneName("Etc/GMT-5") && !IsZoneName("/etc/passwd")
 bool IsZoneName(std::string_view name);
 
-// value = zone-name SP place-name; blanks around either are dropped. "" is no place and no
-// problem. A place name longer than 40 characters keeps its first 40.
+// value = zone-name SP place-name; blanks around either are dropped, and the name ends before
+// a control character. "" is no place and no problem. A place name longer than 40 characters keeps its first 40.
 PlaceReading ParsePlaceValue(std::string_view value);
 
 // The value that ParsePlaceValue reads back as the place; "" for an empty place.

@@ -74,8 +74,12 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
         const PlaceReading place = ParsePlaceValue(value);
         if (place.Place) {
             settings.Place[row] = *place.Place;
-            // As a custom name: never cut inside a UTF-8 character.
-            settings.Place[row].Name = CutWindowsText(place.Place->Name.View(), PlaceNameCapacity - 1);
+            // Never cut inside a UTF-8 character, nor leave a blank at the end, which a saved
+            // line would not keep.
+            std::string_view name = CutWindowsText(place.Place->Name.View(), PlaceNameCapacity - 1);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+                name.remove_suffix(1);
+            settings.Place[row].Name = name;
         } else if (place.Problem != PlaceProblem::None) {
             reading.PlaceProblems[row] = {place.Problem, value};
         }

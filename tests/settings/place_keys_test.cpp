@@ -95,6 +95,18 @@ TEST_F(PlaceKeys, AFileWithoutDatabasePlacesKeepsItsThirtySevenKeysAndALeftPlace
     EXPECT_EQ(ReadSettings(IniPath), settings);
 }
 
+TEST_F(PlaceKeys, ANameReadsAsASaveWouldKeepIt)
+{
+    // Cut at 40 characters where a blank follows, and at a control character.
+    Write("[Meridex 2.1x]\r\nZone1=0\r\nPlace1=Asia/Kolkata 0123456789012345678901234567890123456789 x\r\n"
+          "Zone2=0\r\nPlace2=Asia/Dubai Dubai\x02 more\r\n");
+    const SettingsRecord settings = ReadSettings(IniPath);
+    EXPECT_EQ(settings.Place[1].Name, "0123456789012345678901234567890123456789");
+    EXPECT_EQ(settings.Place[2].Name, "Dubai");
+    ASSERT_TRUE(WriteSettings(settings, IniPath));
+    EXPECT_EQ(ReadSettings(IniPath), settings);
+}
+
 TEST_F(PlaceKeys, ABuiltInPlaceSetByAnEarlierVersionWinsOverTheKeyItLeftBehind)
 {
     Write("[Meridex 2.1x]\r\nZone1=100\r\nPlace1=Asia/Kolkata Mumbai, India\r\nZone2=0\r\nPlace2=Asia/Dubai Dubai\r\n");
@@ -120,6 +132,7 @@ TEST_F(PlaceKeys, ABadValueLeavesItsRowEmptyAndSaysWhatWasWrongAndNothingElseIsL
         {"Asia/Kolkata", PlaceProblem::NoPlaceName},
         {"Asia/Kolkata    ", PlaceProblem::NoPlaceName},
         {"Europe/Zurich:x Z", PlaceProblem::BadZoneName},
+        {"Asia/Kolkata \x01Mumbai", PlaceProblem::NoPlaceName},  // nothing before a control character
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Value);
