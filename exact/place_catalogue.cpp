@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <unordered_map>
 #include <sstream>
 
 #include "engine/database_place.h"
@@ -104,13 +105,15 @@ std::string WithZoneCity(const std::string& text, std::string_view zone)
     return text.substr(0, LongestText > suffix.size() ? LongestText - suffix.size() : 0) + suffix.substr(0, LongestText);
 }
 
+using NameIndex = std::unordered_multimap<std::string, std::size_t>;
+
 struct Candidate {
     CatalogueEntry Entry;
     bool Merged = false;
 };
 
 // The biggest unmerged candidate of the zone that a folded name finds.
-Candidate* FindByName(std::vector<Candidate>& candidates, const std::multimap<std::string, std::size_t>& byName,
+Candidate* FindByName(std::vector<Candidate>& candidates, const NameIndex& byName,
     const std::string& key, std::string_view zone)
 {
     Candidate* best = nullptr;
@@ -192,7 +195,8 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
 
     // The cities first, biggest first as the table has them, then the zones.
     std::vector<Candidate> candidates;
-    std::multimap<std::string, std::size_t> byName; // folded name or other name -> candidate
+    NameIndex byName; // folded name or other name -> candidate
+    byName.reserve(cityLines.size() * 8);
     for (std::string_view line : cityLines) {
         std::optional<City> city = ParseCityLine(line);
         if (!city || !zoneKnown(city->Zone))
