@@ -73,10 +73,16 @@ std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, Place
             : problem == PlaceProblem::NoPlaceName    ? "names no place after its time zone:"
                                                       : "is no time-zone name and place name:";
     } else {
-        which = "Rows ";
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            which += (i == 0 ? "" : i + 1 == rows.size() ? " and " : ", ") + std::to_string(rows[i]);
-        which += " hold places not shown.";
+        // "Rows 2 and 5: places not shown.", closer set where that does not fit.
+        auto listed = [&rows](std::string_view between, std::string_view last) {
+            std::string text = "Rows ";
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                text += std::string(i == 0 ? "" : i + 1 == rows.size() ? last : between) + std::to_string(rows[i]);
+            return text + ": places not shown.";
+        };
+        which = listed(", ", " and ");
+        if (which.size() > NoticeLineWidth)
+            which = listed(",", ",");
         reason = problem == PlaceProblem::UnknownZone ? "The first names a zone missing here:"
             : problem == PlaceProblem::NoPlaceName    ? "The first has no place after its zone:"
                                                       : "The first is no zone and place name:";

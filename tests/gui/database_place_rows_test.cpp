@@ -7,6 +7,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <set>
+
 #include "doubles/time_zone_guard.h"
 #include "engine/database_place.h"
 #include "options_dialog_driving.h"
@@ -114,7 +116,7 @@ TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmp
         notices = reader.Notices;
     }
     ASSERT_EQ(notices.size(), std::size_t {1});
-    EXPECT_EQ(notices[0].Lines, (std::vector<std::string> {"Meridex Settings", "Rows 2 and 5 hold places not shown.",
+    EXPECT_EQ(notices[0].Lines, (std::vector<std::string> {"Meridex Settings", "Rows 2 and 5: places not shown.",
         "The first names a zone missing here:", "Mars/Olympus_Mons Olympus Mons, Mars", "Those rows are left empty."}));
     EXPECT_EQ(Window->RowName(2), "");
     EXPECT_EQ(Window->Texts().RowClock[2], "");
@@ -122,6 +124,30 @@ TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmp
     EXPECT_EQ(Window->RowName(1), "Tokyo, Japan");
     EXPECT_EQ(Window->RowName(6), "Mumbai, India");
     EXPECT_EQ(Settings.Custom[2], "Kept");
+}
+
+}
+
+namespace {
+
+TEST(PlaceNotice, EveryReasonFitsItsLineAndTellsOneRowOrSeveral)
+{
+    EXPECT_EQ(PlaceProblemLines({3}, PlaceProblem::UnknownZone, "Mars/Olympus Base, Mars"),
+        (std::array<std::string, 5> {"Meridex Settings", "Row 3's place in the settings file",
+            "names a time zone this computer lacks:", "Mars/Olympus Base, Mars", "That row is left empty."}));
+    EXPECT_EQ(PlaceProblemLines({1, 4, 6}, PlaceProblem::NoPlaceName, "Asia/Kolkata")[1], "Rows 1, 4 and 6: places not shown.");
+    EXPECT_EQ(PlaceProblemLines({1, 2, 3, 4, 5, 6}, PlaceProblem::NoPlaceName, "x")[1], "Rows 1,2,3,4,5,6: places not shown.");
+    std::set<std::string> reasons;
+    for (const std::vector<int>& rows : {std::vector<int> {2}, std::vector<int> {1, 2, 3, 4, 5, 6}})
+        for (PlaceProblem problem : {PlaceProblem::BadZoneName, PlaceProblem::NoPlaceName, PlaceProblem::UnknownZone}) {
+            const std::array<std::string, 5> lines = PlaceProblemLines(rows, problem, std::string(60, 'x') + "\x01");
+            reasons.insert(lines[2]);
+            for (const std::string& line : lines) {
+                EXPECT_LE(line.size(), NoticeLineWidth) << line;
+                EXPECT_EQ(line.find('\x01'), std::string::npos);
+            }
+        }
+    EXPECT_EQ(reasons.size(), 6u) << "two problems are told alike";
 }
 
 }
