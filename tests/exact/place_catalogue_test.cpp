@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <string_view>
@@ -140,6 +143,19 @@ TEST(CityTable, EveryLineOfTheCompiledInTableReads)
         EXPECT_GE(city->Population, 100000) << line;
     }
     EXPECT_GT(lines, 4000);
+    // Every line of the committed table, in its order, and nothing else.
+    const char* testsDirectory = std::getenv("MERIDEX_TEST_SOURCE_DIR");
+    const std::string tablePath = (testsDirectory ? std::filesystem::path(testsDirectory).parent_path()
+                                                  : std::filesystem::path(__FILE__).parent_path().parent_path().parent_path())
+        / "exact/data/world_cities.tsv";
+    std::ifstream table(tablePath);
+    ASSERT_TRUE(table.good()) << tablePath;
+    std::size_t index = 0;
+    for (std::string line; std::getline(table, line); ++index) {
+        ASSERT_LT(index, CityTableLines().size());
+        EXPECT_EQ(CityTableLines()[index], line);
+    }
+    EXPECT_EQ(index, CityTableLines().size());
 
     const std::optional<City> mumbai = ParseCityLine("Mumbai\tIN\t12691836\tAsia/Kolkata\tBombay,Bombai");
     ASSERT_TRUE(mumbai.has_value());
