@@ -94,6 +94,9 @@ TEST_F(ListSearchTest, ThePlaceListFindsTheWorldsCitiesByNameOtherNameOrCountry)
         {"", {"minsk"}, "Mensk, Belarus"},
         {"", {"sao paulo"}, "Sao Paulo, Brazil"},
         {"", {"krakow"}, "Krak\xf3w, Poland"},               // no accent needed
+        {"", {"st petersburg"}, "St. Petersburg, Russia"},   // nor the marks between words
+        {"", {"xian"}, "Xi'an, China"},
+        {"", {"port au prince"}, "Port-au-Prince, Haiti"},
         {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
     };
     LayDownFiles();

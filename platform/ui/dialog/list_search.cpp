@@ -23,15 +23,22 @@ QString SearchLetters(const QKeyEvent* event, bool listOpen)
     return text;
 }
 
-// Lower case without accents: "São Paulo" -> "sao paulo".
+// Lower case without accents and apostrophes, any other mark between words one blank, as a
+// user types a name: "São Paulo" -> "sao paulo", "St. Petersburg" -> "st petersburg",
+// "Xi'an" -> "xian", "Port-au-Prince" -> "port au prince", "GMT+5" -> "gmt 5".
 QString Folded(const QString& text)
 {
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString folded;
     folded.reserve(decomposed.size());
-    for (QChar c : decomposed)
-        if (c.category() != QChar::Mark_NonSpacing)
+    for (QChar c : decomposed) {
+        if (c.category() == QChar::Mark_NonSpacing || c == u'\'' || c == QChar(0x2019))
+            continue;
+        if (c.isLetterOrNumber() || c == u'\n')
             folded += c.toLower();
+        else if (!folded.isEmpty() && !folded.endsWith(u' ') && !folded.endsWith(u'\n'))
+            folded += u' ';
+    }
     return folded;
 }
 
@@ -100,7 +107,10 @@ int SearchingComboBox::RankedSearchResult(int before) const
         }
         return false;
     };
+    // Letters that fold to nothing ("@") find no word; they are looked for as they are, below.
     for (Fit fit : {Fit::WholeWord, Fit::NameStart, Fit::LaterWord, Fit::OtherName}) {
+        if (letters.trimmed().isEmpty())
+            break;
         int found = -1;
         for (int row = 0; row < static_cast<int>(TextKeys.size()); ++row)
             if (fits(row, fit) && (found < 0 || Ranks[row] > Ranks[found]))
@@ -109,7 +119,7 @@ int SearchingComboBox::RankedSearchResult(int before) const
             return found == before ? -1 : found;
     }
     // A run of one letter ("kkk") steps through what the letter finds, highest rank first.
-    if (letters.size() > 1 && letters.count(letters.back()) == letters.size()) {
+    if (letters.size() > 1 && letters.back().isLetterOrNumber() && letters.count(letters.back()) == letters.size()) {
         std::vector<int> rows;
         for (int row = 0; row < static_cast<int>(TextKeys.size()); ++row)
             if (WordStarts(TextKeys[row], QString(letters.back())))
