@@ -25,6 +25,18 @@ std::vector<std::string_view> Split(std::string_view text, char separator)
 
 }
 
+std::span<const std::string_view> CityTableLines()
+{
+    static const std::vector<std::string_view> lines = [] {
+        std::vector<std::string_view> split;
+        for (std::string_view chunk : CityTableChunks())
+            for (std::size_t start = 0, end; (end = chunk.find('\n', start)) != std::string_view::npos; start = end + 1)
+                split.push_back(chunk.substr(start, end - start));
+        return split;
+    }();
+    return lines;
+}
+
 std::optional<std::string> Latin1FromUtf8(std::string_view text)
 {
     std::string latin1;

@@ -26,8 +26,11 @@ struct City {
     bool operator==(const City&) const = default;
 };
 
-// The compiled-in table, one line per city.
+// The compiled-in table, one line per city (without its line break), split on the first call.
 std::span<const std::string_view> CityTableLines();
+
+// The compiled-in table as the build holds it: a few texts of whole lines, each line ending in '\n'.
+std::span<const std::string_view> CityTableChunks();
 
 // A line of the table; empty for a line that does not follow the grammar, whose zone is no
 // zone name, or whose name is no Latin-1 text.
