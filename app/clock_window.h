@@ -26,6 +26,7 @@
 #include "engine/settings_record.h"
 #include "engine/time_texts.h"
 #include "platform/core/system_services.h"
+#include "settings/settings_file.h"
 #include "platform/ui/gdi_objects.h"
 #include "platform/ui/message_table.h"
 #include "platform/ui/window.h"
@@ -131,6 +132,7 @@ private:
     void CreateButtons();
     bool OnRowKey(const TMessage& message);
     void ShowStartNotices();
+    void TellPlaceProblems(const SettingsReading& reading);
     void UpdateAccessibleItems();
     void RecomputeTexts();
     void ShowCaptionClock();

@@ -7,6 +7,7 @@
 
 #include "app/program_state.h"
 #include "engine/hour_arithmetic.h"
+#include "exact/exact_display_texts.h"
 #include "exact/exact_row_details.h"
 #include "exact/local_clock.h"
 
@@ -29,8 +30,7 @@ RowDetails TClockWindow::DetailsOf(int row)
     const auto now = clock->Moment();
     const ClockReading reading = LocalClockAt(now).Reading;
     DisplayTexts shown;
-    if (!FlagOn(Settings.ExactZones))
-        ComputeDisplayTexts(reading, Settings, shown);
+    ComputeShownTexts({reading, ExactMoment(now).Seconds}, Settings, shown);
     return CurrentRowDetails(reading, now, Settings, row, shown);
 }
 

@@ -11,6 +11,7 @@
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
 #include "engine/hour_arithmetic.h"
+#include "exact/place_catalogue.h"
 #include "platform/ui/window_operations.h"
 
 void TClockWindow::OnConfiguration(TMessage&)
@@ -59,16 +60,23 @@ void TClockWindow::SelectLocation(int row)
 {
     auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location,
                                                    Settings.EnableCustom[row]);
+    // The list of places is read when a location dialog first opens, once per run.
+    const PlaceCatalogue& places = SystemPlaceCatalogue();
+    dialog->Places = &places;
     LocationRecord record = LocationRecordFrom(Settings, row);
     dialog->TransferBuffer = record;
     // A hand-edited name longer than the record's field is shown and kept whole unless edited.
     std::string wholeName(Settings.Custom[row].View());
     dialog->WholeCustomName = &wholeName;
-    LocationSelection = Settings.Zone[row];
+    // A place the list lacks (a Zone outside it) selects nothing, and OK without a choice keeps it.
+    constexpr int16_t noEntry = -1;
+    const int shown = places.EntryOf(Settings, row);
+    LocationSelection = shown >= 0 ? static_cast<int16_t>(shown) : noEntry;
     if (ExecDialog(std::move(dialog)) != IDOK)
         return;
-    ApplyLocationRecord(record, LocationSelection, row, Settings);
+    ApplyLocationRecord(record, Settings.Zone[row], row, Settings);
     Settings.Custom[row] = wholeName;
+    places.Choose(LocationSelection, Settings, row);
     UpdateRowName(row);
     RefreshRow(row);
     SettingsSaving.Save(this, Settings, FilePaths.IniPath);

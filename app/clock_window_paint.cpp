@@ -67,12 +67,11 @@ ClockReading ReadingOf(const LocalDateTime& now)
 void TClockWindow::RecomputeTexts()
 {
     const ClockReader* clock = Services().Clock;
-    if (clock && FlagOn(Settings.ExactZones)) {
-        ComputeExactDisplayTexts(clock->Moment(), Settings, CurrentTexts);
-        return;
-    }
-    const LocalDateTime now = clock ? clock->Now() : LocalDateTime{};
-    ComputeDisplayTexts(ReadingOf(now), Settings, CurrentTexts);
+    ShownMoment at {ReadingOf(clock ? clock->Now() : LocalDateTime {}), std::nullopt};
+    // The moment is read only where a row or the mode follows the database.
+    if (clock && TextsNeedMoment(Settings))
+        at.Moment = ExactMoment(clock->Moment()).Seconds;
+    ComputeShownTexts(at, Settings, CurrentTexts);
 }
 
 void TClockWindow::ShowCaptionClock()

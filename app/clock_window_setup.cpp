@@ -8,6 +8,7 @@
 #include "controls/bit_button.h"
 #include "dialogs/message_dialog.h"
 #include "engine/row_names.h"
+#include "exact/database_zones.h"
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/dialog_keyboard.h"
@@ -180,9 +181,37 @@ void TClockWindow::ShowStartNotices()
                                                                             : FirstStartSettings(localZone);
     } else {
         Settings = reading.Settings;
+        TellPlaceProblems(reading);
     }
     if (!SupportFilesPresent(FilePaths))
         ShowMessageDialog(this, "DIALOG_MESSAGE_EX", SupportFileWarning);
+}
+
+void TClockWindow::TellPlaceProblems(const SettingsReading& reading)
+{
+    // Once for all rows: a key the reader refused, or a zone this computer's database lacks.
+    std::vector<int> rows;
+    PlaceProblem first = PlaceProblem::None;
+    std::string value;
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        PlaceKeyProblem problem = reading.PlaceProblems[row];
+        if (problem.Problem == PlaceProblem::None && RowShowsDatabasePlace(Settings, row)
+            && !DatabaseZone(Settings.Place[row].Zone.View()))
+            problem = {PlaceProblem::UnknownZone, PlaceValueText(Settings.Place[row])};
+        if (problem.Problem == PlaceProblem::None)
+            continue;
+        Settings.Place[row] = DatabasePlace {};
+        if (rows.empty()) {
+            first = problem.Problem;
+            value = problem.Value;
+        }
+        rows.push_back(row);
+    }
+    if (rows.empty())
+        return;
+    const std::array<std::string, 5> lines = PlaceProblemLines(rows, first, value);
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    ShowMessageDialog(this, "DIALOG_MESSAGE_EX", views);
 }
 
 void TClockWindow::UpdateRowName(int row) { RowNames[row] = ::RowName(Settings, row).View(); }

@@ -41,6 +41,39 @@ std::array<std::string, 5> NoSettingsFolderLines(int16_t privateMode)
             "Meridex runs on at-start values;", "changes will not be saved."};
 }
 
+std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, PlaceProblem problem, std::string_view value)
+{
+    const bool one = rows.size() == 1;
+    std::string which;
+    std::string_view reason;
+    if (one) {
+        which = "Row " + std::to_string(rows.front()) + "'s place in the settings file";
+        reason = problem == PlaceProblem::UnknownZone ? "names a time zone this computer lacks:"
+            : problem == PlaceProblem::NoPlaceName    ? "names no place after its time zone:"
+                                                      : "is no time-zone name and place name:";
+    } else {
+        // "Rows 2 and 5: places not shown.", closer set where that does not fit.
+        auto listed = [&rows](std::string_view between, std::string_view last) {
+            std::string text = "Rows ";
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                text += std::string(i == 0 ? "" : i + 1 == rows.size() ? last : between) + std::to_string(rows[i]);
+            return text + ": places not shown.";
+        };
+        which = listed(", ", " and ");
+        if (which.size() > NoticeLineWidth)
+            which = listed(",", ",");
+        reason = problem == PlaceProblem::UnknownZone ? "The first names a zone missing here:"
+            : problem == PlaceProblem::NoPlaceName    ? "The first has no place after its zone:"
+                                                      : "The first is no zone and place name:";
+    }
+    std::string shown(value.substr(0, NoticeLineWidth));
+    for (char& c : shown)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return {"Meridex Settings", which, std::string(reason), shown,
+            one ? "That row is left empty." : "Those rows are left empty."};
+}
+
 bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const std::string& iniPath)
 {
     if (WriteSettings(settings, iniPath))

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/settings_record.h"
 #include "platform/core/profile_file.h"
@@ -41,6 +42,13 @@ std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, Profil
 // The five lines of the start notice when no folder for the settings file is known (normal
 // mode: no XDG_CONFIG_HOME, no HOME, no password entry; private mode: no program path).
 std::array<std::string, 5> NoSettingsFolderLines(int16_t privateMode);
+
+// The five lines of the start notice for rows whose Place key cannot be shown: which rows (1..6,
+// at least one), what is wrong with the first of them, and its value as the file has it.
+//   PlaceProblemLines({3}, PlaceProblem::UnknownZone, "Mars/Olympus Base, Mars")
+//   -> {"Meridex Settings", "Row 3's place in the settings file", "names a time zone this computer lacks:",
+//       "Mars/Olympus Base, Mars", "That row is left empty."}
+std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, PlaceProblem problem, std::string_view value);
 
 class SettingsSaver {
 public:

@@ -142,6 +142,7 @@ row "ReadSettings and WriteSettings in a file at the size limit (256 KiB of shor
 if [ -x "$bin/meridex-bench-window" ]; then
   say "timer ticks (${repetitions} repetitions)"
   QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/settings" "$bin/meridex-bench-window" \
+    --benchmark_filter='^Tick' \
     --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
     --benchmark_format=csv > "$work/window.csv" 2> "$work/window.err" || {
     cat "$work/window.err" >&2
@@ -158,6 +159,22 @@ if [ -x "$bin/meridex-bench-window" ]; then
   row "Timer tick at the minute turn" "$(printf '%.0f' "$turnPixels") px, $(time_text "$turnTime")" \
     "six time boxes and bottom box: $(printf '%.0f' "$boxPixels") px" "" "only those boxes" \
     "$(awk -v a="$turnPixels" -v b="$boxPixels" 'BEGIN { print (a == b) ? "yes" : "no" }')"
+  # The location list: its own report, since its counters are not the ticks'.
+  say "location list (${repetitions} repetitions)"
+  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/settings" "$bin/meridex-bench-window" \
+    --benchmark_filter='^(PlaceListRead|LocationDialogOpens)$' \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv > "$work/places.csv" 2> "$work/places.err" || {
+    cat "$work/places.err" >&2
+    exit 1
+  }
+  refuse_errors "$work/places.csv"
+  listRead=$(median_of "$work/places.csv" PlaceListRead)
+  dialogOpen=$(median_of "$work/places.csv" LocationDialogOpens)
+  listEntries=$(median_of "$work/places.csv" LocationDialogOpens Entries)
+  row "Location dialog made, its list filled with every place ($(printf '%.0f' "$listEntries") entries) and shown" \
+    "$(time_text "$dialogOpen")" "list read on a run's first opening: $(time_text "$listRead")" "" "< 50 ms" \
+    "$(at_most "$dialogOpen" 50000000)"
 else
   missing_row "Timer tick within the minute" "0 px" "needs the main window"
   missing_row "Timer tick at the minute turn" "only the time and bottom boxes" "needs the main window"

@@ -8,6 +8,11 @@
 //   TickAtTheMinuteTurn  the clock one minute on, WM_TIMER, the queue run until the paint is
 //                        done: counters PaintedPixels and TimeAndBottomBoxPixels (the six time
 //                        boxes and the bottom box), refused unless the two are equal.
+//   PlaceListRead        the list of places read from the system's zoneinfo folder and the
+//                        compiled-in cities, as the first location dialog of a run does.
+//   LocationDialogOpens  row 1's location dialog made, its list filled with every place and
+//                        shown, up to its modal loop (the list read before, as from the second
+//                        opening on): counter Entries, refused unless above the 181 built-in ones.
 //
 // Pixels come from the layer's paint record, in logical pixels of each painted region.
 
@@ -30,10 +35,15 @@
 #include "doubles/recording_beeper.h"
 #include "doubles/recording_help_engine.h"
 #include "doubles/recording_message_boxes.h"
+#include "engine/zone_tables.h"
+#include "exact/database_zones.h"
+#include "exact/place_catalogue.h"
 #include "platform/ui/application.h"
 #include "platform/ui/desktop_session.h"
 #include "platform/ui/instrumentation.h"
 #include "platform/ui/messaging.h"
+#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/window_registry.h"
 #include "platform/ui/system_services_install.h"
 #include "platform/ui/window_creation.h"
 #include "platform/ui/window_operations.h"
@@ -140,8 +150,38 @@ void TickAtTheMinuteTurn(benchmark::State& state)
         state.SkipWithError("a tick at the minute turn painted other than the time boxes and the bottom box");
 }
 
+void PlaceListRead(benchmark::State& state)
+{
+    std::size_t entries = 0;
+    for (auto _ : state)
+        entries = LoadPlaceCatalogue(ZoneInfoDirectory()).Entries().size();
+    state.counters["Entries"] = static_cast<double>(entries);
+}
+
+void LocationDialogOpens(benchmark::State& state)
+{
+    SystemPlaceCatalogue(); // read once, as the first opening does
+    LRESULT entries = 0;
+    for (auto _ : state) {
+        WhenNextModalRunStarts([&state, &entries] {
+            // The dialog is made, filled and shown: the rest is the user's.
+            state.PauseTiming();
+            const HWND dialog = TopLevelOf(GetFocus());
+            entries = SendDlgItemMessage(dialog, 1002, CB_GETCOUNT, 0, 0);
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        TheWindow->SelectLocation(1);
+        state.ResumeTiming();
+    }
+    state.counters["Entries"] = static_cast<double>(entries);
+    if (entries <= LocationCount)
+        state.SkipWithError("the location list did not hold the database's places");
+}
+
 BENCHMARK(TickWithinTheMinute);
 BENCHMARK(TickAtTheMinuteTurn);
+BENCHMARK(PlaceListRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(LocationDialogOpens)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

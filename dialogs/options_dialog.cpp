@@ -1,9 +1,12 @@
 #include "dialogs/options_dialog.h"
 
+#include <vector>
+
 #include "dialogs/dialog_look.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/options_records.h"
 #include "engine/zone_tables.h"
+#include "exact/place_catalogue.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/standard_control_messages.h"
@@ -128,7 +131,17 @@ void TOptionsDialog::SetUpConfiguration()
 
 void TOptionsDialog::SetUpLocation()
 {
-    FillList(HWindow, LocationListId, LocationNames);
+    if (Places) {
+        // The whole list at once, each entry found also by its other names and country, the
+        // biggest city of a name first.
+        std::vector<ListEntry> entries;
+        entries.reserve(Places->Entries().size());
+        for (const CatalogueEntry& entry : Places->Entries())
+            entries.push_back({entry.Text, entry.OtherNames, entry.Population});
+        FillListEntries(HWindow, LocationListId, entries);
+    } else {
+        FillList(HWindow, LocationListId, LocationNames);
+    }
     SelectEntry(HWindow, LocationListId, LocationSelection);
     EnableHalfHourBox();
     if (WholeCustomName)

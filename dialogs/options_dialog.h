@@ -29,7 +29,7 @@
 // none), OK leaves them as the caller set them, so the list's empty-selection value never
 // comes back as a zone or location.
 extern int16_t ZoneSelection;     // ZoneIndex [0:23]
-extern int16_t LocationSelection; // LocationIndex [0:180]
+extern int16_t LocationSelection; // an entry of the location list: a LocationIndex [0:180] or a database place after them
 
 // Whether the configuration dialog offers the local zone and its summer-time and half-hour
 // flags. They are locked (shown, disabled, stored back unchanged) while the program takes the
@@ -38,6 +38,8 @@ enum class LocalZoneChoice { Offered, Locked };
 
 // Which of the two dialogs a TOptionsDialog is.
 enum class OptionsMode : int16_t { Configuration = 1, Location = 2 };
+
+class PlaceCatalogue;
 
 class TOptionsDialog : public TDialog {
 public:
@@ -53,6 +55,9 @@ public:
     // bytes of a longer name (a hand-edited file's); the field shows it whole, and OK gives the
     // field's whole text back here, so a name nobody edited is kept whole.
     std::string* WholeCustomName = nullptr;
+    // Location: the list it offers (not owned), set before the run; LocationSelection is then
+    // an entry of it. Without one the list holds the 181 built-in entries.
+    const PlaceCatalogue* Places = nullptr;
 
     bool CanClose() override;
 

@@ -52,7 +52,8 @@ PlannedMoment MovedByMinutes(const PlannedMoment& moment, int count)
 {
     if (moment.Mode == PlanMode::Exact)
         return ExactAt(moment.Instant + minutes {count});
-    return {PlanMode::BuiltIn, ReadingOf(MinutesOf(moment.Local) + minutes {count}), {}, std::nullopt};
+    return {PlanMode::BuiltIn, ReadingOf(MinutesOf(moment.Local) + minutes {count}), moment.Instant + minutes {count},
+        std::nullopt};
 }
 
 // The digits of a time text of the format without suffix ("09:07"), as minutes of the day.
@@ -121,7 +122,9 @@ PlannedMoment OpeningMoment(
         return ExactAt(instant - intoHour + (onTheHour ? hours {0} : hours {1}));
     }
     const ClockReading hour {now.Year, now.Month, now.Day, now.Weekday, now.Hour, 0};
-    return {PlanMode::BuiltIn, ReadingOf(MinutesOf(hour) + (onTheHour ? hours {0} : hours {1})), {}, std::nullopt};
+    const hours ahead = onTheHour ? hours {0} : hours {1};
+    const sys_seconds hourStart = floor<seconds>(nowMoment) - minutes {now.Minute} - seconds {now.Second};
+    return {PlanMode::BuiltIn, ReadingOf(MinutesOf(hour) + ahead), hourStart + ahead, std::nullopt};
 }
 
 PlannedMoment MovedByHours(const PlannedMoment& moment, int hours) { return MovedByMinutes(moment, hours * 60); }
@@ -131,7 +134,7 @@ PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, 
     if (reference < 1 || reference > DisplayFieldCount || !MakePlan(moment, settings).Rows[reference].Shown) {
         const ClockReading wanted = ReadingOf(MinutesOf(moment.Local) + std::chrono::days {days});
         if (moment.Mode == PlanMode::BuiltIn)
-            return {PlanMode::BuiltIn, wanted, {}, std::nullopt};
+            return {PlanMode::BuiltIn, wanted, moment.Instant + std::chrono::days {days}, std::nullopt};
         if (const std::optional<sys_seconds> instant = LocalInstant(wanted))
             return ExactAt(*instant);
         // Skipped: the moment as long after an earlier reading that occurs as the wanted one is.
@@ -161,10 +164,7 @@ PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, 
 DisplayTexts PlannedTexts(const PlannedMoment& moment, const SettingsRecord& settings)
 {
     DisplayTexts texts;
-    if (moment.Mode == PlanMode::Exact)
-        ComputeExactDisplayTexts(moment.Instant, settings, texts);
-    else
-        ComputeDisplayTexts(moment.Local, settings, texts);
+    ComputeShownTexts({moment.Local, moment.Instant}, settings, texts);
     return texts;
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // A planned moment and what the six rows show at it, for the Plan a Time dialog. The rows'
-// texts come from the window's own computation (ComputeDisplayTexts, or in exact mode
-// ComputeExactDisplayTexts) at the planned moment, so the planner and the window never
-// disagree: PlannedTexts is the one place that asks for them.
+// texts come from the window's own computation (ComputeShownTexts) at the planned moment, so
+// the planner and the window never disagree: PlannedTexts is the one place that asks for them.
 //
 // The moment is kept as the window's mode needs it: in the built-in mode a local reading (the
-// local zone is the settings' fixed one, so every reading occurs once); in exact mode the
-// moment itself, with the local reading the computer's zone gives it.
+// local zone is the settings' fixed one, so every reading occurs once), with the moment moved
+// alongside it for the rows on places of the time-zone database; in exact mode the moment
+// itself, with the local reading the computer's zone gives it.
 //
 //   settings: built-in mode, LocalZone 0, row 3 on "Tokyo, Japan", 12-hour
 //   PlannedMoment opening = OpeningMoment(settings, {2026, 12, 18, 5, 23, 20, 0}, ...);  // 0:00 Sat 19th
@@ -32,7 +32,7 @@ PlanMode PlanModeOf(const SettingsRecord& settings);
 struct PlannedMoment {
     PlanMode Mode = PlanMode::BuiltIn;
     ClockReading Local;                  // the local date and time of the moment, weekday included
-    std::chrono::sys_seconds Instant {}; // exact mode: the moment itself; unused in the built-in mode
+    std::chrono::sys_seconds Instant {}; // the moment itself (built-in mode: moved as Local is, for database places)
     // Exact mode: a local reading that was asked for (by a move of days) and that the local zone
     // skips; Local is then the reading as long after the skipped hour's start as it asked for.
     std::optional<ClockReading> SkippedReading;

@@ -65,6 +65,11 @@ bool RowShowsPlace(const SettingsRecord& settings, int field)
     return location != 0 && IsLocationIndex(location);
 }
 
+bool RowShowsDatabasePlace(const SettingsRecord& settings, int field)
+{
+    return settings.Zone[field] == 0 && !settings.Place[field].Empty();
+}
+
 void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settings, DisplayTexts& texts)
 {
     const SummerState& summer = texts.Summer.For(clock.Month, clock.Day, clock.Year);

@@ -52,6 +52,11 @@ bool RowOnHalfHour(const SettingsRecord& settings, int field);
 // A Zone outside [1:180], as only a hand-edited file can bring, is an empty row too.
 bool RowShowsPlace(const SettingsRecord& settings, int field);
 
+// True when the row shows a place of the time-zone database: Zone[field] is 0 and
+// Place[field] names a zone. Such a row follows the database in both modes (exact/); the
+// built-in computation leaves it empty.
+bool RowShowsDatabasePlace(const SettingsRecord& settings, int field);
+
 // The weekday, hour and minute a row shows, as numbers: what ComputeDisplayTexts writes as
 // the row's texts, for a summer state of the reading's date. Meaningful for a row that
 // shows a place (RowShowsPlace).

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/display_texts.h"
 #include "engine/zone_tables.h"
 
 CustomName RowName(const SettingsRecord& settings, int field)
@@ -16,5 +17,7 @@ CustomName RowName(const SettingsRecord& settings, int field)
         }
         return CustomName(shown);
     }
+    if (RowShowsDatabasePlace(settings, field))
+        return CustomName(settings.Place[field].Name.View());
     return CustomName(LocationName(settings.Zone[field]));
 }

@@ -7,7 +7,8 @@
 #include "engine/settings_record.h"
 
 // Any EnableCustom value other than 0 shows the custom name, each control character in it
-// (0x00-0x1F, 0x7F) as a blank, so the window and meridex-texts show the same name; a Zone
-// outside [0:180] names nothing ("").
+// (0x00-0x1F, 0x7F) as a blank, so the window and meridex-texts show the same name; a row on a
+// place of the time-zone database shows that place's name; a Zone outside [0:180] names nothing ("").
 //   Custom[3] = "New\tYork"  ->  RowName(settings, 3) == "New York"
+//   Zone[2] = 0, Place[2] = {"Asia/Kolkata", "Mumbai, India"}  ->  RowName(settings, 2) == "Mumbai, India"
 CustomName RowName(const SettingsRecord& settings, int field);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "engine/database_place.h"
 #include "engine/display_field.h"
 #include "engine/fixed_text.h"
 
@@ -37,6 +38,10 @@ struct SettingsRecord {
     DisplayFieldArray<int16_t> EnableCustom;     // row shows Custom[i] [0:1]
     DisplayFieldArray<int16_t> EnableCustomHalf; // half-hour option, only with EnableCustom [0:1]
     DisplayFieldArray<CustomName> Custom;        // custom name, at most 40 characters
+
+    // A place of the time-zone database, shown while Zone[i] is 0 (keys "Place1".."Place6",
+    // beside the 37: an earlier version reads such a row as empty).
+    DisplayFieldArray<DatabasePlace> Place;
 
     // Exact time zones [0:1]: rows follow the time-zone database and the local zone is the
     // system's own. Key "ExactZones", beside the 37 above: ReadSettings reads it, but

@@ -11,8 +11,32 @@
 //   texts.RowClock[1] == "03:00 hrs", texts.RowWeekday[1] == "Sun",
 //   texts.LocalLine == "Local: 07:00 hrs", texts.LocalDate == "Sun / Mar 8, 2026"
 
+#include <chrono>
+#include <optional>
+
 #include "engine/display_texts.h"
 #include "engine/settings_record.h"
 #include "exact/exact_moment.h"
 
 void ComputeExactDisplayTexts(ExactMoment now, const SettingsRecord& settings, DisplayTexts& texts);
+
+// The moment whose texts are shown: the local clock's reading and, where it is known, the
+// moment itself (a reading that the local zone skips has none).
+struct ShownMoment {
+    ClockReading Reading;
+    std::optional<std::chrono::sys_seconds> Moment;
+};
+
+// What the window shows at a moment, in the mode the settings choose: the one computation of
+// the window, of meridex-texts and of any view of the rows at another moment. Built-in rows
+// follow their rules in the built-in mode and the database in Exact Time Zones; a row on a
+// database place follows the database in both (without a moment it is empty). Exact Time
+// Zones need the moment; without one the built-in mode's texts are given.
+//
+// Row 1 on {"Asia/Kolkata", "Mumbai, India"}, built-in mode, 2026-01-15 12:00 UTC:
+//   texts.RowClock[1] == " 5:30 p.m."
+void ComputeShownTexts(const ShownMoment& at, const SettingsRecord& settings, DisplayTexts& texts);
+
+// True when the texts need the moment, not only the local reading: in Exact Time Zones and
+// while a row shows a database place. The built-in mode's rows alone need the reading only.
+bool TextsNeedMoment(const SettingsRecord& settings);

@@ -8,6 +8,7 @@
 #include "engine/time_texts.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
+#include "exact/database_zones.h"
 #include "exact/local_clock.h"
 #include "exact/local_zone_name.h"
 #include "exact/offset_changes.h"
@@ -39,6 +40,16 @@ seconds RowOffset(int location, ExactMoment moment, bool halfHour)
     return PlaceUtcOffset(location, moment) + (halfHour ? HalfHour : seconds(0));
 }
 
+// The row's offset on the database: its zone's, or for a built-in place whose zone this
+// computer lacks, its standard offset (as its texts take it).
+seconds RowOffset(const ZoneRules* zone, const SettingsRecord& settings, int field, ExactMoment moment)
+{
+    const seconds extra = RowOnHalfHour(settings, field) ? HalfHour : seconds(0);
+    if (zone)
+        return zone->UtcOffset(moment) + extra;
+    return std::chrono::hours(LocationOffset(settings.Zone[field])) + extra;
+}
+
 // A change of the clocks within the horizon, as the clock shows it just before (with `extra`
 // for a half-hour row). Summer time is what is ahead: the place is on it now when the change
 // puts its clocks back, whatever its zone file marks (Dublin marks its winter).
@@ -48,12 +59,12 @@ ClockChange ChangeShown(seconds before, seconds after, std::chrono::sys_seconds 
 }
 
 // The place's next change of offset within the horizon.
-ClockChange PlaceChange(int location, ExactMoment now, seconds extra)
+ClockChange PlaceChange(const ZoneRules& zone, ExactMoment now, seconds extra)
 {
     const auto horizon = now.Seconds + ChangeHorizon;
     ExactMoment from = now;
     for (int passed = 0; passed <= MostChangesPassedOver; ++passed) {
-        const std::optional<ZoneChange> change = PlaceNextChange(location, from);
+        const std::optional<ZoneChange> change = zone.NextChange(from);
         if (!change || change->Moment > horizon)
             break;
         if (change->OffsetAfter != change->OffsetBefore)
@@ -77,25 +88,29 @@ ClockChange LocalChange(ExactMoment now)
 
 RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field)
 {
-    if (!RowShowsPlace(settings, field))
+    const bool databasePlace = RowShowsDatabasePlace(settings, field);
+    if (!RowShowsPlace(settings, field) && !databasePlace)
         return {};
-    const int location = settings.Zone[field];
-    const bool halfHour = RowOnHalfHour(settings, field);
-    const LocalClock local = LocalClockAt(now);
-    const seconds offset = RowOffset(location, now, halfHour);
-    const int minutesAhead = static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(offset - local.UtcOffset).count());
-
+    const ZoneRules* zone = RowDatabaseZone(settings, field);
+    const std::string zoneName = RowZoneName(settings, field);
     RowDetails details;
     details.Name = std::string(RowName(settings, field).View());
-    details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now.Seconds, offset).Weekday, local.Reading.Weekday);
-
-    const std::string zone(ZoneIdentifier(location));
-    if (!PlaceZoneKnown(location)) {
-        details.Summer = "no summer time: this computer's time-zone database lacks " + zone;
+    if (databasePlace && !zone) {
+        // The row shows nothing: there is no time to compare.
+        details.Summer = "this computer's time-zone database lacks " + zoneName;
         return details;
     }
-    const ClockChange change = PlaceChange(location, now, halfHour ? HalfHour : seconds(0));
-    details.Summer = SummerText(change, settings.TimeFormat) + ", by the time-zone database (" + zone + ")";
+    const LocalClock local = LocalClockAt(now);
+    const seconds offset = RowOffset(zone, settings, field, now);
+    const int minutesAhead = static_cast<int>(std::chrono::duration_cast<std::chrono::minutes>(offset - local.UtcOffset).count());
+    details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now.Seconds, offset).Weekday, local.Reading.Weekday);
+
+    if (!zone) {
+        details.Summer = "no summer time: this computer's time-zone database lacks " + zoneName;
+        return details;
+    }
+    const ClockChange change = PlaceChange(*zone, now, RowOnHalfHour(settings, field) ? HalfHour : seconds(0));
+    details.Summer = SummerText(change, settings.TimeFormat) + ", by the time-zone database (" + zoneName + ")";
     return details;
 }
 
@@ -129,7 +144,8 @@ std::string BuiltInDatabaseCheck(ExactMoment now, const SettingsRecord& settings
 RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now, const SettingsRecord& settings, int field,
     const DisplayTexts& shown)
 {
-    if (FlagOn(settings.ExactZones))
+    // A database place follows the database in both modes.
+    if (FlagOn(settings.ExactZones) || RowShowsDatabasePlace(settings, field))
         return ExactRowDetails(now, settings, field);
     RowDetails details = BuiltInRowDetails(clock, settings, field);
     details.Database = BuiltInDatabaseCheck(now, settings, field, shown);

@@ -24,8 +24,10 @@
 // that a user would plan for (a zone that has given up summer time may still list one).
 constexpr std::chrono::days ChangeHorizon {400};
 
-// The row's details in Exact Time Zones: the difference from the computer's own zone and the
-// place's next change by the database, with the zone's name. Empty for an empty row.
+// The row's details in Exact Time Zones (and a database place's in both modes): the difference
+// from the computer's own zone and the place's next change by the database, with the zone's
+// name. Row 2 on {"Asia/Kolkata", "Mumbai, India"}: Summer == "no summer time, by the
+// time-zone database (Asia/Kolkata)". Empty for an empty row.
 RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field);
 
 // For a row of the built-in mode: the sentence that gives today's time there when the row

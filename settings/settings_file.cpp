@@ -40,6 +40,16 @@ bool SaveSettingsDocument(const SettingsRecord& settings, const std::string& ini
     }
     if (exactZones == ExactZonesKept::Written)
         document.WriteString(SettingsSection, ExactZonesKey, StoredIntegerText(settings.ExactZones));
+    // No value holds a line break: this default tells a missing key from an empty one.
+    constexpr std::string_view missing = "\n";
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const std::string_view key = PlaceKeys[static_cast<std::size_t>(row - 1)];
+        const DatabasePlace& place = settings.Place[row];
+        if (!place.Empty())
+            document.WriteString(SettingsSection, key, PlaceValueText(place));
+        else if (document.ReadString(SettingsSection, key, missing, PlaceReadBufferSize) != missing)
+            document.WriteString(SettingsSection, key, "");
+    }
     return document.Save(iniPath);
 }
 
@@ -75,8 +85,9 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     // Whatever cannot be read (no file, no permission, not text) reads as the defaults.
     ProfileLoadResult loaded = iniPath.empty() ? ProfileLoadResult {} : ProfileDocument::Load(iniPath);
 
-    // The 37 keys, then ExactZones and the window's position, all found in one pass.
-    std::array<std::string_view, SettingsKeys.size() + 3> names;
+    // The 37 keys, then ExactZones, the window's position and the six Place keys, all found
+    // in one pass.
+    std::array<std::string_view, SettingsKeys.size() + 3 + PlaceKeys.size()> names;
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index)
         names[index] = SettingsKeys[index].Name;
     const std::size_t exactZonesIndex = SettingsKeys.size();
@@ -85,9 +96,12 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     names[exactZonesIndex] = ExactZonesKey;
     names[windowLeftIndex] = WindowLeftKey;
     names[windowTopIndex] = WindowTopKey;
+    const std::size_t firstPlaceIndex = exactZonesIndex + 3;
+    for (std::size_t row = 0; row < PlaceKeys.size(); ++row)
+        names[firstPlaceIndex + row] = PlaceKeys[row];
     const ProfileValues values = loaded.Document.ReadValues(SettingsSection, names);
 
-    SettingsReading reading {SettingsRecord {}, loaded.Status, loaded.Problem};
+    SettingsReading reading {SettingsRecord {}, loaded.Status, loaded.Problem, {}};
     SettingsRecord& settings = reading.Settings;
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index) {
         const SettingsKey& key = SettingsKeys[index];
@@ -105,6 +119,23 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     settings.ExactZones = static_cast<int16_t>(values.ReadInt(exactZonesIndex, exactZonesOff));
     settings.WindowLeft = static_cast<int16_t>(values.ReadInt(windowLeftIndex, NoWindowPosition));
     settings.WindowTop = static_cast<int16_t>(values.ReadInt(windowTopIndex, NoWindowPosition));
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        if (settings.Zone[row] != 0)
+            continue;
+        const std::string value = values.ReadString(firstPlaceIndex + static_cast<std::size_t>(row - 1), "", PlaceReadBufferSize);
+        const PlaceReading place = ParsePlaceValue(value);
+        if (place.Place) {
+            settings.Place[row] = *place.Place;
+            // Never cut inside a UTF-8 character, nor leave a blank at the end, which a saved
+            // line would not keep.
+            std::string_view name = CutWindowsText(place.Place->Name.View(), PlaceNameCapacity - 1);
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+                name.remove_suffix(1);
+            settings.Place[row].Name = name;
+        } else if (place.Problem != PlaceProblem::None) {
+            reading.PlaceProblems[row] = {place.Problem, value};
+        }
+    }
     return reading;
 }
 

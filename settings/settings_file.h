@@ -43,18 +43,29 @@ SettingsRecord FirstStartSettings(const LocalZoneFields& localZone = {});
 // false when the file could not be written.
 bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone = {});
 
-// Reads the 37 keys, ExactZones and the window's position in one pass over the file; keys
-// that are missing take the reader's defaults (Zone1..Zone6 then 0, ExactZones 0, the
-// position NoWindowPosition).
+// Reads the 37 keys, ExactZones, the window's position and Place1..Place6 in one pass over
+// the file; keys that are missing take the reader's defaults (Zone1..Zone6 then 0, ExactZones
+// 0, the position NoWindowPosition, no database place). A Place key is taken only for a row
+// whose Zone is 0: an earlier version that set the row to a built-in place left the key
+// behind, and the built-in place is the later choice.
 SettingsRecord ReadSettings(const std::string& iniPath);
 
 // ReadSettings, telling also whether the file was there and why it could not be read.
 // An empty path is Missing.
 //   ReadSettingsFile("/home/ann/.config/MERDX21.INI").Status   // Loaded, Missing or Unreadable
+// A row's Place key that could not be taken: what was wrong, and the value as the file has it.
+// That row is then empty; the rest of the file is read as always.
+struct PlaceKeyProblem {
+    PlaceProblem Problem = PlaceProblem::None;
+    std::string Value;
+    bool operator==(const PlaceKeyProblem&) const = default;
+};
+
 struct SettingsReading {
     SettingsRecord Settings;
     ProfileLoadStatus Status = ProfileLoadStatus::Missing;
     ProfileProblem Problem = ProfileProblem::None; // why, when Unreadable
+    DisplayFieldArray<PlaceKeyProblem> PlaceProblems;
 };
 SettingsReading ReadSettingsFile(const std::string& iniPath);
 
@@ -67,7 +78,9 @@ std::string UnreadableSettingsReason(ProfileProblem problem);
 // Writes the 37 keys from the record in one atomic save, keeping every other section,
 // key and line of the file; returns false when the file could not be written, and also when
 // it exists but could not be read (it is never replaced then) or the path is empty.
-// ExactZones is not among them: the file keeps the value it has.
+// ExactZones is not among them: the file keeps the value it has. A row on a database place
+// writes its Place key; a row without one empties a Place key the file already has and adds
+// none, so a file that never held such a place keeps exactly the 37 keys.
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath);
 
 // Saves ExactZones alone ("ExactZones=1"), atomically, keeping everything else of the file.

@@ -23,6 +23,15 @@ inline constexpr std::string_view ExactZonesKey = "ExactZones";
 inline constexpr std::string_view WindowLeftKey = "WindowLeft";
 inline constexpr std::string_view WindowTopKey = "WindowTop";
 
+// The keys of the rows' database places, not among the 37: "Place1" .. "Place6", each holding
+// a zone's name and the place's name ("Asia/Kolkata Mumbai, India"). A file that has none
+// is today's file; a row on such a place keeps Zone at 0, which an earlier version shows empty.
+inline constexpr std::array<std::string_view, DisplayFieldCount> PlaceKeys {
+    "Place1", "Place2", "Place3", "Place4", "Place5", "Place6"};
+
+// A place's value is read into a buffer of this size: a zone name, a blank and a place name.
+inline constexpr std::size_t PlaceReadBufferSize = 128;
+
 // A custom name is read into a 40-byte buffer: at most 39 characters come from the file.
 inline constexpr std::size_t CustomReadBufferSize = 40;
 

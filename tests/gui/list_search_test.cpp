@@ -1,6 +1,7 @@
-// Typing in the two drop-down lists, as a user types: the location dialog's place list and the
-// configuration dialog's zone list select the next entry that starts with the letters typed,
-// and when none does, the first entry that holds them anywhere.
+// Typing in the two drop-down lists, as a user types. The location dialog's place list selects
+// the biggest place with a word that starts with the letters typed, in its name, its other
+// names or its country; the configuration dialog's zone list the next entry that starts with
+// them. When none does, both select the first entry that holds them anywhere.
 
 #include "clock_window_fixture.h"
 
@@ -51,14 +52,52 @@ TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
     const Search searches[] = {
         {"", {"tok"}, "Tokyo, Japan"},                      // the start of an entry, as before
         {"", {"TOKYO"}, "Tokyo, Japan"},                    // in any case
-        {"", {"japan"}, "Kyoto, Japan"},                    // no entry starts so: the first that holds it
-        {"Tokyo, Japan", {"japan"}, "Kyoto, Japan"},        // in list order, wherever the selection is
+        {"", {"japan"}, "Tokyo, Japan"},                    // a country: its biggest city
+        {"Kyoto, Japan", {"japan"}, "Tokyo, Japan"},        // wherever the selection is
         {"", {"kong"}, "Hong Kong, (U.K./H.K.)"},
         {"", {"zealand"}, "Auckland, New Zealand"},
         {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
         {"", {"tok", "yo"}, "Yokohama, Japan"},             // after a pause the letters start again
-        {"", {"x"}, "Guadalajara, Mexico"},                 // one letter is searched alike
+        {"", {"x"}, "Xi'an, China"},                        // one letter is searched alike
         {"Kyoto, Japan", {"@"}, "Kyoto, Japan"},            // nothing holds it: the selection stays
+    };
+    LayDownFiles();
+    Start();
+    std::vector<std::string> selected;
+    WithNextDialog([&](HWND dialog) {
+        for (const Search& search : searches)
+            selected.push_back(SearchIn(dialog, PlaceList, search));
+        Click(dialog, IDCANCEL);
+    });
+    Window->SelectLocation(1);
+    RunUntilIdle();
+    ASSERT_EQ(selected.size(), std::size(searches));
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+}
+
+// The places a user means first: the biggest city of a name, by its own name, an older or
+// local name or its country; a city that is a built-in place is that place.
+TEST_F(ListSearchTest, ThePlaceListFindsTheWorldsCitiesByNameOtherNameOrCountry)
+{
+    const Search searches[] = {
+        {"", {"mumbai"}, "Mumbai, India"},
+        {"", {"bombay"}, "Mumbai, India"},                   // an older name
+        {"", {"india"}, "Mumbai, India"},                    // the country: its biggest city
+        {"", {"delhi"}, "Delhi, India"},                     // before the smaller New Delhi
+        {"", {"ho chi"}, "Ho Chi Minh City, Vietnam"},       // words with a blank between
+        {"", {"saigon"}, "Ho Chi Minh City, Vietnam"},
+        {"", {"dubai"}, "Dubai, United Arab Emirates"},
+        {"", {"kyiv"}, "Kiev, Ukraine"},                     // the built-in place, not a second entry
+        {"", {"guangzhou"}, "Canton, China"},
+        {"", {"peking"}, "Beijing, China"},
+        {"", {"minsk"}, "Mensk, Belarus"},
+        {"", {"sao paulo"}, "Sao Paulo, Brazil"},
+        {"", {"krakow"}, "Krak\xf3w, Poland"},               // no accent needed
+        {"", {"st petersburg"}, "St. Petersburg, Russia"},   // nor the marks between words
+        {"", {"xian"}, "Xi'an, China"},
+        {"", {"port au prince"}, "Port-au-Prince, Haiti"},
+        {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
     };
     LayDownFiles();
     Start();

@@ -3,6 +3,8 @@
 
 #include "clock_window_fixture.h"
 
+#include "exact/place_catalogue.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -83,7 +85,9 @@ TEST_F(LocationCommandsTest, OpeningARowShowsItsTitlePlaceNameBoxesAndColour)
             Click(dialog, IDCANCEL);
         });
         EXPECT_EQ(shown, c.Expected);
-        EXPECT_EQ(entries, LocationCount);
+        // The built-in places and then the database's places and the world's cities.
+        EXPECT_EQ(entries, static_cast<LRESULT>(SystemPlaceCatalogue().Entries().size()));
+        EXPECT_GT(entries, LocationCount);
         Window.reset();
     }
 }

@@ -465,6 +465,31 @@ TEST_F(TextsTool, DetailsFollowTheNineLines)
               "1993, 1:00 p.m. (local time there)" + rule);
 }
 
+// A row on a place of the time-zone database: its name, its zone's time in both modes, and the
+// details with the zone's name; the other rows as before.
+TEST_F(TextsTool, ADatabasePlaceIsShownByItsZoneInBothModes)
+{
+    TimeZoneGuard utc("UTC");
+    fs::path settingsFile = Directory / "places.ini";
+    std::string settings = SampleSettings;
+    settings.replace(settings.find("Zone4=0\n"), 8, "Zone4=0\nPlace4=Asia/Kathmandu Kathmandu, Nepal\n");
+    WriteFile(settingsFile, settings);
+    for (const char* mode : {"", "--exact"}) {
+        SCOPED_TRACE(*mode ? mode : "built-in mode");
+        std::vector<std::string> arguments {"--settings", settingsFile.string(), "--at", "2026-07-01T00:05", "--details"};
+        if (*mode)
+            arguments.push_back(mode);
+        RunResult result = Run(arguments);
+        EXPECT_EQ(result.ExitStatus, 0) << result.Error;
+        EXPECT_NE(result.Out.find("Row4\tWed\t 5:50 a.m.\tKathmandu, Nepal\n"), std::string::npos) << result.Out;
+        EXPECT_NE(result.Out.find("Detail4\tKathmandu, Nepal: 5 hours 45 minutes ahead of local time; no summer "
+                                  "time, by the time-zone database (Asia/Kathmandu)\n"),
+            std::string::npos)
+            << result.Out;
+        EXPECT_NE(result.Out.find("Row3\tWed\t 9:05 a.m.\tTokyo, Japan\n"), std::string::npos) << result.Out;
+    }
+}
+
 TEST_F(TextsTool, DetailsOfABuiltInRowThatIsWrongTodayGiveTodaysTime)
 {
     TimeZoneGuard utc("UTC");

@@ -90,23 +90,20 @@ int main(int argumentCount, char** arguments)
     const SettingsRecord settings = reading.Status == ProfileLoadStatus::Loaded ? reading.Settings
                                                                                : FirstStartSettings(LocalZoneAt(moment.value_or(clockMoment)));
 
-    DisplayTexts texts;
-    if (options.Exact || FlagOn(settings.ExactZones)) {
-        if (!moment) {
-            const ClockReading& at = *options.At;
-            std::fprintf(stderr, "meridex-texts: --at '%04d-%02d-%02dT%02d:%02d' is skipped by the local time zone\n",
-                at.Year, at.Month, at.Day, at.Hour, at.Minute);
-            return BadArguments;
-        }
-        ComputeExactDisplayTexts(*moment, settings, texts);
-    } else {
-        ComputeDisplayTexts(options.At.value_or(ReadingAt(clockMoment)), settings, texts);
+    SettingsRecord shownMode = settings;
+    shownMode.ExactZones = options.Exact || FlagOn(settings.ExactZones) ? 1 : 0;
+    if (FlagOn(shownMode.ExactZones) && !moment) {
+        const ClockReading& at = *options.At;
+        std::fprintf(stderr, "meridex-texts: --at '%04d-%02d-%02dT%02d:%02d' is skipped by the local time zone\n",
+            at.Year, at.Month, at.Day, at.Hour, at.Minute);
+        return BadArguments;
     }
     const PrintedCharacters characters = LocaleIsUtf8() ? PrintedCharacters::Utf8 : PrintedCharacters::AsHeld;
+    // The window's own computation: the built-in rows by the reading, the database by the moment.
+    DisplayTexts texts;
+    ComputeShownTexts({options.At.value_or(ReadingAt(clockMoment)), moment}, shownMode, texts);
     std::string report = TextsReport(texts, settings, characters);
     if (options.Details) {
-        SettingsRecord shownMode = settings;
-        shownMode.ExactZones = options.Exact || FlagOn(settings.ExactZones) ? 1 : 0;
         report += DetailsReport(options.At.value_or(ReadingAt(clockMoment)), moment, shownMode, texts, characters);
     }
     return Finish(report);

@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+#include "platform/ui/list_search.h"
+
 #include "platform/ui/messaging.h"
 #include "platform/ui/window_operations.h"
 #include "platform/ui/window_registry.h"
@@ -58,4 +60,18 @@ LRESULT SendTextMessage(HWND control, uint16_t message, WPARAM, std::string_view
     if (selected < 0)
         combo->setCurrentIndex(-1);
     return combo->count() - 1;
+}
+
+bool FillListEntries(HWND dialog, int16_t id, std::span<const ListEntry> entries)
+{
+    WindowRecord* record = FindWindowRecord(GetDlgItem(dialog, id));
+    auto* list = record ? dynamic_cast<SearchingComboBox*>(record->Surface.data()) : nullptr;
+    if (!list)
+        return false;
+    std::vector<SearchingComboBox::Entry> converted;
+    converted.reserve(entries.size());
+    for (const ListEntry& entry : entries)
+        converted.push_back({FromWindowsText(entry.Text), FromWindowsText(entry.OtherNames), entry.Rank});
+    list->SetEntries(converted);
+    return true;
 }

@@ -9,6 +9,8 @@
 // control's id and lParam = MakeLParam(control, BN_CLICKED); an auto check box has toggled and
 // an auto radio button has been checked (its group's others cleared) by then.
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -43,3 +45,22 @@ LRESULT SendDlgItemMessage(HWND dialog, int16_t id, uint16_t message, WPARAM wPa
 // here. CB_ADDSTRING appends the entry and returns its index (CB_ERR for another control).
 LRESULT SendDlgItemMessage(HWND dialog, int16_t id, uint16_t message, WPARAM wParam, std::string_view text);
 LRESULT SendTextMessage(HWND control, uint16_t message, WPARAM wParam, std::string_view text);
+
+// One entry of a drop-down list filled at once: its text, what else finds it (other names, one
+// a line) and its rank among the entries a search finds (the higher first). Texts are the
+// program's single-byte texts.
+struct ListEntry {
+    std::string_view Text;
+    std::string_view OtherNames;
+    int64_t Rank = 0;
+};
+
+// Fills the drop-down list `id` with the entries in their order (entry k is entries[k]),
+// replacing what it held, with nothing selected. Typing in such a list finds, ignoring case and
+// accents, the entry of the highest rank whose text starts with the letters typed ("ho chi":
+// "Ho Chi Minh City, Vietnam"); with none, one with a later word that does ("japan": "Tokyo,
+// Japan"); with none, one whose other names do ("bombay": "Mumbai, India"); between equal
+// ranks the first. One letter typed again steps on through the
+// entries it finds; letters no word starts with select the first entry holding them anywhere.
+// False when the dialog has no such list.
+bool FillListEntries(HWND dialog, int16_t id, std::span<const ListEntry> entries);

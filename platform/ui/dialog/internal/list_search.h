@@ -4,16 +4,29 @@
 // entry whose text starts with the letters typed so far (letters typed within the
 // application's keyboard-input interval add up); when none does, it selects the first entry
 // in list order that contains them anywhere, ignoring case: "japan" finds "Kyoto, Japan".
-// The same holds in the open list. Internal to platform/ui.
+// The same holds in the open list. A list filled with SetEntries searches by rank instead
+// (FillListEntries in standard_control_messages.h says how). Internal to platform/ui.
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
 
 class SearchingComboBox : public QComboBox {
 public:
     // `style`, when given, is the combo box's own style (not owned).
     explicit SearchingComboBox(QWidget* parent, QStyle* style = nullptr);
+
+    struct Entry {
+        QString Text;
+        QString OtherNames; // one a line
+        int64_t Rank = 0;
+    };
+    // Replaces the entries, in their order, with nothing selected; typing then searches by rank.
+    void SetEntries(const std::vector<Entry>& entries);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -26,7 +39,15 @@ private:
     // `after` when the prefix search found an entry, else the first entry containing the
     // letters; -1 to stay.
     int SearchResult(int before, int after) const;
+    // The entry the letters typed so far find in a list of ranked entries; -1 to stay.
+    int RankedSearchResult(int before) const;
+    bool Ranked() const { return !TextKeys.empty(); }
+    // True while letters typed within the keyboard-input interval add up.
+    bool Searching() const;
 
     QString Typed;
+    QStringList TextKeys;       // per entry: its text, folded
+    QStringList OtherKeys;      // per entry: its other names, folded, one a line
+    std::vector<int64_t> Ranks; // per entry
     QElapsedTimer SinceLastKey;
 };

@@ -1,0 +1,153 @@
+// A row on a place of the time-zone database through the main window: chosen by typing in the
+// location dialog, stored, shown with its name, time and details, found again when the dialog
+// reopens; a Place key the computer cannot show is told once at start and leaves its row empty.
+
+#include "clock_window_fixture.h"
+
+#include <QComboBox>
+#include <QTest>
+
+#include <set>
+
+#include "doubles/time_zone_guard.h"
+#include "engine/database_place.h"
+#include "options_dialog_driving.h"
+#include "platform/ui/messaging.h"
+#include "resources/menu_resource.h"
+
+namespace {
+
+constexpr int16_t PlaceList = 1002;
+
+class DatabasePlaceRowsTest : public ClockWindowTest {
+protected:
+    // The clock's reading is GMT: Friday, January 1, 1993, 00:05.
+    TimeZoneGuard Zone {"UTC0"};
+
+    // Opens row `row`'s dialog, types the letters into the place list and presses OK; the
+    // text the list then shows.
+    std::string ChooseByTyping(int row, const char* letters)
+    {
+        std::string chosen;
+        WithNextDialog([&](HWND dialog) {
+            const HWND list = GetDlgItem(dialog, PlaceList);
+            SetFocus(list);
+            QTest::keyClicks(WidgetOf(list), letters);
+            chosen = GetDlgItemText(dialog, PlaceList);
+            Click(dialog, IDOK);
+        });
+        Window->SelectLocation(row);
+        RunUntilIdle();
+        return chosen;
+    }
+
+    std::string SelectedWhenOpened(int row)
+    {
+        std::string selected = "(not opened)";
+        WithNextDialog([&](HWND dialog) {
+            selected = GetDlgItemText(dialog, PlaceList);
+            Click(dialog, IDCANCEL);
+        });
+        Window->SelectLocation(row);
+        RunUntilIdle();
+        return selected;
+    }
+};
+
+TEST_F(DatabasePlaceRowsTest, TypingMumbaiAndOkShowsMumbaisTimeAndStoresThePlace)
+{
+    LayDownFiles();
+    Start();
+    EXPECT_EQ(ChooseByTyping(2, "mumbai"), "Mumbai, India");
+
+    EXPECT_EQ(Settings.Zone[2], 0);
+    EXPECT_EQ(Settings.Place[2], PlaceOf("Asia/Kolkata", "Mumbai, India"));
+    EXPECT_EQ(ReadSettings(IniPath()), Settings);
+    EXPECT_NE(FileText(IniPath()).find("Place2=Asia/Kolkata Mumbai, India"), std::string::npos);
+
+    EXPECT_EQ(Window->RowName(2), "Mumbai, India");
+    EXPECT_EQ(Window->Texts().RowClock[2], " 5:35 a.m.");
+    EXPECT_EQ(Window->Texts().RowWeekday[2], "Fri");
+    const RowDetails details = Window->DetailsOf(2);
+    EXPECT_EQ(details.Difference, "5\xBD hours ahead of local time");
+    EXPECT_EQ(details.Summer, "no summer time, by the time-zone database (Asia/Kolkata)");
+    // The other rows keep their built-in places.
+    EXPECT_EQ(Window->RowName(1), "Greenwich Mean Time (GMT)");
+    EXPECT_EQ(Window->Texts().RowClock[1], "12:05 a.m.");
+
+    EXPECT_EQ(SelectedWhenOpened(2), "Mumbai, India");
+    // A built-in place again: its index, and no database place.
+    EXPECT_EQ(ChooseByTyping(2, "new york"), "New York, United States");
+    EXPECT_EQ(Settings.Zone[2], 100);
+    EXPECT_TRUE(Settings.Place[2].Empty());
+    EXPECT_EQ(ReadSettings(IniPath()), Settings);
+}
+
+TEST_F(DatabasePlaceRowsTest, ACustomNameColourAndHalfHourWorkOnADatabasePlace)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[4] = 0;
+    settings.Place[4] = PlaceOf("Asia/Dubai", "Dubai, United Arab Emirates");
+    settings.EnableCustom[4] = 1;
+    settings.EnableCustomHalf[4] = 1;
+    settings.Custom[4] = "Office";
+    settings.Color[4] = 3;
+    LayDownFiles(settings);
+    Start();
+    EXPECT_EQ(Window->RowName(4), "Office");
+    EXPECT_EQ(Window->Texts().RowClock[4], " 4:35 a.m."); // GMT+4 and the half hour
+    EXPECT_EQ(SelectedWhenOpened(4), "Dubai, United Arab Emirates");
+    // Exact Time Zones change nothing for it.
+    SendMessage(Window->HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
+    RunUntilIdle();
+    EXPECT_EQ(Window->Texts().RowClock[4], " 4:35 a.m.");
+}
+
+TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmpty)
+{
+    WriteText(IniPath(), "[Meridex 2.1x]\r\nZone1=139\r\nZone2=0\r\nPlace2=Mars/Olympus_Mons Olympus Mons, Mars\r\n"
+                         "Zone5=0\r\nPlace5=../../etc/passwd Home\r\nZone6=0\r\nPlace6=Asia/Kolkata Mumbai, India\r\n"
+                         "Custom2=Kept\r\n");
+    WriteText(HelpPath(), "help");
+    std::vector<ShownNotice> notices;
+    {
+        NoticeReader reader;
+        Start();
+        notices = reader.Notices;
+    }
+    ASSERT_EQ(notices.size(), std::size_t {1});
+    EXPECT_EQ(notices[0].Lines, (std::vector<std::string> {"Meridex Settings", "Rows 2 and 5: places not shown.",
+        "The first names a zone missing here:", "Mars/Olympus_Mons Olympus Mons, Mars", "Those rows are left empty."}));
+    EXPECT_EQ(Window->RowName(2), "");
+    EXPECT_EQ(Window->Texts().RowClock[2], "");
+    EXPECT_EQ(Window->RowName(5), "");
+    EXPECT_EQ(Window->RowName(1), "Tokyo, Japan");
+    EXPECT_EQ(Window->RowName(6), "Mumbai, India");
+    EXPECT_EQ(Settings.Custom[2], "Kept");
+}
+
+}
+
+namespace {
+
+TEST(PlaceNotice, EveryReasonFitsItsLineAndTellsOneRowOrSeveral)
+{
+    EXPECT_EQ(PlaceProblemLines({3}, PlaceProblem::UnknownZone, "Mars/Olympus Base, Mars"),
+        (std::array<std::string, 5> {"Meridex Settings", "Row 3's place in the settings file",
+            "names a time zone this computer lacks:", "Mars/Olympus Base, Mars", "That row is left empty."}));
+    EXPECT_EQ(PlaceProblemLines({1, 4, 6}, PlaceProblem::NoPlaceName, "Asia/Kolkata")[1], "Rows 1, 4 and 6: places not shown.");
+    EXPECT_EQ(PlaceProblemLines({1, 2, 3, 4, 5, 6}, PlaceProblem::NoPlaceName, "x")[1], "Rows 1,2,3,4,5,6: places not shown.");
+    std::set<std::string> reasons;
+    for (const std::vector<int>& rows : {std::vector<int> {2}, std::vector<int> {1, 2, 3, 4, 5, 6}})
+        for (PlaceProblem problem : {PlaceProblem::BadZoneName, PlaceProblem::NoPlaceName, PlaceProblem::UnknownZone}) {
+            const std::array<std::string, 5> lines = PlaceProblemLines(rows, problem, std::string(60, 'x') + "\x01");
+            reasons.insert(lines[2]);
+            for (const std::string& line : lines) {
+                EXPECT_LE(line.size(), NoticeLineWidth) << line;
+                EXPECT_EQ(line.find('\x01'), std::string::npos);
+            }
+        }
+    EXPECT_EQ(reasons.size(), 6u) << "two problems are told alike";
+}
+
+}
