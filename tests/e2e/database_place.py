@@ -28,7 +28,7 @@ with Scenario("database_place") as s:
     s.activate(dialog)
     wait_until(lambda: s.accessible_names("combo box"), what="the place list")
     s.xdotool("type", "--delay", "40", "mumbai")
-    wait_until(lambda: s.accessible_names("combo box") == [MUMBAI], what="the list to select %r" % MUMBAI)
+    wait_until(lambda: s.combo_entries() == [MUMBAI], what="the list to select %r" % MUMBAI)
     s.screenshot("mumbai-typed")
     s.key("Return")
     s.wait_for_no_window("^Meridex$", where=lambda other: other.width != CLIENT_WIDTH)
