@@ -2,7 +2,8 @@
 # (PREFIX/lib/meridex), a link to the program in PREFIX/bin, meridex-texts, the manual pages,
 # the desktop entry, the AppStream metainfo and the icon in the hicolor theme, so the desktop's
 # menu and software centres list Meridex; the licence and the changelog under share/doc.
-# `make install` (DESTDIR and PREFIX honoured), `make uninstall`, and `cpack -G DEB`.
+# `make install` (DESTDIR and PREFIX honoured; scripts/install.sh), `make uninstall`
+# (scripts/uninstall.sh, by the install's record: cmake/InstallRecord.cmake), and `cpack -G DEB`.
 
 set(MERIDEX_PROGRAM_DIR lib/meridex)
 
@@ -83,10 +84,10 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION share/d
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/lintian-overrides DESTINATION share/lintian/overrides
   RENAME meridex)
 
-# Removes what the last install put in place, by its manifest.
+# Removes what `make install` put in place under the configured prefix, by its record.
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/uninstall.sh ${CMAKE_INSTALL_PREFIX}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 set(CPACK_PACKAGE_NAME meridex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

@@ -35,6 +35,7 @@ for program in usr/lib/meridex/meridex usr/bin/meridex-texts; do
   [ -n "$id" ] && [ -f "$debug" ] || { fail "no debug file for $program (build id '$id')"; continue; }
   readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "the debug file of $program holds no .debug_info"
 done
+[ ! -e "$root/usr/lib/meridex/install_manifest.txt" ] || fail "the package holds the record of a make install"
 [ -f "$root/usr/share/doc/meridex/copyright" ] || fail "no copyright file"
 head -n 1 "$root/usr/share/doc/meridex/copyright" | grep -q '^Format: .*copyright-format/1.0/' \
   || fail "the copyright file is not in the machine-readable format"
