@@ -62,7 +62,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/invalid.meridex.Meridex.meta
 # the name and time out of the archive, so the same sources give the same bytes.
 set(compressed_outputs)
 foreach(source_and_destination
-    "docs/man/meridex.1;share/man/man1"
     "docs/man/meridex-texts.1;share/man/man1"
     "packaging/debian/changelog;share/doc/meridex")
   list(GET source_and_destination 0 source)
@@ -80,6 +79,20 @@ foreach(source_and_destination
   install(FILES ${output} DESTINATION ${destination})
 endforeach()
 add_custom_target(meridex_compressed_docs ALL DEPENDS ${compressed_outputs})
+# meridex(1) names the program's directory, so it is made at install time for the prefix
+# installed to (/usr in the package): the page in docs/man says /usr/lib/meridex. It is made in
+# a temporary folder, so the install does not write into the build folder.
+install(CODE "set(meridex_manual_source \"${CMAKE_SOURCE_DIR}/docs/man/meridex.1\")
+  set(meridex_program_dir \"${MERIDEX_PROGRAM_DIR}\")")
+install(CODE [[
+  file(READ "${meridex_manual_source}" meridex_page)
+  string(REPLACE "/usr/${meridex_program_dir}" "${CMAKE_INSTALL_PREFIX}/${meridex_program_dir}" meridex_page "${meridex_page}")
+  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE meridex_scratch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(WRITE "${meridex_scratch}/meridex.1" "${meridex_page}")
+  execute_process(COMMAND gzip -9n "${meridex_scratch}/meridex.1" COMMAND_ERROR_IS_FATAL ANY)
+  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/man/man1" TYPE FILE FILES "${meridex_scratch}/meridex.1.gz")
+  file(REMOVE_RECURSE "${meridex_scratch}")
+]])
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION share/doc/meridex)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/lintian-overrides DESTINATION share/lintian/overrides
   RENAME meridex)
@@ -114,6 +127,9 @@ list(JOIN MERIDEX_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # CPack strips only what it finds unstripped, so CPACK_STRIP_FILES must stay off for this.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebugPackage.cmake)
+# Reproducible packages: SOURCE_DATE_EPOCH from the last commit (cmake/PackageEpoch.cmake).
+configure_file(${CMAKE_SOURCE_DIR}/cmake/PackageEpoch.cmake ${CMAKE_BINARY_DIR}/PackageEpoch.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageEpoch.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_GENERATOR DEB)

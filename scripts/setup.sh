@@ -35,7 +35,7 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils
   openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3
   weston
-  dpkg-dev file lintian man-db appstream
+  dpkg-dev file lintian man-db appstream desktop-file-utils
 )
 
 PACKAGES=("${RUN_PACKAGES[@]}")
