@@ -73,6 +73,19 @@ if [ -x "$build_dir/meridex" ]; then
   [ "$(readlink -f "$root/bin/meridex")" = "$(readlink -f "$root/lib/meridex/meridex")" ] || fail "bin/meridex does not reach the program"
 fi
 
+# meridex(1) names the program's directory under the prefix installed to.
+page=$(zcat "$root/share/man/man1/meridex.1.gz")
+grep -qx '\.I /usr/lib/meridex/MERDX21.HLP' <<<"$page" || fail "meridex.1 does not name /usr/lib/meridex/MERDX21.HLP"
+other=$work/other-prefix
+(cd "$source_dir" && PATH="$work/bin:$PATH" DESTDIR=$other bash scripts/install.sh "$build_dir" /opt/mx > "$work/install.log" 2>&1) \
+  || fail "the install into /opt/mx failed: $(tail -n 5 "$work/install.log")"
+page=$(zcat "$other/opt/mx/share/man/man1/meridex.1.gz" 2>/dev/null || true)
+grep -qx '\.I /opt/mx/lib/meridex/MERDX21.HLP' <<<"$page" || fail "meridex.1 installed into /opt/mx does not name /opt/mx/lib/meridex"
+! grep -q '/usr/lib/meridex' <<<"$page" || fail "meridex.1 installed into /opt/mx names /usr/lib/meridex"
+uninstall "$other" /opt/mx || fail "the uninstall from /opt/mx failed: $(tail -n 5 "$work/uninstall.log")"
+[ -z "$(ls -A "$other")" ] || fail "uninstall from /opt/mx left: $(cd "$other" && find . -mindepth 1)"
+: > "$make_log"
+
 # Every file, link and directory the install made is in the record (the record aside).
 while read -r entry; do
   [ "$entry" = "$record" ] && continue
