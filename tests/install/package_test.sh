@@ -49,7 +49,8 @@ dpkg-deb --extract "$ddeb" "$work/debug"
 for program in usr/lib/meridex/meridex usr/bin/meridex-texts; do
   [ -f "$root/$program" ] || { fail "$program is not in the package"; continue; }
   file -b "$root/$program" | grep -q ', stripped' || fail "$program is not stripped: $(file -b "$root/$program")"
-  # Debian's hardening: bind-now (and read-only relocations), the stack protector, fortified calls.
+  # Debian's hardening: bind-now (and read-only relocations), the stack protector, fortified
+  # calls, the C++ library's checks.
   # (Each listing is read whole before it is searched: grep -q would end the pipe early.)
   dynamic=$(readelf -d -W "$root/$program")
   symbols=$(readelf --dyn-syms -W "$root/$program")
@@ -57,6 +58,7 @@ for program in usr/lib/meridex/meridex usr/bin/meridex-texts; do
   grep -q 'GNU_RELRO' <<<"$(readelf -l -W "$root/$program")" || fail "$program has no read-only relocations"
   grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "$program has no stack protector"
   grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || fail "$program calls no fortified functions"
+  grep -q '__glibcxx_assert_fail' <<<"$symbols" || fail "$program is built without the C++ library's checks (_GLIBCXX_ASSERTIONS)"
   # -fcf-protection begins every function with endbr64 (the crt files of Debian 12's C library
   # lack the property note, so the linked program carries none to look at instead).
   branch_targets=$(objdump -d "$root/$program" | grep -c $'\tendbr64' || true)
