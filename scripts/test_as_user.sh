@@ -20,14 +20,15 @@ if [ "$(id -u "$user")" -eq 0 ]; then
 fi
 group=$(id -gn "$user")
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/meridex-as-$user.XXXXXX")
+# In /tmp, which every user may reach (root's TMPDIR may be a folder of root's own).
+work=$(mktemp -d "/tmp/meridex-as-$user.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 chmod 755 "$work"
 mkdir "$work/src" "$work/home" "$work/tmp" "$work/runtime"
 
 # The project's files as the working tree has them (tracked and new, without what git ignores,
 # so no build folder comes along).
-git ls-files -z --cached --others --exclude-standard \
+git -c safe.directory='*' ls-files -z --cached --others --exclude-standard \
   | while IFS= read -r -d '' path; do [ -e "$path" ] || [ -L "$path" ] && printf '%s\0' "$path"; done \
   | tar --null --files-from=- -cf - | tar -xf - -C "$work/src"
 chown -R "$user:$group" "$work/src" "$work/home" "$work/tmp" "$work/runtime"
