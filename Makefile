@@ -12,6 +12,16 @@ WERROR ?= ON
 WERROR_FLAG = -DMERIDEX_WERROR=$(WERROR)
 FUZZ_SECONDS ?= 60
 CI_FUZZ_SECONDS ?= 60
+# The build's own make runs print no "Entering directory" lines.
+MAKEFLAGS += --no-print-directory
+
+# Which packages scripts/setup.sh makes sure of: "run" (building and running) for run, build and
+# install; "test" (also the tests' and the package's tools) for the targets below. The tests
+# are built when GoogleTest is there (AUTO), and make test requires them (ON).
+SETUP_SET = run
+MERIDEX_TESTS = AUTO
+test e2e asan asan-build fuzz fuzz-build package bench: SETUP_SET = test
+test e2e asan asan-build package: MERIDEX_TESTS = ON
 
 # Leak checking is on: Qt's own allocations that outlive the program are listed in the suppressions file.
 ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -23,10 +33,10 @@ ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 all: build
 
 setup:
-	@bash scripts/setup.sh
+	@bash scripts/setup.sh $(SETUP_SET)
 
 configure: setup
-	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(WERROR_FLAG) > /dev/null
+	@cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS) $(WERROR_FLAG) -DMERIDEX_TESTS=$(MERIDEX_TESTS) > /dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -36,7 +46,7 @@ build: configure
 RUN_TARGETS = meridex meridex_help_file meridex-texts
 run: configure
 	@echo "make run: building $(RUN_TARGETS) (log: $(BUILD_DIR)/run-build.log)"
-	@MAKEFLAGS=--no-print-directory cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS) \
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS) \
 		> $(BUILD_DIR)/run-build.log 2>&1 || { tail -n 40 $(BUILD_DIR)/run-build.log; exit 1; }
 	@bash scripts/run.sh $(BUILD_DIR)
 
@@ -57,7 +67,7 @@ e2e: build
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 asan-build: setup
-	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DMERIDEX_SANITIZE=ON $(WERROR_FLAG) > /dev/null
+	@cmake -S . -B $(ASAN_BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-g1 -O1" -DMERIDEX_SANITIZE=ON $(WERROR_FLAG) -DMERIDEX_TESTS=ON > /dev/null
 	@cmake --build $(ASAN_BUILD_DIR) -j $(JOBS)
 
 asan: asan-build
@@ -74,11 +84,15 @@ fuzz: fuzz-build
 PREFIX ?= /usr/local
 
 # DESTDIR is honoured for staged installs: make install DESTDIR=/tmp/stage PREFIX=/usr
-install: build
-	@cmake --install $(BUILD_DIR) --prefix $(PREFIX)
+# The install brings the build up to date (as the build folder's owner, also under sudo) and
+# then only reads it; its record goes into the installed tree, PREFIX/lib/meridex.
+install:
+	@bash scripts/install.sh "$(BUILD_DIR)" "$(PREFIX)"
 
+# Undoes the `make install` of the same DESTDIR and PREFIX, by its record; refuses when there
+# is none there. Needs no build folder.
 uninstall:
-	@cmake --build $(BUILD_DIR) --target uninstall
+	@bash scripts/uninstall.sh "$(PREFIX)"
 
 # The package and its debug package, then lintian: an error or a warning fails the target.
 package: build

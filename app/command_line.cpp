@@ -4,13 +4,13 @@ namespace {
 
 constexpr std::string_view HelpText =
     "Usage: meridex [/P]\n"
-    "       meridex --help | --version\n"
+    "       meridex -h | --help | --version\n"
     "\n"
     "A world clock: the time and weekday at six places, with the local time and date.\n"
     "\n"
     "  /P, /p      private mode: keep the settings file MERDX21.INI beside the program\n"
     "              instead of in the configuration directory\n"
-    "  --help      print this help and exit\n"
+    "  -h, --help  print this help and exit\n"
     "  --version   print the version and exit\n"
     "\n"
     "Settings are kept in $XDG_CONFIG_HOME/MERDX21.INI, or ~/.config/MERDX21.INI when\n"
@@ -24,7 +24,7 @@ std::optional<std::string> CommandLineAnswer(std::span<const std::string> argume
 {
     if (arguments.size() != 1)
         return std::nullopt;
-    if (arguments[0] == "--help")
+    if (arguments[0] == "--help" || arguments[0] == "-h")
         return std::string(HelpText);
     if (arguments[0] == "--version")
         return "meridex " + std::string(version) + "\n";

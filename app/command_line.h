@@ -1,5 +1,5 @@
 #pragma once
-// What the command line asks for before the clock starts. "--help" or "--version" alone are
+// What the command line asks for before the clock starts. "--help" (or "-h") or "--version" alone are
 // answered on standard output without a window; every other command line runs the clock
 // (private mode only for "/P" or "/p" alone, see PrivateModeFromArguments).
 //

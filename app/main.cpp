@@ -1,6 +1,8 @@
 // Meridex: a world clock of six places and the local time.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +25,13 @@ int main(int argc, char** argv)
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     // --help and --version are answered before anything needs a display.
     if (std::optional<std::string> answer = CommandLineAnswer(arguments, MERIDEX_VERSION)) {
-        const bool written = std::fputs(answer->c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-        return written ? 0 : OutputFailed;
+        errno = 0;
+        if (std::fwrite(answer->data(), 1, answer->size(), stdout) == answer->size() && std::fflush(stdout) == 0)
+            return 0;
+        const int error = errno;
+        std::fprintf(stderr, "meridex: cannot write to standard output: %s\n",
+            error != 0 ? std::strerror(error) : "write failed");
+        return OutputFailed;
     }
     if (std::optional<std::string> problem = DisplayProblem(arguments, ProcessEnvironment)) {
         std::fprintf(stderr, "meridex: %s; meridex-texts prints what the window would show\n", problem->c_str());

@@ -2,7 +2,8 @@
 # (PREFIX/lib/meridex), a link to the program in PREFIX/bin, meridex-texts, the manual pages,
 # the desktop entry, the AppStream metainfo and the icon in the hicolor theme, so the desktop's
 # menu and software centres list Meridex; the licence and the changelog under share/doc.
-# `make install` (DESTDIR and PREFIX honoured), `make uninstall`, and `cpack -G DEB`.
+# `make install` (DESTDIR and PREFIX honoured; scripts/install.sh), `make uninstall`
+# (scripts/uninstall.sh, by the install's record: cmake/InstallRecord.cmake), and `cpack -G DEB`.
 
 set(MERIDEX_PROGRAM_DIR lib/meridex)
 
@@ -61,7 +62,6 @@ install(FILES ${CMAKE_SOURCE_DIR}/resources/desktop/invalid.meridex.Meridex.meta
 # the name and time out of the archive, so the same sources give the same bytes.
 set(compressed_outputs)
 foreach(source_and_destination
-    "docs/man/meridex.1;share/man/man1"
     "docs/man/meridex-texts.1;share/man/man1"
     "packaging/debian/changelog;share/doc/meridex")
   list(GET source_and_destination 0 source)
@@ -79,14 +79,28 @@ foreach(source_and_destination
   install(FILES ${output} DESTINATION ${destination})
 endforeach()
 add_custom_target(meridex_compressed_docs ALL DEPENDS ${compressed_outputs})
+# meridex(1) names the program's directory, so it is made at install time for the prefix
+# installed to (/usr in the package): the page in docs/man says /usr/lib/meridex. It is made in
+# a temporary folder, so the install does not write into the build folder.
+install(CODE "set(meridex_manual_source \"${CMAKE_SOURCE_DIR}/docs/man/meridex.1\")
+  set(meridex_program_dir \"${MERIDEX_PROGRAM_DIR}\")")
+install(CODE [[
+  file(READ "${meridex_manual_source}" meridex_page)
+  string(REPLACE "/usr/${meridex_program_dir}" "${CMAKE_INSTALL_PREFIX}/${meridex_program_dir}" meridex_page "${meridex_page}")
+  execute_process(COMMAND mktemp -d OUTPUT_VARIABLE meridex_scratch OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+  file(WRITE "${meridex_scratch}/meridex.1" "${meridex_page}")
+  execute_process(COMMAND gzip -9n "${meridex_scratch}/meridex.1" COMMAND_ERROR_IS_FATAL ANY)
+  file(INSTALL DESTINATION "${CMAKE_INSTALL_PREFIX}/share/man/man1" TYPE FILE FILES "${meridex_scratch}/meridex.1.gz")
+  file(REMOVE_RECURSE "${meridex_scratch}")
+]])
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright DESTINATION share/doc/meridex)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/lintian-overrides DESTINATION share/lintian/overrides
   RENAME meridex)
 
-# Removes what the last install put in place, by its manifest.
+# Removes what `make install` put in place under the configured prefix, by its record.
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -P ${CMAKE_SOURCE_DIR}/cmake/Uninstall.cmake
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/uninstall.sh ${CMAKE_INSTALL_PREFIX}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 
 set(CPACK_PACKAGE_NAME meridex)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -113,6 +127,9 @@ list(JOIN MERIDEX_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # CPack strips only what it finds unstripped, so CPACK_STRIP_FILES must stay off for this.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
 set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebugPackage.cmake)
+# Reproducible packages: SOURCE_DATE_EPOCH from the last commit (cmake/PackageEpoch.cmake).
+configure_file(${CMAKE_SOURCE_DIR}/cmake/PackageEpoch.cmake ${CMAKE_BINARY_DIR}/PackageEpoch.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageEpoch.cmake)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_GENERATOR DEB)

@@ -208,7 +208,7 @@ class Window:
 
 # The programs a scenario runs, with the Debian package that brings each (scripts/setup.sh installs them).
 TOOLS = {"Xvfb": "xvfb", "openbox": "openbox", "xdotool": "xdotool", "xprop": "x11-utils", "xwininfo": "x11-utils",
-         "xev": "x11-utils", "import": "imagemagick", "dbus-daemon": "dbus-daemon", "gdbus": "libglib2.0-bin", "xclip": "xclip"}
+         "xev": "x11-utils", "xkbevd": "x11-xkb-utils", "import": "imagemagick", "dbus-daemon": "dbus-daemon", "gdbus": "libglib2.0-bin", "xclip": "xclip"}
 
 
 class Scenario:

@@ -78,7 +78,11 @@ TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
     TClockWindow& window = Start();
     ASSERT_EQ(reader.Notices.size(), 2u); // the first-start notice, then the failed save
     EXPECT_EQ(reader.Notices[1].Lines[0], "Meridex Settings Not Saved");
-    EXPECT_EQ(reader.Notices[1].Lines[2] + reader.Notices[1].Lines[3], blocked + "/MERDX21.INI");
+    // The path as the notice lays it out over two lines (a long temporary folder is shortened).
+    const std::array<std::string, 2> pathLines = SplitPathForNotice(blocked + "/MERDX21.INI");
+    EXPECT_EQ(reader.Notices[1].Lines[2], pathLines[0]);
+    EXPECT_EQ(reader.Notices[1].Lines[3], pathLines[1]);
+    EXPECT_TRUE((reader.Notices[1].Lines[2] + reader.Notices[1].Lines[3]).ends_with("/not-a-directory/MERDX21.INI"));
     EXPECT_TRUE(window.Saver().FailureTold());
     // The window goes on with the defaults; a later failed save stays quiet.
     EXPECT_EQ(window.RowName(1), LocationName(1));

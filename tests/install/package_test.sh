@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian packages into a temporary directory, as `make package` does, and checks
-# what a distribution checks: lintian reports no error and no warning, the programs are
-# stripped with their debug information in the debug package, the control fields are those of a
-# real package, and the manual pages and the AppStream metainfo in the package validate.
+# what a distribution checks: two builds give the same bytes, lintian reports no error and no
+# warning, the programs are hardened and stripped with their (compressed) debug information in
+# the debug package, the control fields are those of a real package, and the manual pages, the
+# desktop entry and the AppStream metainfo in the package validate.
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -10,10 +11,28 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-cpack -G DEB -B "$work/out" --config "$build_dir/CPackConfig.cmake" > "$work/cpack.log" 2>&1 \
-  || { cat "$work/cpack.log"; exit 1; }
-deb=$(ls "$work"/out/meridex_*.deb)
-ddeb=$(ls "$work"/out/meridex-dbgsym_*.ddeb)
+# Two package builds of the same build, at once, with no SOURCE_DATE_EPOCH of the caller's:
+# the packages take their times from the last commit and come out byte for byte the same.
+for run in 1 2; do
+  env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$work/out$run" --config "$build_dir/CPackConfig.cmake" > "$work/cpack$run.log" 2>&1 &
+done
+for run in 1 2; do
+  wait -n || { cat "$work/cpack1.log" "$work/cpack2.log"; exit 1; }
+done
+deb=$(ls "$work"/out1/meridex_*.deb)
+ddeb=$(ls "$work"/out1/meridex-dbgsym_*.ddeb)
+for package in "$deb" "$ddeb"; do
+  again=$work/out2/$(basename "$package")
+  [ "$(sha256sum < "$package")" = "$(sha256sum < "$again" 2>/dev/null)" ] \
+    || fail "two builds of $(basename "$package") differ"
+done
+# Every time in the package is that of the last commit (in a checkout; else the changelog's).
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+if epoch=$(git -c safe.directory='*' -C "$source_dir" log -1 --format=%ct 2>/dev/null); then :; else
+  epoch=$(dpkg-parsechangelog -l "$source_dir/packaging/debian/changelog" -S Timestamp)
+fi
+times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4 "T" $5 }' | sort -u)
+[ "$times" = "$(date -u -d "@$epoch" '+%Y-%m-%dT%H:%M:%S')" ] || fail "the package's files carry the times $(echo $times), not $epoch"
 
 if ! lintian --fail-on error,warning "$deb" "$ddeb" > "$work/lintian.log" 2>&1; then
   fail "lintian: $(grep -E '^[EW]:' "$work/lintian.log" || cat "$work/lintian.log")"
@@ -30,11 +49,32 @@ dpkg-deb --extract "$ddeb" "$work/debug"
 for program in usr/lib/meridex/meridex usr/bin/meridex-texts; do
   [ -f "$root/$program" ] || { fail "$program is not in the package"; continue; }
   file -b "$root/$program" | grep -q ', stripped' || fail "$program is not stripped: $(file -b "$root/$program")"
+  # Debian's hardening: bind-now (and read-only relocations), the stack protector, fortified
+  # calls, the C++ library's checks.
+  # (Each listing is read whole before it is searched: grep -q would end the pipe early.)
+  dynamic=$(readelf -d -W "$root/$program")
+  symbols=$(readelf --dyn-syms -W "$root/$program")
+  grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program is not linked with bind-now"
+  grep -q 'GNU_RELRO' <<<"$(readelf -l -W "$root/$program")" || fail "$program has no read-only relocations"
+  grep -q ' __stack_chk_fail@' <<<"$symbols" || fail "$program has no stack protector"
+  grep -Eq ' __[a-z]+_chk@' <<<"$symbols" || fail "$program calls no fortified functions"
+  grep -q '__glibcxx_assert_fail' <<<"$symbols" || fail "$program is built without the C++ library's checks (_GLIBCXX_ASSERTIONS)"
+  # -fcf-protection begins every function with endbr64 (the crt files of Debian 12's C library
+  # lack the property note, so the linked program carries none to look at instead).
+  branch_targets=$(objdump -d "$root/$program" | grep -c $'\tendbr64' || true)
+  [ "$branch_targets" -ge 100 ] || fail "$program has $branch_targets endbr64: not built with -fcf-protection"
+  ! grep -q ' \.comment ' <<<"$(readelf -S -W "$root/$program")" || fail "$program has a .comment section"
   id=$(readelf -n "$root/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
   debug=$work/debug/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
   [ -n "$id" ] && [ -f "$debug" ] || { fail "no debug file for $program (build id '$id')"; continue; }
-  readelf -S "$debug" 2>/dev/null | grep -q '\.debug_info' || fail "the debug file of $program holds no .debug_info"
+  # The debug sections are there, compressed (flag C), and name no folder of the build.
+  info_flags=$(readelf -S -W "$debug" 2>/dev/null | awk '$2 == ".debug_info" { print $(NF-3) }')
+  [ -n "$info_flags" ] || fail "the debug file of $program holds no .debug_info"
+  case $info_flags in *C*) ;; *) fail "the debug sections of $program are not compressed (flags '$info_flags')" ;; esac
+  ! grep -qF "$source_dir" <<<"$(readelf --debug-dump=info,line "$debug" 2>/dev/null)" \
+    || fail "the debug information of $program names the build's folder $source_dir"
 done
+[ ! -e "$root/usr/lib/meridex/install_manifest.txt" ] || fail "the package holds the record of a make install"
 [ -f "$root/usr/share/doc/meridex/copyright" ] || fail "no copyright file"
 head -n 1 "$root/usr/share/doc/meridex/copyright" | grep -q '^Format: .*copyright-format/1.0/' \
   || fail "the copyright file is not in the machine-readable format"
@@ -50,6 +90,8 @@ for page in meridex meridex-texts; do
 done
 MANWIDTH=80 man -l "$root/usr/share/man/man1/meridex.1.gz" 2>/dev/null | grep -q '/P, /p' \
   || fail "meridex.1 does not describe /P"
+zcat "$root/usr/share/man/man1/meridex.1.gz" | grep -q '^\.I /usr/lib/meridex/MERDX21.HLP$' \
+  || fail "meridex.1 does not name the package's program directory"
 
 metainfo=$root/usr/share/metainfo/invalid.meridex.Meridex.metainfo.xml
 if [ -f "$metainfo" ]; then
@@ -57,8 +99,30 @@ if [ -f "$metainfo" ]; then
   grep -q '<launchable type="desktop-id">meridex.desktop</launchable>' "$metainfo" \
     || fail "the metainfo names no launchable meridex.desktop"
   [ -f "$root/usr/share/applications/meridex.desktop" ] || fail "the metainfo's desktop entry is not in the package"
+  for url in help bugtracker; do
+    grep -q "<url type=\"$url\">https://" "$metainfo" || fail "the metainfo has no $url address"
+  done
+  for control in keyboard pointing; do
+    grep -q "<control>$control</control>" "$metainfo" || fail "the metainfo does not say it supports $control"
+  done
 else
   fail "no AppStream metainfo in usr/share/metainfo"
+fi
+
+# The desktop entry validates, and a menu search in the languages of the places' countries
+# that users are likely to type in finds it: each has its own name, comment and keywords.
+desktop=$root/usr/share/applications/meridex.desktop
+if [ -f "$desktop" ]; then
+  desktop-file-validate "$desktop" > "$work/desktop.log" 2>&1 || fail "desktop entry: $(cat "$work/desktop.log")"
+  for language in de fr es pt it ja zh_CN zh_TW ru; do
+    for key in GenericName Comment Keywords; do
+      value=$(sed -n "s/^$key\[$language\]=//p" "$desktop")
+      english=$(sed -n "s/^$key=//p" "$desktop")
+      [ -n "$value" ] && [ "$value" != "$english" ] || fail "the desktop entry has no $key in $language"
+    done
+  done
+else
+  fail "no desktop entry in usr/share/applications"
 fi
 
 # Every size of the icon is the same picture: scaled down to 16 pixels, each is close to the

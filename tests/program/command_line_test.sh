@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs the built meridex with command lines that need no window: --help and --version answer on
-# standard output with status 0, and a start without a usable display ends with one line on
-# standard error and status 1 instead of the toolkit's abort. Nothing may be written to the
+# Runs the built meridex with command lines that need no window: --help (or -h) and --version
+# answer on standard output with status 0 (a failed write is told, with status 1), and a start
+# without a usable display ends with one line on standard error and status 1 instead of the
+# toolkit's abort. Nothing may be written to the
 # configuration directory on the way.
 set -euo pipefail
 program=$1
@@ -14,6 +15,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cases=(
   "help|-|--help|0|Usage: meridex [/P]|"
   "version|-|--version|0|meridex 2.1|"
+  "short help|-|-h|0|Usage: meridex [/P]|"
   "help with a display named|DISPLAY=:0|--help|0|Usage: meridex [/P]|"
   "no display at all|-||1||meridex: no display (neither DISPLAY nor WAYLAND_DISPLAY is set)"
   "private mode without a display|-|/P|1||meridex: no display"
@@ -46,6 +48,22 @@ for row in "${cases[@]}"; do
   fi
   [ -z "$(ls -A "$settings")" ] || fail "$what: wrote $(ls -A "$settings") into the configuration directory"
   rm -rf "$settings"
+done
+
+# The version is one line, in the form meridex-texts gives too: the program's name and the version.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)
+[ "$version" = "meridex 2.1" ] || fail "--version printed '$version'"
+
+# Help or version that cannot be written (a full disk) is told on standard error, status 1.
+for option in --help -h --version; do
+  set +e
+  env -u DISPLAY -u WAYLAND_DISPLAY XDG_CONFIG_HOME="$scratch/config" HOME="$scratch" \
+    timeout 20 "$program" "$option" > /dev/full 2> "$scratch/error"
+  actual=$?
+  set -e
+  [ "$actual" = 1 ] || fail "$option into a full output: status $actual, expected 1"
+  [ "$(cat "$scratch/error")" = "meridex: cannot write to standard output: No space left on device" ] \
+    || fail "$option into a full output: standard error '$(cat "$scratch/error")'"
 done
 
 if [ "$failures" -eq 0 ]; then echo "command line: all checks passed"; fi

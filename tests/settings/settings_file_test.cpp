@@ -250,6 +250,9 @@ TEST(SettingsFile, AFileThatCannotBeReadIsNotReplaced)
         EXPECT_EQ(ReadSettings(files.IniPath), ReaderDefaults());
         EXPECT_FALSE(WriteSettings(DefaultSettings(), files.IniPath));
     }
+    // Its owner may read it again: the check below must work for an ordinary user too, who
+    // (unlike root) cannot read a file of mode 0 even when it is their own.
+    ASSERT_EQ(::chmod(files.IniPath.c_str(), 0600), 0);
     EXPECT_EQ(FileText(files.IniPath), before);
     EXPECT_EQ(EntryCount(paths.ExecutableDirectory()), 1u);
 }

@@ -547,7 +547,7 @@ TEST_F(TextsTool, HelpAndVersionGoToStandardOutput)
     }
     RunResult version = Run({"--version"});
     EXPECT_EQ(version.ExitStatus, 0);
-    EXPECT_EQ(version.Out, "meridex-texts (Meridex) 2.1\n");
+    EXPECT_EQ(version.Out, "meridex-texts 2.1\n");
     EXPECT_EQ(version.Error, "");
 }
 

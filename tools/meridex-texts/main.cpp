@@ -68,7 +68,7 @@ int main(int argumentCount, char** arguments)
     if (options.Help)
         return Finish(TextsUsage());
     if (options.Version)
-        return Finish("meridex-texts (Meridex) " MERIDEX_VERSION "\n");
+        return Finish("meridex-texts " MERIDEX_VERSION "\n");
 
     // The moment shown: --at names the moment at which the local clock shows that reading.
     // A reading the local zone skips has none; the built-in mode shows the reading as it is.
