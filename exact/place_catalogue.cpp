@@ -22,8 +22,11 @@ constexpr std::size_t LongestText = PlaceNameCapacity - 1;
 // The base letter of a Latin-1 letter with an accent (0xC0 .. 0xFF), lower case; 0 for others.
 char BaseLetter(unsigned char c)
 {
-    static constexpr std::string_view Bases = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts" // 0xC0 .. 0xDF
-                                              "aaaaaaaceeeeiiiidnooooo\0ouuuuyty"; // 0xE0 .. 0xFF
+    // An array, not a string_view of the literal: the signs (0xD7, 0xF7) are NULs inside it,
+    // where a string_view made from the literal would end.
+    static constexpr char Bases[] = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts" // 0xC0 .. 0xDF
+                                    "aaaaaaaceeeeiiiidnooooo\0ouuuuyty"; // 0xE0 .. 0xFF
+    static_assert(sizeof(Bases) == 0x40 + 1);
     return c >= 0xC0 ? Bases[c - 0xC0] : '\0';
 }
 
