@@ -10,25 +10,16 @@
 #include <sstream>
 #include <string>
 
+#include "doubles/fake_paths.h"
 #include "engine/database_place.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 class PlaceKeys : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "meridex-place-keys-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        Directory = pattern;
-        IniPath = (Directory / "MERDX21.INI").string();
-    }
-    void TearDown() override { fs::remove_all(Directory); }
-
     std::string Text() const
     {
         std::ifstream in(IniPath, std::ios::binary);
@@ -38,8 +29,8 @@ protected:
     }
     void Write(const std::string& text) const { std::ofstream(IniPath, std::ios::binary) << text; }
 
-    fs::path Directory;
-    std::string IniPath;
+    const TemporaryDirectory Folder;
+    const std::string IniPath = Folder / "MERDX21.INI";
 };
 
 // Whether the text has the line, whatever its line ending.
