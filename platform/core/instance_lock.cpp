@@ -8,10 +8,23 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 
 namespace {
+
+// The key is 16 hex digits; the longest name placed in the folder is the key's socket.
+constexpr std::size_t InstanceKeyDigits = 16;
+constexpr std::size_t LongestEntryName = InstanceKeyDigits + std::string_view(".socket").size();
+
+// A local socket's whole path, with its terminating NUL, must fit sockaddr_un's sun_path
+// (108 bytes): a socket deeper than that cannot be made, and later starts would find a lock
+// but no one to answer.
+bool EntriesFit(const std::string& folder)
+{
+    return folder.size() + 1 + LongestEntryName < sizeof(sockaddr_un {}.sun_path);
+}
 
 uint64_t Fnv1a(std::string_view text)
 {
@@ -63,7 +76,7 @@ std::string CanonicalSettingsPath(std::string_view settingsPath)
 
 std::string InstanceKey(std::string_view settingsPath)
 {
-    char digits[17];
+    char digits[InstanceKeyDigits + 1];
     std::snprintf(digits, sizeof digits, "%016llx",
                   static_cast<unsigned long long>(Fnv1a(CanonicalSettingsPath(settingsPath))));
     return digits;
@@ -74,9 +87,9 @@ std::optional<std::string> PrivateRuntimeFolder(std::string_view runtimeFolder, 
     std::string folder;
     if (!runtimeFolder.empty() && runtimeFolder.front() == '/')
         folder = std::string(runtimeFolder) + "/meridex";
-    else if (!temporaryFolder.empty())
+    if ((folder.empty() || !EntriesFit(folder)) && !temporaryFolder.empty())
         folder = std::string(temporaryFolder) + "/meridex-" + std::to_string(geteuid());
-    else
+    if (folder.empty() || !EntriesFit(folder))
         return std::nullopt;
     if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
         return std::nullopt;

@@ -22,7 +22,8 @@ std::string CanonicalSettingsPath(std::string_view settingsPath);
 
 // The folder where the running copies of this user find each other: "meridex" in the
 // session's runtime folder (XDG_RUNTIME_DIR, when set and absolute), else "meridex-<uid>" in
-// `temporaryFolder`. Created with mode 0700 when missing. Refused (nullopt) unless it is a real
+// `temporaryFolder`, also when the runtime folder lies too deep for a local socket's path
+// (108 bytes with the socket's name). Created with mode 0700 when missing. Refused (nullopt) unless it is a real
 // folder (no link), owned by this user and closed to everyone else, so no other user can plant
 // a lock or a socket there.
 std::optional<std::string> PrivateRuntimeFolder(std::string_view runtimeFolder, std::string_view temporaryFolder);
