@@ -1,10 +1,14 @@
 #include "dialogs/plan_time_dialog.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "dialogs/dialog_look.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/accessible_button.h"
+#include "platform/ui/accessible_list.h"
 #include "platform/ui/messaging.h"
 #include "platform/ui/standard_control_messages.h"
 #include "platform/ui/window_operations.h"
@@ -17,6 +21,26 @@ constexpr int UpFaces[] = {1101, 2101, 3101};
 constexpr int DownFaces[] = {1102, 2102, 3102};
 
 constexpr std::string_view LocalEntry = "Local time";
+
+// How "Time at" and the list of places name a row: a row without a name by its number.
+std::string RowLabel(const PlannedTime& time, int row)
+{
+    return time.Name.empty() ? "Display Field " + std::to_string(row) : time.Name;
+}
+
+// The row's two texts' rectangle, in the client coordinates of the group box around them.
+RECT RowArea(HWND dialog, HWND group, int row)
+{
+    RECT name {};
+    RECT line {};
+    GetWindowRect(GetDlgItem(dialog, static_cast<int16_t>(PlanRowNameIdBase + row)), name);
+    GetWindowRect(GetDlgItem(dialog, static_cast<int16_t>(PlanRowTimeIdBase + row)), line);
+    POINT topLeft {std::min(name.left, line.left), std::min(name.top, line.top)};
+    POINT bottomRight {std::max(name.right, line.right), std::max(name.bottom, line.bottom)};
+    ScreenToClient(group, topLeft);
+    ScreenToClient(group, bottomRight);
+    return {topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
+}
 
 // Posted at set-up, so that it comes after the dialog manager has put the focus on the first
 // tab stop: the planner opens with the focus on the hour arrow, where Up and Down move the time.
@@ -66,9 +90,7 @@ void TPlanTimeDialog::SetupWindow()
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         if (!plan.Rows[row].Shown)
             continue;
-        const std::string& name = plan.Rows[row].Name;
-        SendDlgItemMessage(
-            HWindow, PlanReferenceId, CB_ADDSTRING, 0, name.empty() ? "Display Field " + std::to_string(row) : name);
+        SendDlgItemMessage(HWindow, PlanReferenceId, CB_ADDSTRING, 0, RowLabel(plan.Rows[row], row));
         ReferenceRows.push_back(row);
     }
     SendDlgItemMessage(HWindow, PlanReferenceId, CB_SETCURSEL, 0, 0);
@@ -144,11 +166,22 @@ void TPlanTimeDialog::ShowPlan()
                              + (occurrence.empty() ? "" : " " + occurrence);
     for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier})
         SetAccessibleButtonDescription(arrow->HWindow, said);
+    // A screen reader reads the shown rows as the list of places, the row chosen in "Time at"
+    // selected; the focus stays on the arrows, so the items' texts change as the moment moves.
+    const HWND places = GetDlgItem(HWindow, PlanPlacesId);
+    std::vector<AccessibleItem> entries;
+    std::optional<std::size_t> chosen;
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        SetDlgItemText(
-            HWindow, static_cast<int16_t>(PlanRowNameIdBase + row), plan.Rows[row].Shown ? plan.Rows[row].Name : "");
-        SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowTimeIdBase + row), RowLineText(plan.Rows[row]));
+        const PlannedTime& time = plan.Rows[row];
+        SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowNameIdBase + row), time.Shown ? time.Name : "");
+        SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowTimeIdBase + row), RowLineText(time));
+        if (!time.Shown)
+            continue;
+        if (row == reference)
+            chosen = entries.size();
+        entries.push_back({RowLabel(time, row) + ": " + RowLineText(time), RowArea(HWindow, places, row)});
     }
+    SetAccessibleList(places, entries, chosen);
 }
 
 void ShowPlanTimeDialog(TWindow* parent, const SettingsRecord& settings)

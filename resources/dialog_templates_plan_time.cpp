@@ -17,7 +17,7 @@ constexpr DialogItemTemplate PlanTimeItems[] = {
     LeftText("&Hours:", -1, 170, 71, 28, 10, WS_GROUP),
     Control("03", PlanHourLaterId, ArrowClass, WS_TABSTOP, 200, 68, 12, 12),
     Control("04", PlanHourEarlierId, ArrowClass, WS_TABSTOP, 215, 68, 12, 12),
-    GroupBox("Places", -1, 11, 88, 278, 82, WS_GROUP),
+    GroupBox("Places", PlanPlacesId, 11, 88, 278, 82, WS_GROUP),
     LeftText("", PlanRowNameIdBase + 1, 18, 100, 158, 10),
     LeftText("", PlanRowTimeIdBase + 1, 178, 100, 108, 10),
     LeftText("", PlanRowNameIdBase + 2, 18, 111, 158, 10),

@@ -12,6 +12,7 @@ extern const DialogTemplate PlanTimeDialogTemplate; // "DIALOG_PLAN_TIME"
 constexpr int16_t PlanReferenceId = 1101;  // drop-down list: "Local time" and the shown rows
 constexpr int16_t PlanMomentId = 1102;     // the planned moment at the chosen place
 constexpr int16_t PlanOccurrenceId = 1103; // a repeated or skipped local hour, else empty
+constexpr int16_t PlanPlacesId = 1104;     // group box "Places" around the rows, read as a list of them
 constexpr int16_t PlanDayLaterId = 5101;
 constexpr int16_t PlanDayEarlierId = 5102;
 constexpr int16_t PlanHourLaterId = 5103;

@@ -662,6 +662,42 @@ class Scenario:
             entries.append(selected[0] if len(selected) == 1 else None)
         return entries
 
+    def list_items(self, list_name):
+        """The items of the one list with this name, in order, as (path, name, states); None
+        while there is no such list."""
+        lists = [path for path, role, text, _ in self.accessible_objects() if role == "list" and text == list_name]
+        if len(lists) != 1:
+            return None
+        name = self.accessible_application()
+        reply = self.accessible_call(name, lists[0], ACCESSIBLE, "GetChildren")
+        items = [item for _, item in (reply[0] if reply else [])]
+        calls = []
+        for item in items:
+            calls += [(name, item, "org.freedesktop.DBus.Properties", "Get", "ss", ACCESSIBLE, "Name"),
+                      (name, item, ACCESSIBLE, "GetState", "")]
+        replies = self.accessibility_bus().call_many(calls) if calls else []
+        found = []
+        for index, item in enumerate(items):
+            text, state = replies[2 * index:2 * index + 2]
+            if isinstance(text, DBusError) or isinstance(state, DBusError):
+                return None
+            found.append((item, text[0], {bit + 32 * number for number, word in enumerate(state[0])
+                                          for bit in range(32) if word >> bit & 1}))
+        return found
+
+    def listen_for_object_events(self, events):
+        """Asks the bus for the program's object events and the program (through the registry) to
+        send these kinds ("object:property-change", ...), as a screen reader does."""
+        bus = self.accessibility_bus()
+        bus.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "AddMatch", "s",
+                 "type='signal',interface='org.a11y.atspi.Event.Object'")
+        registry = ("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent")
+        for event in events:
+            try:
+                bus.call(*registry, "sass", event, [], "")
+            except DBusError:
+                bus.call(*registry, "s", event)
+
     def accessible_states(self, role, text):
         """The states of the one accessible object with this role and name; None while there is none."""
         found = [states for item_role, item_text, states in self.accessible_tree()

@@ -1,13 +1,15 @@
 """Options, Plan a Time by keyboard: the planner opens on the next whole hour, Up moves it an
 hour and Page Up a day, Alt+C copies the plan, and the clipboard (read with xclip, as another
 program would) holds the local time first and one line per row, each row as meridex-texts
---at gives it for that moment. The focused arrow tells a screen reader the new moment.
-Escape closes it and the settings file is as it was."""
+--at gives it for that moment. The focused arrow tells a screen reader the new moment, and the
+rows read as the list "Places", one item per shown row, whose names change (and are told) as
+the moment moves and whose selected item is the row chosen in "Time at". Escape closes it and
+the settings file is as it was."""
 
 import re
 import subprocess
 
-from meridex_e2e import CLIENT_WIDTH, DEFAULT_TIMEOUT, STATE_FOCUSED, Scenario, wait_until
+from meridex_e2e import CLIENT_WIDTH, DEFAULT_TIMEOUT, STATE_FOCUSED, STATE_SELECTED, Scenario, wait_until
 
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August", "September",
           "October", "November", "December"]
@@ -79,14 +81,56 @@ with Scenario("plan_time") as s:
     copied = wait_until(clipboard, what="COPY to put the plan on the clipboard").splitlines()
     s.check_equal(copied[0], "Local: " + moved, "the clipboard's first line")
 
+    def rows_at(moment):
+        """(name, time) of each row that shows a place, as meridex-texts --at prints them."""
+        output = subprocess.run([s.texts, "--settings", s.ini_path(), "--at", at_argument(moment)], capture_output=True,
+                                text=True, env=s.environment(), timeout=DEFAULT_TIMEOUT, check=True).stdout
+        rows = [line.split("\t")[1:] for line in output.splitlines() if line.startswith("Row")]
+        return [(name, clock.strip()) for weekday, clock, name in rows if clock]
+
     # Every row line as meridex-texts --at prints the row for the same moment.
-    output = subprocess.run([s.texts, "--settings", s.ini_path(), "--at", at_argument(moved)], capture_output=True,
-                            text=True, env=s.environment(), timeout=DEFAULT_TIMEOUT, check=True).stdout
-    rows = [line.split("\t")[1:] for line in output.splitlines() if line.startswith("Row")]
-    expected = [(name, clock.strip()) for weekday, clock, name in rows if clock]
+    expected = rows_at(moved)
     s.check_equal(len(copied) - 1, len(expected), "rows on the clipboard")
     for line, (name, clock) in zip(copied[1:], expected):
         s.check(line.startswith(name + ": ") and line.endswith(", " + clock), "%r against %s at %s" % (line, name, clock))
+
+    # The rows as a screen reader reads them: the list "Places", "<name>: <weekday, date, time, day or night>".
+    def check_places(items, rows, when):
+        s.check_equal(len(items), len(rows), "items of Places " + when)
+        for (_, text, _), (name, clock) in zip(items, rows):
+            s.check(text.startswith(name + ": ") and ", " + clock + ", " in text
+                    and text.endswith((", day", ", night")), "%r against %s at %s %s" % (text, name, clock, when))
+
+    items = wait_until(lambda: s.list_items("Places"), what="the rows as the list Places")
+    check_places(items, expected, "at the planned moment")
+    s.check_equal([text for _, text, states in items if STATE_SELECTED in states], [], "the selected place for Local time")
+
+    # An hour later every item tells its new name; choosing a row in Time at selects its item.
+    s.listen_for_object_events(["object:property-change", "object:state-changed"])
+    s.accessibility_bus().take_signals(0.5)
+    s.key("Up")
+    later = wait_until(lambda: (lambda m: m if m and m != moved else None)(moment_of(s.accessible_names("label"))),
+                       what="Up to move the planned moment again")
+    items = wait_until(lambda: (lambda found: found if found and found != items else None)(s.list_items("Places")),
+                       what="the list's items to follow the moment")
+    check_places(items, rows_at(later), "an hour later")
+    renamed = {path for path, _, member, values in s.accessibility_bus().take_signals(1.0)
+               if member == "PropertyChange" and values[0] == "accessible-name"}
+    s.check_equal(sorted(renamed & {path for path, _, _ in items}), sorted(path for path, _, _ in items),
+                  "the items that told a new name")
+
+    s.key("alt+a", "Down")
+
+    def selected():
+        found = s.list_items("Places")
+        return [text for _, text, states in found if STATE_SELECTED in states] if found else None
+    chosen = wait_until(lambda: (lambda now: now if now else None)(selected()), what="Time at to select a place")
+    s.check_equal(chosen, [items[0][1]], "the selected place after choosing the first row in Time at")
+    places = {path for path, _, _ in items}  # the dropped list of Time at selects its entry too
+    told = [path for path, _, member, values in s.accessibility_bus().take_signals(1.0)
+            if member == "StateChanged" and values[0] == "selected" and values[1] == 1 and path in places]
+    s.check_equal(told, [items[0][0]], "the places that told they are selected")
+    s.key("Tab")
 
     s.key("Escape")
     s.wait_for_no_window("^Meridex$", where=is_dialog)

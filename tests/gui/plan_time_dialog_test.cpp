@@ -360,6 +360,96 @@ TEST_F(PlanTimeTest, TheFocusedArrowIsNamedAndTellsAScreenReaderWhereTheMomentMo
                                                 "Hour later | Local time: Thursday, December 31, 1992, 2:00 a.m."}));
 }
 
+// Every object of that role under `object`, in tree order.
+void CollectRole(QAccessibleInterface* object, QAccessible::Role role, std::vector<QAccessibleInterface*>& found)
+{
+    if (!object)
+        return;
+    if (object->role() == role)
+        found.push_back(object);
+    for (int i = 0; i < object->childCount(); ++i)
+        CollectRole(object->child(i), role, found);
+}
+
+struct HeardList {
+    std::string Name;
+    std::vector<std::string> Items;    // "role name" of each child, as a reader lists them
+    std::vector<std::string> Selected; // the items in the selected state
+    bool Focusable = true;
+};
+
+// The list named "Places" (the other list of the planner is the dropped list of "Time at").
+HeardList HearPlaces(HWND dialog)
+{
+    std::vector<QAccessibleInterface*> lists;
+    CollectRole(QAccessible::queryAccessibleInterface(FindWindowRecord(dialog)->Frame.data()), QAccessible::List, lists);
+    std::erase_if(lists, [](QAccessibleInterface* list) { return list->text(QAccessible::Name) != "Places"; });
+    HeardList heard;
+    if (lists.size() != 1) {
+        ADD_FAILURE() << lists.size() << " lists named Places in the planner";
+        return heard;
+    }
+    heard.Name = lists[0]->text(QAccessible::Name).toStdString();
+    heard.Focusable = lists[0]->state().focusable;
+    for (int i = 0; i < lists[0]->childCount(); ++i) {
+        QAccessibleInterface* item = lists[0]->child(i);
+        const std::string name = item->text(QAccessible::Name).toStdString();
+        heard.Items.push_back((item->role() == QAccessible::ListItem ? "item " : "other ") + name);
+        if (item->state().selected)
+            heard.Selected.push_back(name);
+        EXPECT_EQ(lists[0]->indexOfChild(item), i) << name;
+        EXPECT_EQ(item->parent(), lists[0]) << name;
+    }
+    return heard;
+}
+
+// The shown rows as the list's items should read: "name: line", empty rows left out.
+std::vector<std::string> ItemsOf(const ShownPlan& shown)
+{
+    std::vector<std::string> items;
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        if (!shown.Lines[row].empty())
+            items.push_back("item " + shown.Names[row] + ": " + shown.Lines[row]);
+    return items;
+}
+
+// The focus stays on the arrows; the list of places renews its items' names as the moment
+// moves, and selects the row chosen in "Time at". (The change events go out only through a
+// real accessibility bridge: the end-to-end scenario hears them.)
+TEST_F(PlanTimeTest, AScreenReaderReadsTheShownRowsAsAListOfPlacesThatFollowsTheMoment)
+{
+    const TimeZoneGuard zone("UTC0");
+    StartWith(PlannedSettings(12, 0), {1993, 1, 1, 5, 0, 5, 0});
+    ScreenReaderListening listening;
+    RunPlanner([&](HWND dialog) {
+        const HeardList opened = HearPlaces(dialog);
+        EXPECT_EQ(opened.Name, "Places");
+        EXPECT_FALSE(opened.Focusable) << "the list takes no focus of its own";
+        EXPECT_EQ(opened.Items, ItemsOf(ReadPlan(dialog)));
+        EXPECT_EQ(opened.Items.size(), 5u) << "the empty fourth row is left out";
+        EXPECT_EQ(opened.Items.size() > 1 ? opened.Items[1] : "", "item Tokyo, Japan: Fri, Jan 1, 10:00 a.m., day");
+        EXPECT_EQ(opened.Selected, std::vector<std::string> {}) << "Time at is the local time";
+
+        Press(Qt::Key_Up);
+        const HeardList later = HearPlaces(dialog);
+        EXPECT_EQ(GetWindowId(GetFocus()), PlanHourLaterId) << "the focus stays on the hour arrow";
+        EXPECT_EQ(later.Items, ItemsOf(ReadPlan(dialog)));
+        EXPECT_EQ(later.Items.size() > 1 ? later.Items[1] : "", "item Tokyo, Japan: Fri, Jan 1, 11:00 a.m., day");
+
+        PressMnemonic(dialog, Qt::Key_A);
+        Press(Qt::Key_Down);
+        EXPECT_EQ(HearPlaces(dialog).Selected, std::vector<std::string> {"New York, United States: Thu, Dec 31, 9:00 p.m., night"});
+        Press(Qt::Key_Down);
+        EXPECT_EQ(GetWindowText(GetDlgItem(dialog, PlanReferenceId)), "Tokyo, Japan");
+        EXPECT_EQ(HearPlaces(dialog).Selected, std::vector<std::string> {"Tokyo, Japan: Fri, Jan 1, 11:00 a.m., day"});
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_PageUp);
+        EXPECT_EQ(HearPlaces(dialog).Selected, std::vector<std::string> {"Tokyo, Japan: Sat, Jan 2, 11:00 a.m., day"})
+            << "a move of the moment keeps the selected row";
+        Press(Qt::Key_Escape);
+    });
+}
+
 TEST_F(PlanTimeTest, TheMenuItemHasItsOwnMnemonicAndF1OpensThePlannersTopic)
 {
     const TimeZoneGuard zone("UTC0");
