@@ -7,17 +7,21 @@
 
 CustomName RowName(const SettingsRecord& settings, int field)
 {
-    if (settings.EnableCustom[field] != 0) {
-        // A hand-edited name may hold control characters, which no font draws the same way.
-        std::string shown(settings.Custom[field].View());
-        for (char& c : shown) {
-            const auto code = static_cast<unsigned char>(c);
-            if (code < 0x20 || code == 0x7F)
-                c = ' ';
-        }
-        return CustomName(shown);
-    }
+    // A hand-edited name may hold control characters.
+    if (settings.EnableCustom[field] != 0)
+        return CustomName(WithControlsBlank(settings.Custom[field].View()));
     if (RowShowsDatabasePlace(settings, field))
         return CustomName(settings.Place[field].Name.View());
     return CustomName(LocationName(settings.Zone[field]));
+}
+
+std::string WithControlsBlank(std::string_view text)
+{
+    std::string shown(text);
+    for (char& c : shown) {
+        const auto code = static_cast<unsigned char>(c);
+        if (code < 0x20 || code == 0x7F)
+            c = ' ';
+    }
+    return shown;
 }

@@ -1,6 +1,8 @@
 #include "settings/settings_file.h"
 
 #include <array>
+#include <initializer_list>
+#include <utility>
 #include <string>
 
 #include "platform/core/path_source.h"
@@ -51,6 +53,20 @@ bool SaveSettingsDocument(const SettingsRecord& settings, const std::string& ini
             document.WriteString(SettingsSection, key, "");
     }
     return document.Save(iniPath);
+}
+
+// Writes these keys alone into a file that was read, keeping every other line; a file that is
+// missing or cannot be read is left as it is.
+bool WriteKeysAlone(std::initializer_list<std::pair<std::string_view, std::string>> keys, const std::string& iniPath)
+{
+    if (iniPath.empty())
+        return false;
+    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
+    if (loaded.Status != ProfileLoadStatus::Loaded)
+        return false;
+    for (const auto& [key, value] : keys)
+        loaded.Document.WriteString(SettingsSection, key, value);
+    return loaded.Document.Save(iniPath);
 }
 
 }
@@ -164,23 +180,10 @@ bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)
 
 bool WriteExactZonesSetting(int16_t exactZones, const std::string& iniPath)
 {
-    if (iniPath.empty())
-        return false;
-    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
-    if (loaded.Status != ProfileLoadStatus::Loaded)
-        return false;
-    loaded.Document.WriteString(SettingsSection, ExactZonesKey, StoredIntegerText(exactZones));
-    return loaded.Document.Save(iniPath);
+    return WriteKeysAlone({{ExactZonesKey, StoredIntegerText(exactZones)}}, iniPath);
 }
 
 bool WriteWindowPosition(int16_t left, int16_t top, const std::string& iniPath)
 {
-    if (iniPath.empty())
-        return false;
-    ProfileLoadResult loaded = ProfileDocument::Load(iniPath);
-    if (loaded.Status != ProfileLoadStatus::Loaded)
-        return false;
-    loaded.Document.WriteString(SettingsSection, WindowLeftKey, std::to_string(left));
-    loaded.Document.WriteString(SettingsSection, WindowTopKey, std::to_string(top));
-    return loaded.Document.Save(iniPath);
+    return WriteKeysAlone({{WindowLeftKey, std::to_string(left)}, {WindowTopKey, std::to_string(top)}}, iniPath);
 }

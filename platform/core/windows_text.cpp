@@ -135,14 +135,18 @@ std::string EncodeWindowsText(std::u32string_view text)
     std::string bytes;
     for (char32_t character : text) {
         const std::optional<unsigned char> byte = CodePage1252Byte(character);
-        if (!byte) {
-            bytes.clear();
-            for (char32_t each : text)
-                AppendUtf8(bytes, each);
-            return bytes;
-        }
+        if (!byte)
+            return Utf8Text(text);
         bytes += static_cast<char>(*byte);
     }
+    return bytes;
+}
+
+std::string Utf8Text(std::u32string_view text)
+{
+    std::string bytes;
+    for (char32_t character : text)
+        AppendUtf8(bytes, character);
     return bytes;
 }
 

@@ -31,6 +31,10 @@ std::u32string DecodeWindowsText(std::string_view text);
 // A text for storing: code page 1252 when every character fits, else UTF-8.
 std::string EncodeWindowsText(std::u32string_view text);
 
+// The characters as UTF-8, whatever code page 1252 could hold.
+//   Utf8Text(U"Café") == "Caf\xC3\xA9"
+std::string Utf8Text(std::u32string_view text);
+
 // The longest start of `text` of at most `limit` bytes that ends on a character: for UTF-8 text
 // (also a UTF-8 text whose last sequence an earlier cut left incomplete) never inside a
 // sequence; for code page 1252 text simply `limit`.

@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,7 +47,27 @@ std::string SearchIn(HWND dialog, int16_t id, const Search& search)
     return GetDlgItemText(dialog, id);
 }
 
-class ListSearchTest : public ClockWindowTest {};
+class ListSearchTest : public ClockWindowTest {
+protected:
+    // Types each search into the list `id` of the dialog that `open` opens, and expects its
+    // selection.
+    void ExpectSearches(std::span<const Search> searches, int16_t id, const std::function<void()>& open)
+    {
+        LayDownFiles();
+        Start();
+        std::vector<std::string> selected;
+        WithNextDialog([&](HWND dialog) {
+            for (const Search& search : searches)
+                selected.push_back(SearchIn(dialog, id, search));
+            Click(dialog, IDCANCEL);
+        });
+        open();
+        RunUntilIdle();
+        ASSERT_EQ(selected.size(), searches.size());
+        for (std::size_t i = 0; i < selected.size(); ++i)
+            EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+    }
+};
 
 TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
 {
@@ -61,19 +83,7 @@ TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
         {"", {"x"}, "Xi'an, China"},                        // one letter is searched alike
         {"Kyoto, Japan", {"@"}, "Kyoto, Japan"},            // nothing holds it: the selection stays
     };
-    LayDownFiles();
-    Start();
-    std::vector<std::string> selected;
-    WithNextDialog([&](HWND dialog) {
-        for (const Search& search : searches)
-            selected.push_back(SearchIn(dialog, PlaceList, search));
-        Click(dialog, IDCANCEL);
-    });
-    Window->SelectLocation(1);
-    RunUntilIdle();
-    ASSERT_EQ(selected.size(), std::size(searches));
-    for (std::size_t i = 0; i < selected.size(); ++i)
-        EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+    ExpectSearches(searches, PlaceList, [this] { Window->SelectLocation(1); });
 }
 
 // The places a user means first: the biggest city of a name, by its own name, an older or
@@ -99,19 +109,7 @@ TEST_F(ListSearchTest, ThePlaceListFindsTheWorldsCitiesByNameOtherNameOrCountry)
         {"", {"port au prince"}, "Port-au-Prince, Haiti"},
         {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
     };
-    LayDownFiles();
-    Start();
-    std::vector<std::string> selected;
-    WithNextDialog([&](HWND dialog) {
-        for (const Search& search : searches)
-            selected.push_back(SearchIn(dialog, PlaceList, search));
-        Click(dialog, IDCANCEL);
-    });
-    Window->SelectLocation(1);
-    RunUntilIdle();
-    ASSERT_EQ(selected.size(), std::size(searches));
-    for (std::size_t i = 0; i < selected.size(); ++i)
-        EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+    ExpectSearches(searches, PlaceList, [this] { Window->SelectLocation(1); });
 }
 
 TEST_F(ListSearchTest, TheZoneListToo)
@@ -121,19 +119,7 @@ TEST_F(ListSearchTest, TheZoneListToo)
         {"GMT-00 (Great Britain / U.K. / Iceland)", {"japan"}, "GMT+09 (Japan / Korea / C. Siberia)"},
         {"GMT-00 (Great Britain / U.K. / Iceland)", {"pacific"}, "GMT-08 (U.S. Pacific Standard)"},
     };
-    LayDownFiles();
-    Start();
-    std::vector<std::string> selected;
-    WithNextDialog([&](HWND dialog) {
-        for (const Search& search : searches)
-            selected.push_back(SearchIn(dialog, ZoneList, search));
-        Click(dialog, IDCANCEL);
-    });
-    SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0);
-    RunUntilIdle();
-    ASSERT_EQ(selected.size(), std::size(searches));
-    for (std::size_t i = 0; i < selected.size(); ++i)
-        EXPECT_EQ(selected[i], searches[i].Selected) << "typed " << searches[i].Bursts.back();
+    ExpectSearches(searches, ZoneList, [this] { SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0); });
 }
 
 // In the open list the letters move the highlight the same way; Enter takes it.

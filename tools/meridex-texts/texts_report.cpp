@@ -9,42 +9,10 @@
 #include "exact/exact_row_details.h"
 #include "platform/core/windows_text.h"
 
-namespace {
-
-std::string Utf8Of(std::u32string_view characters)
-{
-    std::string bytes;
-    for (char32_t c : characters) {
-        if (c < 0x80) {
-            bytes += static_cast<char>(c);
-        } else if (c < 0x800) {
-            bytes += static_cast<char>(0xC0 | (c >> 6));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (c >> 12));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            bytes += static_cast<char>(0xF0 | (c >> 18));
-            bytes += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return bytes;
-}
-
-}
-
 std::string PrintableField(std::string_view text, PrintedCharacters characters)
 {
-    std::string printable(text);
-    for (char& c : printable) {
-        const auto code = static_cast<unsigned char>(c);
-        if (code < 0x20 || code == 0x7F)
-            c = ' ';
-    }
-    return characters == PrintedCharacters::Utf8 ? Utf8Of(DecodeWindowsText(printable)) : printable;
+    std::string printable = WithControlsBlank(text);
+    return characters == PrintedCharacters::Utf8 ? Utf8Text(DecodeWindowsText(printable)) : printable;
 }
 
 bool LocaleIsUtf8()
