@@ -3,7 +3,7 @@
 #include "app/clock_window.h"
 #include "app/program_state.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/window_operations.h"
 #include "settings/settings_file.h"
 
 int16_t PrivateModeFromArguments(std::span<const std::string> arguments)

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/application.h"
+#include "platform/ui/window/application.h"
 
 class TClockWindow;
 

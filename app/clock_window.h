@@ -27,9 +27,9 @@
 #include "engine/time_texts.h"
 #include "platform/core/system_services.h"
 #include "settings/settings_file.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/message_table.h"
-#include "platform/ui/window.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/message_table.h"
+#include "platform/ui/window/window.h"
 
 class TBitButton;
 

@@ -10,9 +10,9 @@
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/core/version_source.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window_operations.h"
 #include "resources/menu_resource.h"
 
 // The settings dialogs' commands are in clock_window_dialog_commands.cpp, exact time zones

@@ -12,7 +12,7 @@
 #include "dialogs/options_records.h"
 #include "engine/hour_arithmetic.h"
 #include "exact/place_catalogue.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/window_operations.h"
 
 void TClockWindow::OnConfiguration(TMessage&)
 {

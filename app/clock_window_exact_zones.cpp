@@ -10,7 +10,7 @@
 #include "exact/exact_row_details.h"
 #include "exact/local_clock.h"
 #include "exact/system_zone.h"
-#include "platform/ui/menus.h"
+#include "platform/ui/window/menus.h"
 #include "resources/menu_resource.h"
 
 void TClockWindow::OnToggleExactZones(TMessage&)

@@ -5,7 +5,7 @@
 
 #include "app/program_state.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/window_operations.h"
 #include "settings/settings_file.h"
 
 namespace {

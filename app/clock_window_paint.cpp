@@ -6,13 +6,13 @@
 #include "controls/bit_button.h"
 #include "engine/hour_arithmetic.h"
 #include "exact/exact_display_texts.h"
-#include "platform/ui/accessibility.h"
-#include "platform/ui/accessible_button.h"
-#include "platform/ui/device_context.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/tooltips.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/accessible_button.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/tooltips.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

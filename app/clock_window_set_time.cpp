@@ -18,9 +18,9 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/set_time_dialog.h"
 #include "platform/core/clock_setter_reasons.h"
-#include "platform/ui/message_boxes.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/window_creation.h"
+#include "platform/ui/dialog/message_boxes.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/window_creation.h"
 
 void TClockWindow::OnSetSystemTime(TMessage&)
 {

@@ -10,8 +10,8 @@
 #include "app/command_line.h"
 #include "app/program_body.h"
 #include "platform/core/display_check.h"
-#include "platform/ui/desktop_session.h"
-#include "platform/ui/system_services_install.h"
+#include "platform/ui/services/desktop_session.h"
+#include "platform/ui/services/system_services_install.h"
 
 namespace {
 

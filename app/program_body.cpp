@@ -4,7 +4,7 @@
 
 #include "app/clock_app.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/message_boxes.h"
+#include "platform/ui/dialog/message_boxes.h"
 
 int RunProgram(std::span<const std::string> arguments)
 {

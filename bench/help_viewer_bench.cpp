@@ -21,8 +21,8 @@
 #include <string>
 #include <system_error>
 
-#include "doubles/hostile_help_files.h"
-#include "platform/ui/help_viewer.h"
+#include "tests/doubles/hostile_help_files.h"
+#include "platform/ui/services/internal/help_viewer.h"
 
 namespace {
 

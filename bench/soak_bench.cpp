@@ -11,8 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ui/desktop_session.h"
-#include "soak/soak_run.h"
+#include "platform/ui/services/desktop_session.h"
+#include "tests/soak/soak_run.h"
 
 namespace {
 

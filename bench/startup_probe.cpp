@@ -12,13 +12,13 @@
 #include <cstdio>
 
 #include "app/program_body.h"
-#include "platform/ui/application.h"
-#include "platform/ui/desktop_session.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/native_lookup.h"
-#include "platform/ui/system_services_install.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/services/desktop_session.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/internal/native_lookup.h"
+#include "platform/ui/services/system_services_install.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

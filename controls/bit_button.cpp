@@ -1,6 +1,6 @@
 #include "controls/bit_button.h"
 
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

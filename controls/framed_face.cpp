@@ -1,12 +1,12 @@
 #include "controls/framed_face.h"
 
-#include "platform/ui/accessible_button.h"
-#include "platform/ui/device_context.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/accessible_button.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 ControlFaces LoadControlFaces(int normalFaceId, int pressedFaceId, int focusFaceId)
 {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // The three faces of a control, which it owns once loaded.
 struct ControlFaces {

@@ -1,7 +1,7 @@
 #include "controls/press_button.h"
 
 #include "controls/framed_face.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/window_operations.h"
 
 TPressButton::TPressButton(TWindow* parent, DisabledPress disabledPress, KeyPressOffPointer keyPressOffPointer)
     : TWindow(parent)

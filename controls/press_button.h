@@ -21,8 +21,8 @@
 //                (the pointer's moves leave a space-bar hold alone: unpressed, nothing would
 //                stop its repeat, since only a pressed arrow heeds the space bar's release)
 
-#include "platform/ui/message_table.h"
-#include "platform/ui/window.h"
+#include "platform/ui/window/message_table.h"
+#include "platform/ui/window/window.h"
 
 // Whether a mouse press on a disabled control is tracked.
 enum class DisabledPress { Ignored, Tracked };

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/ui/messaging.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 
 #include "controls/framed_face.h"
 #include "controls/press_button.h"
-#include "platform/ui/message_table.h"
+#include "platform/ui/window/message_table.h"
 
 class TSpinButton : public TPressButton {
 public:

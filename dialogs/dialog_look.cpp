@@ -4,13 +4,13 @@
 
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/application.h"
-#include "platform/ui/device_context.h"
-#include "platform/ui/dialog_colors.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/dialog/dialog_colors.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // Where the dialog goes: its top-left corner at half the screen less half the client size,
 // each division dropping the remainder. CenteredOrigin(1024, 768, 264, 179) == {380, 295}.

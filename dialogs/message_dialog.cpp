@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
-#include "platform/ui/message_table.h"
+#include "platform/ui/window/message_table.h"
 #include "resources/dialog_templates_message.h"
 
 namespace {

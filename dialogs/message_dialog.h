@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "dialogs/dialog_look.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/message_table.h"
+#include "platform/ui/dialog/dialog.h"
+#include "platform/ui/window/message_table.h"
 
 // One line of the transfer record: 80 characters and the NUL.
 constexpr std::size_t MessageLineSize = 81;

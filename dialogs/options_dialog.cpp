@@ -8,9 +8,9 @@
 #include "engine/zone_tables.h"
 #include "exact/place_catalogue.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/message_boxes.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/dialog/message_boxes.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_operations.h"
 #include "resources/dialog_templates_options.h"
 
 int16_t ZoneSelection = 0;

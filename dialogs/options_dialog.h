@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/dialog.h"
-#include "platform/ui/message_table.h"
+#include "platform/ui/dialog/dialog.h"
+#include "platform/ui/window/message_table.h"
 
 // The list selections carried in and out of the dialog, for the whole run: the caller sets
 // them before the run, the dialog selects that entry and its OK stores the entry then

@@ -7,11 +7,11 @@
 
 #include "dialogs/dialog_look.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/accessible_button.h"
-#include "platform/ui/accessible_list.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/accessible_button.h"
+#include "platform/ui/dialog/accessible_list.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_operations.h"
 #include "resources/dialog_templates_plan_time.h"
 
 namespace {

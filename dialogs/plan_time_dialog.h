@@ -16,7 +16,7 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/time_plan.h"
 #include "engine/settings_record.h"
-#include "platform/ui/message_table.h"
+#include "platform/ui/window/message_table.h"
 
 class TPlanTimeDialog : public TMessageDialog {
 public:

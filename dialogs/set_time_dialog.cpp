@@ -1,12 +1,12 @@
 #include "dialogs/set_time_dialog.h"
 
 #include "dialogs/dialog_look.h"
-#include "platform/ui/accessible_button.h"
+#include "platform/ui/window/accessible_button.h"
 #include "platform/core/clock_reader.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/message_boxes.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/timers.h"
+#include "platform/ui/dialog/message_boxes.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/timers.h"
 #include "resources/dialog_templates_set_time.h"
 
 int16_t SetTimeHour = 0;

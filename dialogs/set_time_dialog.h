@@ -27,7 +27,7 @@
 #include "controls/spin_button.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/set_time_line.h"
-#include "platform/ui/message_table.h"
+#include "platform/ui/window/message_table.h"
 
 // The time the dialog shows and, after OK, the time to set; they keep their last values after
 // the dialog is gone.

@@ -34,11 +34,11 @@
 
 #include "controls/bit_button.h"
 #include "controls/spin_button.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

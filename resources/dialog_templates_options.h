@@ -6,7 +6,7 @@
 //   RegisterOptionsDialogTemplates();
 //   FindDialogTemplate("DIALOG_CONFIGURATION") == &ConfigurationDialogTemplate
 
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/dialog/dialog_template.h"
 
 extern const DialogTemplate ConfigurationDialogTemplate;  // "DIALOG_CONFIGURATION"
 extern const DialogTemplate InternationalDialogTemplate;  // "DIALOG_SET_INTERNATIONAL"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/dialog/dialog_template.h"
 
 extern const DialogTemplate PlanTimeDialogTemplate; // "DIALOG_PLAN_TIME"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/ui/menus.h"
+#include "platform/ui/window/menus.h"
 
 constexpr uint16_t CM_EXIT = 100;
 constexpr uint16_t CM_TOGGLE_BUTTON_BAR = 101;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/core/system_services.h"
-#include "doubles/fake_clock.h"
+#include "tests/doubles/fake_clock.h"
 
 class FakeClockSetter final : public SystemClockSetter {
 public:

@@ -19,7 +19,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/timers.h"
+#include "platform/ui/window/timers.h"
 
 class ManualTimeSource : public TimeSource {
 public:

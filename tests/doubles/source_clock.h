@@ -11,7 +11,7 @@
 
 #include <chrono>
 
-#include "doubles/manual_time_source.h"
+#include "tests/doubles/manual_time_source.h"
 #include "platform/core/clock_reader.h"
 
 class SourceClock final : public ClockReader {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/time_zone_guard.h"
 #include "engine/database_place.h"
 #include "engine/time_texts.h"
 #include "exact/exact_display_texts.h"

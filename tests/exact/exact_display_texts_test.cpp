@@ -3,8 +3,8 @@
 #include <ctime>
 #include <string>
 
-#include "doubles/time_zone_guard.h"
-#include "doubles/utc_moment.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 
-#include "doubles/time_zone_guard.h"
-#include "doubles/utc_moment.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
 #include "exact/local_clock.h"
 #include "exact/local_zone_name.h"
 #include "exact/offset_changes.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/time_zone_guard.h"
 #include "exact/local_clock.h"
 
 namespace {

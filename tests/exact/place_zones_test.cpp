@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "doubles/time_zone_guard.h"
-#include "doubles/utc_moment.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
 #include "exact/place_zones.h"

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "doubles/time_zone_guard.h"
-#include "doubles/utc_moment.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
 #include "exact/local_clock.h"
 #include "exact/system_zone.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "doubles/utc_moment.h"
+#include "tests/doubles/utc_moment.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"
 #include "exact/place_zones.h"

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "controls/bit_button.h"
-#include "harness/window_harness.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

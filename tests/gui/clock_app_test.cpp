@@ -1,18 +1,18 @@
 // The program body and the application object: the command line, the start-up checks that end
 // the program before a window shows, and a whole run from start to Exit.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QTimer>
 
 #include "app/clock_app.h"
 #include "app/program_body.h"
-#include "doubles/fake_instance_registry.h"
-#include "doubles/fake_screen.h"
-#include "doubles/fake_version.h"
-#include "doubles/manual_time_source.h"
-#include "platform/ui/application.h"
-#include "platform/ui/messaging.h"
+#include "tests/doubles/fake_instance_registry.h"
+#include "tests/doubles/fake_screen.h"
+#include "tests/doubles/fake_version.h"
+#include "tests/doubles/manual_time_source.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 
 namespace {

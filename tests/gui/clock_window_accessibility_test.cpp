@@ -1,20 +1,20 @@
 // What a screen reader finds in the main window: each row as its name, weekday and time, and
 // the bottom line, renewed when the texts change; and nothing made while no reader listens.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
 
-#include "platform/ui/accessibility.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/internal/window_registry.h"
 #include "resources/menu_resource.h"
-#include "harness/screen_reader_listening.h"
-#include "harness/window_harness.h"
+#include "tests/harness/screen_reader_listening.h"
+#include "tests/harness/window_harness.h"
 
 namespace {
 

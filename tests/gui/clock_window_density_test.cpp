@@ -1,14 +1,14 @@
 // The main window on a screen scaled by a fraction: its box outlines and panel edges keep one
 // device width wherever they lie, read from the backing image at ratios 1.25 and 1.5.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <cmath>
 #include <utility>
 #include <vector>
 
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/painting.h"
 
 namespace {
 

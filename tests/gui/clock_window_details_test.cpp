@@ -2,7 +2,7 @@
 // when the pointer rests on a box, gone when it leaves; and as a screen reader reads them,
 // the row's accessible description. Both are renewed when the minute turns.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -15,17 +15,17 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include "doubles/manual_time_source.h"
-#include "doubles/source_clock.h"
-#include "doubles/time_zone_guard.h"
-#include "doubles/utc_moment.h"
+#include "tests/doubles/manual_time_source.h"
+#include "tests/doubles/source_clock.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
 #include "exact/place_zones.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/tooltips.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/tooltips.h"
 #include "resources/menu_resource.h"
-#include "harness/screen_reader_listening.h"
-#include "harness/window_harness.h"
+#include "tests/harness/screen_reader_listening.h"
+#include "tests/harness/window_harness.h"
 
 namespace {
 

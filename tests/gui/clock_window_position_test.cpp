@@ -1,10 +1,10 @@
 // The main window opens where it was last closed, as long as that is on a screen, and saves
 // where it is when it closes; where the display server places windows, it does neither.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
-#include "doubles/fake_screen.h"
-#include "platform/ui/window_operations.h"
+#include "tests/doubles/fake_screen.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

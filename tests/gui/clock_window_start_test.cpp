@@ -1,14 +1,14 @@
 // The main window's start: the notices about missing files, the defaults a first start writes,
 // the notice when the settings cannot be saved, and the About box.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <cstdlib>
 #include <set>
 
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/time_zone_guard.h"
 #include "engine/zone_tables.h"
-#include "platform/ui/messaging.h"
+#include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 
 namespace {

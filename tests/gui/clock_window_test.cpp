@@ -1,22 +1,22 @@
 // The main window on the offscreen platform: its layout, its pixels, what a refresh repaints,
 // the caption clock and the simple commands.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QImage>
 
-#include "doubles/manual_time_source.h"
-#include "doubles/source_clock.h"
-#include "doubles/time_zone_guard.h"
-#include "doubles/utc_moment.h"
+#include "tests/doubles/manual_time_source.h"
+#include "tests/doubles/source_clock.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
 #include "platform/core/help_file.h"
 #include "platform/core/messages.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/timers.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/menus.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/timers.h"
 #include "resources/menu_resource.h"
 #include "resources/picture_names.h"
 

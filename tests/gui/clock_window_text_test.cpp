@@ -2,7 +2,7 @@
 // without running into its neighbour. The fit tests run a second time with only DejaVu's faces
 // (tests/CMakeLists.txt), a face much wider than the one the window was laid out for.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -13,10 +13,10 @@
 
 #include "engine/time_texts.h"
 #include "engine/zone_tables.h"
-#include "platform/ui/device_context.h"
-#include "platform/ui/font_faces.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/painting.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/gdi/internal/font_faces.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/painting.h"
 
 namespace {
 

@@ -2,22 +2,22 @@
 // (clock format, topmost, caption clock, the summer-time indicator) and what it writes; Cancel
 // for both settings dialogs; and the exact time zones menu item.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QImage>
 
 #include <array>
 #include <string>
 
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/time_zone_guard.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"
 #include "exact/place_zones.h"
-#include "options_dialog_driving.h"
+#include "tests/gui/options_dialog_driving.h"
 #include "platform/core/help_file.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/messaging.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/menus.h"
+#include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 #include "resources/picture_names.h"
 

@@ -2,17 +2,17 @@
 // location dialog, stored, shown with its name, time and details, found again when the dialog
 // reopens; a Place key the computer cannot show is told once at start and leaves its row empty.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QComboBox>
 #include <QTest>
 
 #include <set>
 
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/time_zone_guard.h"
 #include "engine/database_place.h"
-#include "options_dialog_driving.h"
-#include "platform/ui/messaging.h"
+#include "tests/gui/options_dialog_driving.h"
+#include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 
 namespace {

@@ -2,16 +2,16 @@
 // the focus when the dialog opened, after OK and after Cancel alike, so that a keyboard user
 // (and a screen reader) goes on where they were; after the empty-name warning, to the name field.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <functional>
 #include <string>
 
 #include "app/clock_window.h"
 #include "controls/bit_button.h"
-#include "doubles/fake_clock_setter.h"
-#include "options_dialog_driving.h"
-#include "platform/ui/messaging.h"
+#include "tests/doubles/fake_clock_setter.h"
+#include "tests/gui/options_dialog_driving.h"
+#include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 
 namespace {

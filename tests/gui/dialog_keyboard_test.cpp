@@ -23,16 +23,16 @@
 
 #include "dialogs/message_dialog.h"
 #include "dialogs/options_dialog.h"
-#include "doubles/recording_help_engine.h"
+#include "tests/doubles/recording_help_engine.h"
 #include "dialogs/options_records.h"
 #include "dialogs/set_time_dialog.h"
-#include "harness/stand_in_main_window.h"
-#include "options_dialog_driving.h"
+#include "tests/harness/stand_in_main_window.h"
+#include "tests/gui/options_dialog_driving.h"
 #include "platform/core/help_file.h"
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_creation.h"
+#include "platform/ui/dialog/dialog_units.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_creation.h"
 
 namespace {
 

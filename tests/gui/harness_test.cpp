@@ -1,19 +1,19 @@
 // The harness itself: input and reads meant for a window that has gone fail the test, and the
 // reset between tests undoes what a test leaves in the layer.
 
-#include "harness/window_harness.h"
+#include "tests/harness/window_harness.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 
-#include "harness/stand_in_main_window.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "tests/harness/stand_in_main_window.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // meets them: it starts, shows what it can read, keeps everything else of a file it rewrites,
 // and tells a save that fails once per run.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <sys/stat.h>
 
@@ -10,10 +10,10 @@
 #include <optional>
 #include <random>
 
-#include "doubles/file_size_limit.h"
-#include "doubles/unprivileged_process.h"
+#include "tests/doubles/file_size_limit.h"
+#include "tests/doubles/unprivileged_process.h"
 #include "engine/zone_tables.h"
-#include "platform/ui/messaging.h"
+#include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 
 namespace {

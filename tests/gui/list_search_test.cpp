@@ -3,7 +3,7 @@
 // names or its country; the configuration dialog's zone list the next entry that starts with
 // them. When none does, both select the first entry that holds them anywhere.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "options_dialog_driving.h"
-#include "platform/ui/messaging.h"
+#include "tests/gui/options_dialog_driving.h"
+#include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The location selection dialog through the main window: opening it for a row (button, double
 // click), what it shows, what OK stores and repaints, and its refusals.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include "exact/place_catalogue.h"
 
@@ -10,10 +10,10 @@
 
 #include <string>
 
-#include "doubles/recording_beeper.h"
+#include "tests/doubles/recording_beeper.h"
 #include "engine/zone_tables.h"
-#include "options_dialog_driving.h"
-#include "platform/ui/instrumentation.h"
+#include "tests/gui/options_dialog_driving.h"
+#include "platform/ui/window/internal/instrumentation.h"
 
 namespace {
 

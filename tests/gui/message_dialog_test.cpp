@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "dialogs/message_dialog.h"
-#include "doubles/fake_screen.h"
-#include "harness/stand_in_main_window.h"
-#include "harness/window_harness.h"
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "tests/doubles/fake_screen.h"
+#include "tests/harness/stand_in_main_window.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/dialog/dialog_units.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "harness/window_harness.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 // The dialog the modal loop runs: the top-level window of the focus.
 inline HWND RunningDialog() { return TopLevelOf(GetFocus()); }

@@ -8,13 +8,13 @@
 #include "dialogs/dialog_look.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
-#include "doubles/fake_screen.h"
-#include "harness/stand_in_main_window.h"
-#include "options_dialog_driving.h"
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_creation.h"
+#include "tests/doubles/fake_screen.h"
+#include "tests/harness/stand_in_main_window.h"
+#include "tests/gui/options_dialog_driving.h"
+#include "platform/ui/dialog/dialog_units.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_creation.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // planner and the window's texts cannot drift apart. Closing changes nothing; COPY puts the
 // summary on the clipboard's double; F1 opens the planner's help topic.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -18,12 +18,12 @@
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/time_plan.h"
-#include "doubles/recording_clipboard.h"
-#include "doubles/time_zone_guard.h"
-#include "harness/screen_reader_listening.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control_messages.h"
+#include "tests/doubles/recording_clipboard.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/harness/screen_reader_listening.h"
+#include "platform/ui/window/menus.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/standard_control_messages.h"
 #include "resources/dialog_templates_plan_time.h"
 #include "resources/menu_resource.h"
 

@@ -2,7 +2,7 @@
 // clock through the setter's double (never the machine's), tells the program's windows and
 // shows the new time; Cancel sets nothing; a refused set is told to the user.
 
-#include "clock_window_fixture.h"
+#include "tests/gui/clock_window_fixture.h"
 
 #include <functional>
 #include <string>
@@ -10,11 +10,11 @@
 
 #include "app/set_time_notice.h"
 #include "dialogs/set_time_dialog.h"
-#include "doubles/fake_clock_setter.h"
+#include "tests/doubles/fake_clock_setter.h"
 #include "platform/core/clock_setter_reasons.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control_messages.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/standard_control_messages.h"
 #include "resources/menu_resource.h"
 
 namespace {

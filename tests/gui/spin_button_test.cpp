@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "controls/spin_button.h"
-#include "doubles/manual_time_source.h"
-#include "harness/window_harness.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "tests/doubles/manual_time_source.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

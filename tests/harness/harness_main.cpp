@@ -8,9 +8,9 @@
 
 #include <cstdlib>
 
-#include "harness/window_harness.h"
+#include "tests/harness/window_harness.h"
 #include "platform/core/system_services.h"
-#include "platform/ui/instrumentation.h"
+#include "platform/ui/window/internal/instrumentation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "harness/stand_in_main_window.h"
+#include "tests/harness/stand_in_main_window.h"
 
-#include "harness/window_harness.h"
-#include "platform/ui/window_operations.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/window/window_operations.h"
 
 MainWindow::MainWindow()
 {

@@ -5,7 +5,7 @@
 //   MainWindow main;
 //   auto dialog = std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", 12, 9, 5);
 
-#include "platform/ui/window.h"
+#include "platform/ui/window/window.h"
 
 struct MainWindow {
     MainWindow();

@@ -1,4 +1,4 @@
-#include "harness/window_harness.h"
+#include "tests/harness/window_harness.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,11 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/ui/application.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

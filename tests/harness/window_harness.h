@@ -9,10 +9,10 @@
 
 class QWidget;
 
-#include "doubles/fake_screen.h"
-#include "doubles/recording_beeper.h"
-#include "doubles/recording_message_boxes.h"
-#include "platform/ui/window_types.h"
+#include "tests/doubles/fake_screen.h"
+#include "tests/doubles/recording_beeper.h"
+#include "tests/doubles/recording_message_boxes.h"
+#include "platform/ui/window/window_types.h"
 
 // The doubles in force for every test: a 1024 x 768 screen, recorded boxes and beeps.
 FakeScreen& TestScreen();

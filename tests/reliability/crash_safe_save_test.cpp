@@ -19,7 +19,7 @@
 #include <thread>
 #include <unistd.h>
 
-#include "doubles/fake_paths.h"
+#include "tests/doubles/fake_paths.h"
 #include "settings/settings_file.h"
 
 namespace {

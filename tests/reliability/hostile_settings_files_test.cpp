@@ -12,10 +12,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "doubles/fake_paths.h"
-#include "doubles/file_size_limit.h"
-#include "doubles/limited_child.h"
-#include "doubles/unprivileged_process.h"
+#include "tests/doubles/fake_paths.h"
+#include "tests/doubles/file_size_limit.h"
+#include "tests/doubles/limited_child.h"
+#include "tests/doubles/unprivileged_process.h"
 #include "settings/settings_file.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/compiled_pictures.h"
+#include "platform/ui/gdi/compiled_pictures.h"
 #include "resources/picture_names.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <sstream>
 #include <string>
 
-#include "doubles/fake_paths.h"
+#include "tests/doubles/fake_paths.h"
 #include "engine/database_place.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"

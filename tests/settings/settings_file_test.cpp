@@ -10,8 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "doubles/fake_paths.h"
-#include "doubles/unprivileged_process.h"
+#include "tests/doubles/fake_paths.h"
+#include "tests/doubles/unprivileged_process.h"
 #include "platform/core/profile_file.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
-#include "doubles/fake_paths.h"
+#include "tests/doubles/fake_paths.h"
 
 namespace {
 

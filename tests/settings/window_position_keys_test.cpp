@@ -8,7 +8,7 @@
 #include <sstream>
 #include <string>
 
-#include "doubles/fake_paths.h"
+#include "tests/doubles/fake_paths.h"
 #include "settings/settings_file.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/ui/instrumentation.h"
+#include "platform/ui/window/internal/instrumentation.h"
 
 struct SoakCounts {
     int64_t LiveAllocations = 0;  // operator new minus operator delete

@@ -6,8 +6,8 @@
 The layers, bottom up: platform/core; engine; settings and exact over the engine; platform/ui's
 libraries gdi, window, dialog and services, each over those before it and the only folders that
 see Qt; resources and the program (app, dialogs, controls) over the layer's public headers.
-platform/ui's headers are spelled "platform/ui/<name>.h" whatever folder holds them; those in
-an internal/ folder are for the layer's own libraries, and only they (of the headers) may
+Every header is spelled by its path from the source root ("platform/ui/window/window.h"); those
+in an internal/ folder are for the layer's own libraries, and only they (of the headers) may
 include Qt. Only app/main.cpp, the program body, installs the system services. Tests, benchmarks and fuzzers are not checked: they reach inside.
 """
 
@@ -67,14 +67,14 @@ def public_ui_header(relative):
 
 
 def ui_headers(root):
-    """Each header name of platform/ui, as included, with the area that holds it."""
+    """Each header of platform/ui, by its path from the root, with the area that holds it."""
     headers = {}
     for library in UI_LIBRARIES:
         folder = root / "platform" / "ui" / library
         for header in sorted(folder.glob("*.h")):
-            headers[header.name] = "ui." + library
+            headers[header.relative_to(root).as_posix()] = "ui." + library
         for header in sorted((folder / "internal").glob("*.h")):
-            headers[header.name] = "ui." + library + ".internal"
+            headers[header.relative_to(root).as_posix()] = "ui." + library + ".internal"
     return headers
 
 
@@ -85,7 +85,7 @@ def area_of(bracket, name, headers):
     if "/" not in name:
         return "own"
     if name.startswith("platform/ui/"):
-        return headers.get(name[len("platform/ui/"):], "unknown platform/ui header")
+        return headers.get(name, "unknown platform/ui header")
     if name.startswith("platform/core/"):
         return "core"
     top = name.split("/", 1)[0]

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/time_zone_guard.h"
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "exact/system_zone.h"
 #include "platform/core/path_source.h"
 #include "settings/settings_file.h"
-#include "texts_arguments.h"
-#include "texts_report.h"
+#include "tools/meridex-texts/texts_arguments.h"
+#include "tools/meridex-texts/texts_report.h"
 
 #ifndef MERIDEX_VERSION
 #error "MERIDEX_VERSION names the program's version"

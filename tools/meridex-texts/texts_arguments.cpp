@@ -1,4 +1,4 @@
-#include "texts_arguments.h"
+#include "tools/meridex-texts/texts_arguments.h"
 
 #include <algorithm>
 

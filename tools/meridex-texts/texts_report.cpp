@@ -1,4 +1,4 @@
-#include "texts_report.h"
+#include "tools/meridex-texts/texts_report.h"
 
 #include <langinfo.h>
 

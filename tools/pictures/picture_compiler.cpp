@@ -72,7 +72,7 @@ int main(int argc, char** argv)
 
     std::ostringstream source;
     source << "// Made by meridex-picture-compiler from the program's XPM pictures: do not edit.\n"
-              "#include <cstdint>\n#include <iterator>\n\n#include \"platform/ui/compiled_pictures.h\"\n\n"
+              "#include <cstdint>\n#include <iterator>\n\n#include \"platform/ui/gdi/compiled_pictures.h\"\n\n"
               "namespace {\n\n";
     std::vector<std::string> entries;
     for (const std::string& input : inputs) {

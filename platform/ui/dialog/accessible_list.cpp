@@ -1,4 +1,4 @@
-#include "platform/ui/accessible_list.h"
+#include "platform/ui/dialog/accessible_list.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ui/standard_control.h"
-#include "platform/ui/windows_text_strings.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <optional>
 #include <span>
 
-#include "platform/ui/accessibility.h"
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/window_types.h"
 
 // `group` is a group box of a dialog; each entry's Area is in the group's client coordinates.
 // `selected` indexes `entries`; nullopt (or an index past the end) selects none.

@@ -1,12 +1,12 @@
-#include "platform/ui/control_object.h"
+#include "platform/ui/dialog/control_object.h"
 
 #include <algorithm>
 #include <cstring>
 
 #include "platform/core/windows_text.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_operations.h"
 
 TControl::TControl(TWindow* parent, int16_t id)
     : TWindow(parent)

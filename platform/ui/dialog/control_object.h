@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/window.h"
+#include "platform/ui/window/window.h"
 
 enum class TransferDirection {
     SetData, // record to control, at set-up

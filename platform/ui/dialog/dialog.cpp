@@ -1,4 +1,4 @@
-#include "platform/ui/dialog.h"
+#include "platform/ui/dialog/dialog.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -9,20 +9,20 @@
 
 #include <algorithm>
 
-#include "platform/ui/application.h"
-#include "platform/ui/dialog_accessibility.h"
-#include "platform/ui/dialog_colors.h"
-#include "platform/ui/dialog_font.h"
-#include "platform/ui/dialog_keyboard.h"
-#include "platform/ui/dialog_keys.h"
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/frame_metrics.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/dialog/internal/dialog_accessibility.h"
+#include "platform/ui/dialog/dialog_colors.h"
+#include "platform/ui/dialog/internal/dialog_font.h"
+#include "platform/ui/dialog/dialog_keyboard.h"
+#include "platform/ui/dialog/dialog_keys.h"
+#include "platform/ui/dialog/dialog_units.h"
+#include "platform/ui/window/internal/frame_metrics.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

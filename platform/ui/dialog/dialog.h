@@ -24,9 +24,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/control_object.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/window.h"
+#include "platform/ui/dialog/control_object.h"
+#include "platform/ui/dialog/dialog_template.h"
+#include "platform/ui/window/window.h"
 
 class TModalRun;
 

@@ -1,4 +1,4 @@
-#include "platform/ui/dialog_accessibility.h"
+#include "platform/ui/dialog/internal/dialog_accessibility.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -15,9 +15,9 @@
 #include <optional>
 #include <vector>
 
-#include "platform/ui/accessibility.h"
-#include "platform/ui/standard_control.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

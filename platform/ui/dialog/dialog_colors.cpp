@@ -1,12 +1,12 @@
-#include "platform/ui/dialog_colors.h"
+#include "platform/ui/dialog/dialog_colors.h"
 
 #include <map>
 
-#include "platform/ui/device_context_state.h"
-#include "platform/ui/gdi_registry.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/gdi/internal/device_context_state.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 //   HDC dc = ControlColorContext(message.WParam);
 //   if (HighWord(message.LParam) == CTLCOLOR_STATIC) { SetBkMode(dc, TRANSPARENT); message.Result = GetStockObject(LTGRAY_BRUSH); }
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 constexpr uint16_t CTLCOLOR_MSGBOX = 0;
 constexpr uint16_t CTLCOLOR_EDIT = 1;

@@ -1,13 +1,13 @@
-#include "platform/ui/dialog_keyboard.h"
+#include "platform/ui/dialog/dialog_keyboard.h"
 
 #include <algorithm>
 
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_internal.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_internal.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // Offers a key message to the dialog keyboard interface of `dialog`; true when it used it.
 // A key extension installed for the dialog sees the message first.

@@ -1,13 +1,13 @@
-#include "platform/ui/dialog_keys.h"
+#include "platform/ui/dialog/dialog_keys.h"
 
-#include "platform/ui/dialog_keyboard.h"
-#include "platform/ui/message_boxes.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/dialog/dialog_keyboard.h"
+#include "platform/ui/dialog/message_boxes.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // Alt plus a control's mnemonic letter is Qt's: a button is clicked (a check box toggles),
 // a static's mnemonic focuses the control after it.
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // A key extension for SetDialogKeyExtension; true when it used the message.
 bool DialogManagerKeys(HWND dialog, const TMessage& message);

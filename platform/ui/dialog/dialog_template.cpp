@@ -1,4 +1,4 @@
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/dialog/dialog_template.h"
 
 #include <algorithm>
 #include <cctype>

@@ -17,7 +17,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/ui/standard_control_styles.h"
+#include "platform/ui/dialog/standard_control_styles.h"
 
 // Dialog styles.
 constexpr uint32_t DS_ABSALIGN = 0x01; // the position is on the screen, not in the owner's client area

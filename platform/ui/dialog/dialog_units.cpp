@@ -1,4 +1,4 @@
-#include "platform/ui/dialog_units.h"
+#include "platform/ui/dialog/dialog_units.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "platform/ui/dialog_font.h"
-#include "platform/ui/font_faces.h"
-#include "platform/ui/font_metrics.h"
+#include "platform/ui/dialog/internal/dialog_font.h"
+#include "platform/ui/gdi/internal/font_faces.h"
+#include "platform/ui/gdi/internal/font_metrics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/list_search.h"
+#include "platform/ui/dialog/internal/list_search.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

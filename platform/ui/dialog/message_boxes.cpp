@@ -1,4 +1,4 @@
-#include "platform/ui/message_boxes.h"
+#include "platform/ui/dialog/message_boxes.h"
 
 int MessageBox(HWND owner, std::string_view text, std::string_view title, uint16_t style)
 {

@@ -1,4 +1,4 @@
-#include "platform/ui/standard_control.h"
+#include "platform/ui/dialog/internal/standard_control.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -21,19 +21,19 @@
 
 #include <algorithm>
 
-#include "platform/ui/dialog_keyboard.h"
-#include "platform/ui/gdi_registry.h"
-#include "platform/ui/icons.h"
-#include "platform/ui/list_search.h"
-#include "platform/ui/message_boxes.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_internal.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
-#include "platform/ui/windows_text_strings.h"
+#include "platform/ui/dialog/dialog_keyboard.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/gdi/icons.h"
+#include "platform/ui/dialog/internal/list_search.h"
+#include "platform/ui/dialog/message_boxes.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/internal/window_internal.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "platform/ui/standard_control_messages.h"
-#include "platform/ui/windows_text_strings.h"
+#include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 
 #include <QComboBox>
 
-#include "platform/ui/list_search.h"
+#include "platform/ui/dialog/internal/list_search.h"
 
-#include "platform/ui/messaging.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 bool SetDlgItemText(HWND dialog, int16_t id, std::string_view text)
 {

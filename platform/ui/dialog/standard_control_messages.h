@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 constexpr uint16_t WM_USER = 0x0400;
 

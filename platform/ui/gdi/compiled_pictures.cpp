@@ -1,4 +1,4 @@
-#include "platform/ui/compiled_pictures.h"
+#include "platform/ui/gdi/compiled_pictures.h"
 
 #include <QImage>
 

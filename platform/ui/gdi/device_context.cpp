@@ -1,5 +1,5 @@
-#include "platform/ui/device_context.h"
-#include "platform/ui/windows_text_strings.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -11,8 +11,8 @@
 #include <utility>
 #include <cstring>
 
-#include "platform/ui/device_context_state.h"
-#include "platform/ui/gdi_registry.h"
+#include "platform/ui/gdi/internal/device_context_state.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
 
 namespace {
 

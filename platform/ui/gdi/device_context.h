@@ -8,8 +8,8 @@
 
 #include <string_view>
 
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/gdi_types.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/gdi/gdi_types.h"
 
 constexpr int16_t TRANSPARENT = 1;
 constexpr int16_t OPAQUE = 2;

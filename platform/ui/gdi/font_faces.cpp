@@ -1,11 +1,11 @@
-#include "platform/ui/font_faces.h"
+#include "platform/ui/gdi/internal/font_faces.h"
 
 #include <QFontDatabase>
 #include <QStringList>
 
 #include <algorithm>
 
-#include "platform/ui/font_metrics.h"
+#include "platform/ui/gdi/internal/font_metrics.h"
 
 namespace {
 

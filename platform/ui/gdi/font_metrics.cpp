@@ -1,4 +1,4 @@
-#include "platform/ui/font_metrics.h"
+#include "platform/ui/gdi/internal/font_metrics.h"
 
 #include <QRawFont>
 #include <QtEndian>

@@ -1,4 +1,4 @@
-#include "platform/ui/font_size_search.h"
+#include "platform/ui/gdi/internal/font_size_search.h"
 
 #include <QFontMetrics>
 

@@ -1,4 +1,4 @@
-#include "platform/ui/gdi_objects.h"
+#include "platform/ui/gdi/gdi_objects.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -7,11 +7,11 @@
 #include <map>
 #include <memory>
 
-#include "platform/ui/compiled_pictures.h"
-#include "platform/ui/font_faces.h"
-#include "platform/ui/font_metrics.h"
-#include "platform/ui/font_size_search.h"
-#include "platform/ui/gdi_registry.h"
+#include "platform/ui/gdi/compiled_pictures.h"
+#include "platform/ui/gdi/internal/font_faces.h"
+#include "platform/ui/gdi/internal/font_metrics.h"
+#include "platform/ui/gdi/internal/font_size_search.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
 
 namespace {
 

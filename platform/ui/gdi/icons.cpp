@@ -1,4 +1,4 @@
-#include "platform/ui/icons.h"
+#include "platform/ui/gdi/icons.h"
 
 #include <QIcon>
 #include <QPixmap>
@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "platform/ui/compiled_pictures.h"
+#include "platform/ui/gdi/compiled_pictures.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <string_view>
 
-#include "platform/ui/gdi_types.h"
+#include "platform/ui/gdi/gdi_types.h"
 
 class QIcon;
 class QPixmap;

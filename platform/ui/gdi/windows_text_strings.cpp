@@ -1,4 +1,4 @@
-#include "platform/ui/windows_text_strings.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 
 #include "platform/core/windows_text.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/clock_setter_chain.h"
+#include "platform/ui/services/internal/clock_setter_chain.h"
 
 SystemClockSetterChain::SystemClockSetterChain()
     : Chain(TimeService, Posix)

@@ -1,4 +1,4 @@
-#include "platform/ui/clock_setter_timedated.h"
+#include "platform/ui/services/internal/clock_setter_timedated.h"
 
 #include <QDBusConnection>
 #include <QDBusError>

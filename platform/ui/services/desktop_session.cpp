@@ -1,4 +1,4 @@
-#include "platform/ui/desktop_session.h"
+#include "platform/ui/services/desktop_session.h"
 
 #include <QApplication>
 #include <QPixmapCache>

@@ -1,11 +1,11 @@
-#include "platform/ui/help_engine.h"
+#include "platform/ui/services/help_engine.h"
 
 #include <QWidget>
 #include <QWindow>
 
 #include <filesystem>
 
-#include "platform/ui/help_viewer.h"
+#include "platform/ui/services/internal/help_viewer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/help_viewer.h"
+#include "platform/ui/services/internal/help_viewer.h"
 
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -10,7 +10,7 @@
 
 #include <filesystem>
 
-#include "platform/ui/help_viewer_page.h"
+#include "platform/ui/services/internal/help_viewer_page.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/help_viewer_page.h"
+#include "platform/ui/services/internal/help_viewer_page.h"
 
 const char* const TopicTooLongNote = "This topic is too long to show whole; the rest of it is left out.";
 

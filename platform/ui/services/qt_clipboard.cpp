@@ -1,9 +1,9 @@
-#include "platform/ui/qt_clipboard.h"
+#include "platform/ui/services/qt_clipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "platform/ui/windows_text_strings.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 
 void QtClipboardWriter::SetClipboardText(std::string_view text)
 {

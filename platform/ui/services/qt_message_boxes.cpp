@@ -1,9 +1,9 @@
-#include "platform/ui/qt_message_boxes.h"
+#include "platform/ui/services/qt_message_boxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

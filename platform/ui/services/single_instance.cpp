@@ -1,4 +1,4 @@
-#include "platform/ui/single_instance.h"
+#include "platform/ui/services/single_instance.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

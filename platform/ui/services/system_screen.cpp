@@ -1,4 +1,4 @@
-#include "platform/ui/system_screen.h"
+#include "platform/ui/services/system_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,17 +1,17 @@
-#include "platform/ui/system_services_install.h"
+#include "platform/ui/services/system_services_install.h"
 
 #include "platform/core/clock_reader.h"
 #include "platform/core/path_source.h"
 #include "platform/core/system_services.h"
 #include "platform/core/version_source.h"
-#include "platform/ui/clock_setter_chain.h"
-#include "platform/ui/help_engine.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/qt_clipboard.h"
-#include "platform/ui/native_lookup.h"
-#include "platform/ui/qt_message_boxes.h"
-#include "platform/ui/single_instance.h"
-#include "platform/ui/system_screen.h"
+#include "platform/ui/services/internal/clock_setter_chain.h"
+#include "platform/ui/services/help_engine.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/services/qt_clipboard.h"
+#include "platform/ui/window/internal/native_lookup.h"
+#include "platform/ui/services/qt_message_boxes.h"
+#include "platform/ui/services/single_instance.h"
+#include "platform/ui/services/system_screen.h"
 
 struct InstalledSystemServices::Parts {
     SystemClockReader Clock;

@@ -1,4 +1,4 @@
-#include "platform/ui/accessibility.h"
+#include "platform/ui/window/accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,10 +8,10 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/ui/native_window.h"
-#include "platform/ui/windows_text_strings.h"
-#include "platform/ui/window_internal.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
+#include "platform/ui/window/internal/window_internal.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 struct AccessibleItem {
     std::string Text; // Windows ANSI (code page 1252), as the window draws it

@@ -1,15 +1,15 @@
-#include "platform/ui/accessible_button.h"
+#include "platform/ui/window/accessible_button.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/ui/accessibility.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/windows_text_strings.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

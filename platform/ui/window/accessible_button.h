@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 void SetAccessibleButton(HWND window, std::string name, std::function<void()> press);
 

@@ -1,14 +1,14 @@
-#include "platform/ui/application.h"
+#include "platform/ui/window/application.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
 #include <vector>
 
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

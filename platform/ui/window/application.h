@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "platform/core/system_services.h"
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 class TWindow;
 class QEventLoop;

@@ -1,4 +1,4 @@
-#include "platform/ui/clock_change_notifier.h"
+#include "platform/ui/window/internal/clock_change_notifier.h"
 
 #include <QSocketNotifier>
 

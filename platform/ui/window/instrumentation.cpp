@@ -1,10 +1,10 @@
-#include "platform/ui/instrumentation.h"
+#include "platform/ui/window/internal/instrumentation.h"
 
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/ui/gdi_registry.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 LayerObjectCounts CountLayerObjects()
 {

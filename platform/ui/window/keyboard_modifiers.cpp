@@ -1,7 +1,7 @@
 // The modifier keys of the last input event, noted by the windows' and the controls' input and
 // read by GetKeyState.
 
-#include "platform/ui/window_internal.h"
+#include "platform/ui/window/internal/window_internal.h"
 
 namespace {
 

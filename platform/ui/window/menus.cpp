@@ -1,4 +1,4 @@
-#include "platform/ui/menus.h"
+#include "platform/ui/window/menus.h"
 
 #include <QAction>
 #include <QMenu>
@@ -8,8 +8,8 @@
 #include <map>
 #include <vector>
 
-#include "platform/ui/messaging.h"
-#include "platform/ui/window_internal.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/internal/window_internal.h"
 
 namespace {
 

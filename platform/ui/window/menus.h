@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 enum class MenuItemKind { Command, Separator };
 

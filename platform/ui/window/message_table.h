@@ -13,7 +13,7 @@
 
 #include <cstddef>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 enum class ResponseKind { Message, Command, Child };
 

@@ -1,13 +1,13 @@
-#include "platform/ui/messaging.h"
+#include "platform/ui/window/messaging.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // handler posts is handled after that handler has returned. A message to a destroyed or unknown
 // window is dropped: SendMessage then returns 0, PostMessage still returns true when queued.
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // HWND_BROADCAST sends to every top-level window of the program, oldest first; returns 0 then.
 LRESULT SendMessage(HWND window, uint16_t message, WPARAM wParam, LPARAM lParam);

@@ -1,6 +1,6 @@
-#include "platform/ui/native_lookup.h"
+#include "platform/ui/window/internal/native_lookup.h"
 
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 QWidget* FrameWidgetOf(HWND window)
 {

@@ -1,4 +1,4 @@
-#include "platform/ui/native_window.h"
+#include "platform/ui/window/internal/native_window.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -14,11 +14,11 @@
 
 #include <algorithm>
 
-#include "platform/ui/messaging.h"
-#include "platform/ui/tooltips.h"
-#include "platform/ui/window_internal.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/tooltips.h"
+#include "platform/ui/window/internal/window_internal.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "platform/ui/painting.h"
+#include "platform/ui/window/painting.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 
-#include "platform/ui/device_context_state.h"
-#include "platform/ui/frame_metrics.h"
-#include "platform/ui/gdi_registry.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/window_internal.h"
+#include "platform/ui/gdi/internal/device_context_state.h"
+#include "platform/ui/window/internal/frame_metrics.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/internal/window_internal.h"
 
 namespace {
 

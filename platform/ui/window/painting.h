@@ -7,7 +7,7 @@
 // invalid region and validates it; EndPaint shows the backing image. A window context from
 // GetDC draws into the backing image at once, outside painting, and shows it.
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 struct PAINTSTRUCT {
     HDC hdc = nullptr;

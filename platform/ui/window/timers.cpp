@@ -1,13 +1,13 @@
-#include "platform/ui/timers.h"
+#include "platform/ui/window/timers.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
 #include "platform/core/messages.h"
-#include "platform/ui/clock_change_notifier.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/internal/clock_change_notifier.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // One running timer of a time source; it stops when destroyed.
 class RunningTimer {

@@ -1,4 +1,4 @@
-#include "platform/ui/tooltips.h"
+#include "platform/ui/window/tooltips.h"
 
 #include <QCursor>
 #include <QFont>
@@ -11,10 +11,10 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/ui/font_faces.h"
-#include "platform/ui/native_window.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/gdi/internal/font_faces.h"
+#include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

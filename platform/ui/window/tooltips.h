@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // When a tooltip of this window is showing, asks the window again for the point under the
 // pointer and shows the new text (or hides the tip when there is none now).

@@ -1,11 +1,11 @@
-#include "platform/ui/window.h"
+#include "platform/ui/window/window.h"
 
 #include <algorithm>
 
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_creation.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/window_creation.h"
 
 namespace {
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/window_class.h"
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_class.h"
+#include "platform/ui/window/window_types.h"
 
 struct WindowAttributes {
     int16_t Id = 0;      // control id of a child window

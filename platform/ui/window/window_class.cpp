@@ -1,4 +1,4 @@
-#include "platform/ui/window_class.h"
+#include "platform/ui/window/window_class.h"
 
 #include <algorithm>
 #include <cctype>

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 struct WindowClassAttributes {
     uint16_t Style = CS_HREDRAW | CS_VREDRAW; // CS_* bits

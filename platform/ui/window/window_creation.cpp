@@ -1,13 +1,13 @@
-#include "platform/ui/window_creation.h"
+#include "platform/ui/window/window_creation.h"
 
-#include "platform/ui/application.h"
-#include "platform/ui/frame_metrics.h"
-#include "platform/ui/icons.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/native_window.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_internal.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/window/internal/frame_metrics.h"
+#include "platform/ui/gdi/icons.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/internal/window_internal.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 class TWindow;
 

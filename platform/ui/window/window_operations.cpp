@@ -1,16 +1,16 @@
-#include "platform/ui/window_operations.h"
+#include "platform/ui/window/window_operations.h"
 
 #include <QApplication>
 #include <QWidget>
 #include <QWindow>
 
 #include "platform/core/system_services.h"
-#include "platform/ui/frame_metrics.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/native_window.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_internal.h"
+#include "platform/ui/window/internal/frame_metrics.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/internal/window_internal.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // The client area, origin 0, 0: a 363 x 230 window with caption, menu and borders gives
 // {0, 0, 361, 190}.

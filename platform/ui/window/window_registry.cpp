@@ -1,4 +1,4 @@
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

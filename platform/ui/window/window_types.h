@@ -5,7 +5,7 @@
 
 #include "platform/core/geometry.h"
 #include "platform/core/messages.h"
-#include "platform/ui/gdi_types.h"
+#include "platform/ui/gdi/gdi_types.h"
 
 // Menus and cursors are small integer handles, as drawing objects and icons are; 0 is none.
 using HMENU = uint16_t;

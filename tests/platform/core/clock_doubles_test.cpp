@@ -2,8 +2,8 @@
 // a fake setter that moves it to the chosen time.
 #include <gtest/gtest.h>
 
-#include "doubles/fake_clock.h"
-#include "doubles/fake_clock_setter.h"
+#include "tests/doubles/fake_clock.h"
+#include "tests/doubles/fake_clock_setter.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <ctime>
 
-#include "doubles/utc_moment.h"
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
+#include "tests/doubles/time_zone_guard.h"
 
 namespace {
 

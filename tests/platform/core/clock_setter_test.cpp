@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
-#include "doubles/utc_moment.h"
-#include "doubles/fake_clock_setter.h"
-#include "doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
+#include "tests/doubles/fake_clock_setter.h"
+#include "tests/doubles/time_zone_guard.h"
 #include "platform/core/clock_setter_fallback.h"
 #include "platform/core/clock_setter_posix.h"
 #include "platform/core/clock_setter_reasons.h"

@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "doubles/fake_paths.h"
+#include "tests/doubles/fake_paths.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "doubles/fake_paths.h"
-#include "doubles/limited_child.h"
+#include "tests/doubles/fake_paths.h"
+#include "tests/doubles/limited_child.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include <chrono>
 
-#include "doubles/fake_paths.h"
-#include "doubles/unprivileged_process.h"
+#include "tests/doubles/fake_paths.h"
+#include "tests/doubles/unprivileged_process.h"
 
 namespace {
 

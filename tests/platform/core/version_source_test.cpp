@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "doubles/fake_version.h"
+#include "tests/doubles/fake_version.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "harness/screen_reader_listening.h"
-#include "harness/window_harness.h"
-#include "platform/ui/accessibility.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
+#include "tests/harness/screen_reader_listening.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

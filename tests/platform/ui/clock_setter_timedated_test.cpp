@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "doubles/time_zone_guard.h"
-#include "harness/window_harness.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/harness/window_harness.h"
 #include "platform/core/clock_setter_reasons.h"
-#include "platform/ui/clock_setter_timedated.h"
+#include "platform/ui/services/internal/clock_setter_timedated.h"
 
 namespace {
 

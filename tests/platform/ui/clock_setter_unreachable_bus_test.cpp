@@ -10,12 +10,12 @@
 #include <optional>
 #include <string>
 
-#include "doubles/fake_clock_setter.h"
-#include "doubles/time_zone_guard.h"
-#include "harness/window_harness.h"
+#include "tests/doubles/fake_clock_setter.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/harness/window_harness.h"
 #include "platform/core/clock_setter_fallback.h"
 #include "platform/core/clock_setter_reasons.h"
-#include "platform/ui/clock_setter_timedated.h"
+#include "platform/ui/services/internal/clock_setter_timedated.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 
 #include <map>
 
-#include "dialog_fixture.h"
-#include "platform/ui/dialog_colors.h"
-#include "platform/ui/device_context.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/icons.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "tests/platform/ui/dialog_fixture.h"
+#include "platform/ui/dialog/dialog_colors.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/gdi/icons.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

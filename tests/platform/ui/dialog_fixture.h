@@ -8,12 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "harness/window_harness.h"
-#include "platform/ui/control_object.h"
-#include "platform/ui/dialog.h"
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/standard_control_messages.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/dialog/control_object.h"
+#include "platform/ui/dialog/dialog.h"
+#include "platform/ui/dialog/dialog_template.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/standard_control_messages.h"
 
 namespace form {
 

@@ -3,12 +3,12 @@
 #include <QTest>
 #include <QTimer>
 
-#include "dialog_fixture.h"
-#include "platform/ui/application.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "tests/platform/ui/dialog_fixture.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

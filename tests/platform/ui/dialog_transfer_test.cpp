@@ -3,9 +3,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "dialog_fixture.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "tests/platform/ui/dialog_fixture.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

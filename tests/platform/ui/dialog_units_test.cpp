@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "dialog_fixture.h"
-#include "platform/ui/dialog_font.h"
-#include "platform/ui/dialog_units.h"
-#include "platform/ui/font_faces.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "tests/platform/ui/dialog_fixture.h"
+#include "platform/ui/dialog/internal/dialog_font.h"
+#include "platform/ui/dialog/dialog_units.h"
+#include "platform/ui/gdi/internal/font_faces.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "harness/window_harness.h"
-#include "platform/ui/device_context.h"
-#include "platform/ui/gdi_registry.h"
-#include "platform/ui/instrumentation.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/painting.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_operations.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/painting.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 

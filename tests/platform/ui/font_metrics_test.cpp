@@ -1,12 +1,12 @@
-#include "platform/ui/font_metrics.h"
+#include "platform/ui/gdi/internal/font_metrics.h"
 
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
 
-#include "platform/ui/font_faces.h"
-#include "platform/ui/gdi_objects.h"
-#include "platform/ui/gdi_registry.h"
+#include "platform/ui/gdi/internal/font_faces.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/gdi/internal/gdi_registry.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "platform/ui/font_size_search.h"
+#include "platform/ui/gdi/internal/font_size_search.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/ui/font_faces.h"
+#include "platform/ui/gdi/internal/font_faces.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "platform/ui/help_engine.h"
-#include "platform/ui/help_viewer.h"
-#include "platform/ui/help_viewer_page.h"
+#include "platform/ui/services/help_engine.h"
+#include "platform/ui/services/internal/help_viewer.h"
+#include "platform/ui/services/internal/help_viewer_page.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 #include <fstream>
 #include <random>
 
-#include "doubles/hostile_help_files.h"
+#include "tests/doubles/hostile_help_files.h"
 
 namespace {
 

@@ -7,15 +7,15 @@
 
 #include <vector>
 
-#include "harness/window_harness.h"
-#include "platform/ui/dialog_keyboard.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/message_boxes.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/native_window.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "tests/harness/window_harness.h"
+#include "platform/ui/dialog/dialog_keyboard.h"
+#include "platform/ui/window/menus.h"
+#include "platform/ui/dialog/message_boxes.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

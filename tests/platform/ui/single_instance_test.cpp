@@ -2,7 +2,7 @@
 // copies of the program: the second start is made on a thread of its own, as its process
 // would, while the first copy's event loop answers it.
 
-#include "platform/ui/single_instance.h"
+#include "platform/ui/services/single_instance.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 
 #include <QCoreApplication>
 
-#include "doubles/fake_paths.h"
+#include "tests/doubles/fake_paths.h"
 
 namespace {
 

@@ -4,22 +4,22 @@
 #include <string>
 #include <vector>
 
-#include "doubles/manual_time_source.h"
-#include "harness/window_harness.h"
+#include "tests/doubles/manual_time_source.h"
+#include "tests/harness/window_harness.h"
 #include <QAction>
 #include <QTimer>
 
-#include "platform/ui/accessibility.h"
-#include "platform/ui/application.h"
-#include "platform/ui/dialog_keyboard.h"
-#include "platform/ui/menus.h"
-#include "platform/ui/message_table.h"
-#include "platform/ui/messaging.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window.h"
-#include "platform/ui/window_creation.h"
-#include "platform/ui/window_operations.h"
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/dialog/dialog_keyboard.h"
+#include "platform/ui/window/menus.h"
+#include "platform/ui/window/message_table.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window.h"
+#include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 

@@ -21,8 +21,8 @@
 //   // Now: role Dialog, name "Meridex", state modal; the name field is named
 //   // "Custom Location Name", labelled by that group box, and is its child.
 
-#include "platform/ui/dialog_template.h"
-#include "platform/ui/window_types.h"
+#include "platform/ui/dialog/dialog_template.h"
+#include "platform/ui/window/window_types.h"
 
 void ArrangeDialogForReaders(HWND dialog);
 

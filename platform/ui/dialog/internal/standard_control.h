@@ -8,8 +8,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/ui/device_context.h"
-#include "platform/ui/dialog_template.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/dialog/dialog_template.h"
 
 enum class StandardKind { PushButton, CheckBox, RadioButton, GroupBox, Static, Icon, Edit, ComboBox };
 

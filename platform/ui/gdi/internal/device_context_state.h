@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "platform/ui/device_context.h"
+#include "platform/ui/gdi/device_context.h"
 
 class DeviceContext {
 public:

@@ -8,7 +8,7 @@
 #include <map>
 #include <optional>
 
-#include "platform/ui/gdi_objects.h"
+#include "platform/ui/gdi/gdi_objects.h"
 
 enum class GdiKind { Pen, Brush, Font, Bitmap };
 

@@ -8,7 +8,7 @@
 
 #include "platform/core/clock_setter_fallback.h"
 #include "platform/core/clock_setter_posix.h"
-#include "platform/ui/clock_setter_timedated.h"
+#include "platform/ui/services/internal/clock_setter_timedated.h"
 
 class SystemClockSetterChain final : public SystemClockSetter {
 public:

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 struct PaintEntry {
     HWND Window = NoWindow;

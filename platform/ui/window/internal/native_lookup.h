@@ -6,7 +6,7 @@
 
 class QWidget;
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 // The top-level widget the desktop shows for the window: its own frame for a top-level window,
 // the frame of its top-level window for a child. Null for a stale handle.

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/window_types.h"
 
 class QMenuBar;
 

@@ -3,7 +3,7 @@
 
 #include <QMenuBar>
 
-#include "platform/ui/window_registry.h"
+#include "platform/ui/window/internal/window_registry.h"
 
 // Shows or hides the window's Qt side; showing invalidates the whole client for erasing.
 void ShowWindowRecord(WindowRecord& record, bool show);

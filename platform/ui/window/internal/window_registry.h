@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/accessibility.h"
-#include "platform/ui/timers.h"
-#include "platform/ui/window_class.h"
-#include "platform/ui/window_types.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/timers.h"
+#include "platform/ui/window/window_class.h"
+#include "platform/ui/window/window_types.h"
 
 class TWindow;
 
