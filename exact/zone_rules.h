@@ -8,12 +8,16 @@
 //   newYork->NextChange(2026-01-01 00:00 UTC)->Moment == 2026-03-08 07:00 UTC
 
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include <cctz/time_zone.h>
-
 #include "exact/exact_moment.h"
+
+// The zone itself is cctz's, known here only by name: the library stays behind this header.
+namespace cctz {
+class time_zone;
+}
 
 // A change of a zone's offset or of its summer time.
 struct ZoneChange {
@@ -41,10 +45,10 @@ public:
     std::optional<ZoneChange> NextChange(ExactMoment moment) const;
 
 private:
-    explicit ZoneRules(cctz::time_zone zone) : Zone(zone) {}
+    explicit ZoneRules(std::shared_ptr<const cctz::time_zone> zone) : Zone(std::move(zone)) {}
 
     // The first change after the moment that cctz lists.
     std::optional<ZoneChange> ListedChange(ExactMoment moment) const;
 
-    cctz::time_zone Zone;
+    std::shared_ptr<const cctz::time_zone> Zone; // never null
 };
