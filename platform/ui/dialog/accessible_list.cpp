@@ -10,6 +10,7 @@
 
 #include "platform/ui/dialog/internal/standard_control.h"
 #include "platform/ui/gdi/internal/windows_text_strings.h"
+#include "platform/ui/window/internal/accessible_leaf.h"
 #include "platform/ui/window/internal/window_registry.h"
 
 namespace {
@@ -46,37 +47,14 @@ AccessibleListEntries* EntriesOf(QObject* group)
     return nullptr;
 }
 
-class AccessibleListItem final : public QAccessibleInterface {
+class AccessibleListItem final : public AccessibleLeaf {
 public:
     AccessibleListItem(QGroupBox* group, std::size_t index) : Group(group), Index(index) {}
 
-    bool isValid() const override { return Entry() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return Group ? QAccessible::queryAccessibleInterface(Group.data()) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
     QString text(QAccessible::Text kind) const override
     {
-        const AccessibleItem* entry = Entry();
+        const AccessibleItem* entry = Item();
         return entry && kind == QAccessible::Name ? FromWindowsText(entry->Text) : QString();
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        const AccessibleItem* entry = Entry();
-        if (!entry)
-            return {};
-        const QPoint origin = Group->mapToGlobal(QPoint(entry->Area.left, entry->Area.top));
-        return QRect(origin, QSize(Width(entry->Area), Height(entry->Area)));
     }
     QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override
@@ -91,7 +69,8 @@ public:
     }
 
 private:
-    const AccessibleItem* Entry() const
+    QWidget* Holder() const override { return Group.data(); }
+    const AccessibleItem* Item() const override
     {
         const AccessibleListEntries* entries = EntriesOf(Group.data());
         return entries && Index < entries->Entries.size() ? &entries->Entries[Index] : nullptr;

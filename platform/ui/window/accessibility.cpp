@@ -8,8 +8,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "platform/ui/window/internal/native_window.h"
 #include "platform/ui/gdi/internal/windows_text_strings.h"
+#include "platform/ui/window/internal/accessible_leaf.h"
+#include "platform/ui/window/internal/native_window.h"
 #include "platform/ui/window/internal/window_internal.h"
 #include "platform/ui/window/internal/window_registry.h"
 
@@ -32,23 +33,9 @@ QWidget* SurfaceOf(HWND window)
 }
 
 // One item: a read-only static text inside the client area.
-class AccessibleTextItem final : public QAccessibleInterface {
+class AccessibleTextItem final : public AccessibleLeaf {
 public:
     AccessibleTextItem(HWND window, std::size_t index) : Window(window), Index(index) {}
-
-    bool isValid() const override { return Item() != nullptr && SurfaceOf(Window) != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        QWidget* surface = SurfaceOf(Window);
-        return surface ? QAccessible::queryAccessibleInterface(surface) : nullptr;
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -59,17 +46,6 @@ public:
             return {};
         return FromWindowsText(item->Text);
     }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override
-    {
-        const AccessibleItem* item = Item();
-        QWidget* surface = SurfaceOf(Window);
-        if (!item || !surface)
-            return {};
-        const QPoint origin = surface->mapToGlobal(QPoint(item->Area.left, item->Area.top));
-        return QRect(origin, QSize(Width(item->Area), Height(item->Area)));
-    }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override
     {
@@ -79,7 +55,8 @@ public:
     }
 
 private:
-    const AccessibleItem* Item() const
+    QWidget* Holder() const override { return SurfaceOf(Window); }
+    const AccessibleItem* Item() const override
     {
         const ExposedItems* exposed = ExposedOf(Window);
         if (!exposed || Index >= exposed->Items.size())

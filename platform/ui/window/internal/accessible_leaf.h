@@ -1,0 +1,53 @@
+#pragma once
+// An accessible item drawn inside a widget, with no object and no children of its own: one of
+// the texts a window draws, an entry of a list read from a group box. A subclass says which
+// widget holds it and which item it is now (null once the item or its widget is gone); where it
+// stands on the screen, whose child it is, and that it has nothing below it are the same for
+// every such item.
+//
+//   class Entry final : public AccessibleLeaf {
+//       QWidget* Holder() const override { return Group; }
+//       const AccessibleItem* Item() const override { return &Entries[Index]; }
+//       ...text(), role(), state()
+//   };
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QWidget>
+
+#include "platform/ui/window/accessibility.h"
+
+class AccessibleLeaf : public QAccessibleInterface {
+public:
+    bool isValid() const override { return Item() != nullptr && Holder() != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* holder = Holder();
+        return holder ? QAccessible::queryAccessibleInterface(holder) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    // The item's area, from its holder's client coordinates to the screen's.
+    QRect rect() const override
+    {
+        const AccessibleItem* item = Item();
+        QWidget* holder = Holder();
+        if (!item || !holder)
+            return {};
+        const QPoint origin = holder->mapToGlobal(QPoint(item->Area.left, item->Area.top));
+        return QRect(origin, QSize(Width(item->Area), Height(item->Area)));
+    }
+
+protected:
+    // The widget the item is drawn in, or null once it is gone.
+    virtual QWidget* Holder() const = 0;
+    // The item as it is now, or null once it is gone.
+    virtual const AccessibleItem* Item() const = 0;
+};
