@@ -20,7 +20,6 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +35,7 @@ public:
     // The dialog is not one of the parent's child windows. The template is kept by reference:
     // it must outlive the dialog (the program's templates are constant data).
     TDialog(TWindow* parent, const DialogTemplate& dialogTemplate);
+    TDialog(TWindow* parent, DialogTemplate&& dialogTemplate) = delete; // would outlive its template
     ~TDialog() override;
 
     // The template the dialog is made from.
