@@ -13,6 +13,7 @@
 #include "platform/ui/window/painting.h"
 #include "platform/ui/window/timers.h"
 #include "platform/ui/window/window_operations.h"
+#include "resources/dialog_templates_message.h"
 #include "resources/menu_resource.h"
 
 // The settings dialogs' commands are in clock_window_dialog_commands.cpp, exact time zones
@@ -79,7 +80,7 @@ void TClockWindow::OnAbout(TMessage&)
         "Meridex developers",
         PrivateMode == 1 ? "Private Mode" : "Normal Mode",
     };
-    ShowMessageDialog(this, "DIALOG_ABOUT", lines);
+    ShowMessageDialog(this, AboutDialogTemplate, lines);
 }
 
 void TClockWindow::OnTimer(TMessage&)

@@ -13,10 +13,11 @@
 #include "engine/hour_arithmetic.h"
 #include "exact/place_catalogue.h"
 #include "platform/ui/window/window_operations.h"
+#include "resources/dialog_templates_options.h"
 
 void TClockWindow::OnConfiguration(TMessage&)
 {
-    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
+    auto dialog = std::make_unique<TOptionsDialog>(this, ConfigurationDialogTemplate, OptionsMode::Configuration, 0);
     // In exact mode the system's zone stands in for the local zone and its flags: the locked
     // controls show the computer's, and the stored ones stay for when the mode is off again.
     const bool locked = FlagOn(Settings.ExactZones);
@@ -58,7 +59,7 @@ void TClockWindow::OnDoubleClick(TMessage& message)
 
 void TClockWindow::SelectLocation(int row)
 {
-    auto dialog = std::make_unique<TOptionsDialog>(this, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location,
+    auto dialog = std::make_unique<TOptionsDialog>(this, InternationalDialogTemplate, OptionsMode::Location,
                                                    Settings.EnableCustom[row]);
     // The list of places is read when a location dialog first opens, once per run.
     const PlaceCatalogue& places = SystemPlaceCatalogue();

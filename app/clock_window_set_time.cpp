@@ -21,6 +21,8 @@
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/window/window_creation.h"
+#include "resources/dialog_templates_message.h"
+#include "resources/dialog_templates_set_time.h"
 
 void TClockWindow::OnSetSystemTime(TMessage&)
 {
@@ -29,7 +31,7 @@ void TClockWindow::OnSetSystemTime(TMessage&)
         return;
     }
     const LocalDateTime now = Services().Clock ? Services().Clock->Now() : LocalDateTime{};
-    auto dialog = std::make_unique<TSetTimeDialog>(this, "DIALOG_SET_SYSTEMTIME", Settings.TimeFormat, now.Hour,
+    auto dialog = std::make_unique<TSetTimeDialog>(this, SetTimeDialogTemplate, Settings.TimeFormat, now.Hour,
                                                    now.Minute);
     if (ExecDialog(std::move(dialog)) != IDOK)
         return;
@@ -64,6 +66,6 @@ void TClockWindow::OnClockSetAnswer(const ClockSetOutcome& outcome)
             = outcome.Refusal == ClockRefusalKind::Unanswered ? ClockLeft::MayStillHappen : ClockLeft::NotMade;
         const std::array<std::string, 5> lines = ClockNotChangedLines(outcome.Reason, change);
         const std::vector<std::string_view> views(lines.begin(), lines.end());
-        ShowMessageDialog(this, "DIALOG_MESSAGE_EX", views);
+        ShowMessageDialog(this, MessageDialogTemplate, views);
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/window/timers.h"
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
+#include "resources/dialog_templates_message.h"
 #include "resources/menu_resource.h"
 #include "settings/settings_file.h"
 
@@ -156,7 +157,7 @@ void TClockWindow::ShowStartNotices()
 {
     auto tell = [this](const auto& lines) {
         const std::vector<std::string_view> views(lines.begin(), lines.end());
-        ShowMessageDialog(this, "DIALOG_MESSAGE_EX", views);
+        ShowMessageDialog(this, MessageDialogTemplate, views);
     };
     // The settings file is read once here; what it is decides what the user is told. Whenever
     // the program runs on its first-start values, they show the exact time zones and keep the
@@ -184,7 +185,7 @@ void TClockWindow::ShowStartNotices()
         TellPlaceProblems(reading);
     }
     if (!SupportFilesPresent(FilePaths))
-        ShowMessageDialog(this, "DIALOG_MESSAGE_EX", SupportFileWarning);
+        ShowMessageDialog(this, MessageDialogTemplate, SupportFileWarning);
 }
 
 void TClockWindow::TellPlaceProblems(const SettingsReading& reading)
@@ -211,7 +212,7 @@ void TClockWindow::TellPlaceProblems(const SettingsReading& reading)
         return;
     const std::array<std::string, 5> lines = PlaceProblemLines(rows, first, value);
     const std::vector<std::string_view> views(lines.begin(), lines.end());
-    ShowMessageDialog(this, "DIALOG_MESSAGE_EX", views);
+    ShowMessageDialog(this, MessageDialogTemplate, views);
 }
 
 void TClockWindow::UpdateRowName(int row) { RowNames[row] = ::RowName(Settings, row).View(); }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialogs/message_dialog.h"
+#include "resources/dialog_templates_message.h"
 #include "settings/settings_file.h"
 
 std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t width)
@@ -105,5 +106,5 @@ void SettingsSaver::Tell(TWindow* owner, const std::string& iniPath)
     Told = true;
     const std::array<std::string, 5> lines = UnsavedSettingsLines(iniPath);
     const std::vector<std::string_view> views(lines.begin(), lines.end());
-    ShowMessageDialog(owner, "DIALOG_MESSAGE_EX", views);
+    ShowMessageDialog(owner, MessageDialogTemplate, views);
 }

@@ -27,10 +27,9 @@ const MessageResponse<TMessageDialog> TMessageDialog::Responses[] = {
     OnMessage(WM_HELP, &TMessageDialog::OnHelpKey),
 };
 
-TMessageDialog::TMessageDialog(TWindow* parent, std::string_view templateName, int16_t lineCount)
-    : TDialog(parent, templateName)
+TMessageDialog::TMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t lineCount)
+    : TDialog(parent, dialogTemplate)
 {
-    RegisterMessageDialogTemplates();
     for (int16_t line = 0; line < lineCount; ++line)
         MakeControl<TStatic>(static_cast<int16_t>(FirstLineId + line), static_cast<uint16_t>(MessageLineSize));
 }
@@ -56,23 +55,23 @@ void TMessageDialog::OnControlColor(TMessage& message)
 
 void TMessageDialog::OnPaint(TMessage&) { PaintRaisedFrame(HWindow, FrameRect); }
 
-int ShowMessageDialog(TWindow* parent, std::string_view templateName, std::span<const std::string_view> lines)
+int ShowMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, std::span<const std::string_view> lines)
 {
     std::vector<std::byte> record(lines.size() * MessageLineSize, std::byte{0});
     for (std::size_t line = 0; line < lines.size(); ++line) {
         const std::size_t length = std::min(lines[line].size(), MessageLineSize - 1);
         std::memcpy(record.data() + line * MessageLineSize, lines[line].data(), length);
     }
-    auto dialog = std::make_unique<TMessageDialog>(parent, templateName, static_cast<int16_t>(lines.size()));
+    auto dialog = std::make_unique<TMessageDialog>(parent, dialogTemplate, static_cast<int16_t>(lines.size()));
     dialog->TransferBuffer = record;
     return ExecDialog(std::move(dialog));
 }
 
-void ShowCustomNameWarning(TWindow* owner) { ShowMessageDialog(owner, "DIALOG_MESSAGE_EX", CustomNameWarning); }
+void ShowCustomNameWarning(TWindow* owner) { ShowMessageDialog(owner, MessageDialogTemplate, CustomNameWarning); }
 
 void TMessageDialog::OnHelpKey(TMessage&)
 {
-    if (TemplateName == AboutDialogTemplate.Name)
+    if (&Template() == &AboutDialogTemplate)
         ShowHelpContents(HWindow);
     else
         ShowHelpTopic(HWindow, MessageHelpContext);

@@ -5,7 +5,7 @@
 // size).
 //
 //   const std::string_view lines[] = {"Meridex for Linux", "Version 2.1", "", "", "Normal Mode"};
-//   ShowMessageDialog(mainWindow, "DIALOG_ABOUT", lines);   // 1 for OK, 2 for Cancel or no dialog
+//   ShowMessageDialog(mainWindow, AboutDialogTemplate, lines);   // 1 for OK, 2 for Cancel or no dialog
 
 #include <cstddef>
 #include <span>
@@ -13,6 +13,7 @@
 
 #include "dialogs/dialog_look.h"
 #include "platform/ui/dialog/dialog.h"
+#include "platform/ui/dialog/dialog_template.h"
 #include "platform/ui/window/message_table.h"
 
 // One line of the transfer record: 80 characters and the NUL.
@@ -22,7 +23,7 @@ class TMessageDialog : public TDialog {
 public:
     // Makes `lineCount` static-text objects bound to 1001 .. 1000 + lineCount, each of
     // MessageLineSize bytes; the record is lineCount such lines, line 1 first.
-    TMessageDialog(TWindow* parent, std::string_view templateName, int16_t lineCount);
+    TMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t lineCount);
 
     RECT ClientRect;  // taken at set-up; left and top 0
     RECT FrameRect;   // ClientRect inset by 8; the raised frame
@@ -40,7 +41,7 @@ private:
 
 // Fills a record of lines.size() lines (each cut to 80 characters), runs a TMessageDialog on
 // the template modally and returns 1 or 2. `parent` null gives a dialog without owner.
-int ShowMessageDialog(TWindow* parent, std::string_view templateName, std::span<const std::string_view> lines);
+int ShowMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, std::span<const std::string_view> lines);
 
 // The five-line warning about an empty custom name, owned by the dialog it is about: modal to
 // it and stacked above it (an unowned warning would open under a dialog kept on top).

@@ -11,7 +11,6 @@
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/window_operations.h"
-#include "resources/dialog_templates_options.h"
 
 int16_t ZoneSelection = 0;
 int16_t LocationSelection = 0;
@@ -73,12 +72,11 @@ const MessageResponse<TOptionsDialog> TOptionsDialog::Responses[] = {
     OnMessage(WM_PAINT, &TOptionsDialog::OnPaint),
 };
 
-TOptionsDialog::TOptionsDialog(TWindow* parent, std::string_view templateName, OptionsMode mode, int16_t flag)
-    : TDialog(parent, templateName)
+TOptionsDialog::TOptionsDialog(TWindow* parent, const DialogTemplate& dialogTemplate, OptionsMode mode, int16_t flag)
+    : TDialog(parent, dialogTemplate)
     , Mode(mode)
     , CustomNameFlag(flag)
 {
-    RegisterOptionsDialogTemplates();
     if (Mode == OptionsMode::Configuration)
         MakeConfigurationControls();
     else if (Mode == OptionsMode::Location)

@@ -6,7 +6,7 @@
 // exchange value, runs the dialog and, on 1, takes both back.
 //
 //   ConfigurationRecord record = ConfigurationRecordFrom(Settings);
-//   auto dialog = std::make_unique<TOptionsDialog>(mainWindow, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
+//   auto dialog = std::make_unique<TOptionsDialog>(mainWindow, ConfigurationDialogTemplate, OptionsMode::Configuration, 0);
 //   dialog->TransferBuffer = record;
 //   ZoneSelection = Settings.LocalZone;
 //   if (ExecDialog(std::move(dialog)) == IDOK) ApplyConfigurationRecord(record, ZoneSelection, Settings);
@@ -21,6 +21,7 @@
 #include <string_view>
 
 #include "platform/ui/dialog/dialog.h"
+#include "platform/ui/dialog/dialog_template.h"
 #include "platform/ui/window/message_table.h"
 
 // The list selections carried in and out of the dialog, for the whole run: the caller sets
@@ -44,7 +45,7 @@ class PlaceCatalogue;
 class TOptionsDialog : public TDialog {
 public:
     // `flag` becomes CustomNameFlag: the row's EnableCustom for a location, 0 for the configuration.
-    TOptionsDialog(TWindow* parent, std::string_view templateName, OptionsMode mode, int16_t flag);
+    TOptionsDialog(TWindow* parent, const DialogTemplate& dialogTemplate, OptionsMode mode, int16_t flag);
 
     RECT ClientRect;        // taken at set-up; left and top 0
     RECT FrameRect;         // ClientRect inset by 8; the raised frame

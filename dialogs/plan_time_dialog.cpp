@@ -61,7 +61,7 @@ const MessageResponse<TPlanTimeDialog> TPlanTimeDialog::Responses[] = {
 };
 
 TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings, const PlannedMoment& opening)
-    : TMessageDialog(parent, PlanTimeDialogTemplate.Name, 0)
+    : TMessageDialog(parent, PlanTimeDialogTemplate, 0)
     , DayLater(MakeControl<TSpinButton>(PlanDayLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
     , DayEarlier(MakeControl<TSpinButton>(PlanDayEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
     , HourLater(MakeControl<TSpinButton>(PlanHourLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
@@ -69,7 +69,6 @@ TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings
     , PlanSettings(settings)
     , Planned(opening)
 {
-    RegisterPlanTimeDialogTemplate();
     DayLater.AccessibleName = "Day later";
     DayEarlier.AccessibleName = "Day earlier";
     HourLater.AccessibleName = "Hour later";

@@ -7,7 +7,6 @@
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/timers.h"
-#include "resources/dialog_templates_set_time.h"
 
 int16_t SetTimeHour = 0;
 int16_t SetTimeMinute = 0;
@@ -47,16 +46,15 @@ const MessageResponse<TSetTimeDialog> TSetTimeDialog::Responses[] = {
     OnMessage(WM_HELP, &TSetTimeDialog::OnHelpKey),
 };
 
-TSetTimeDialog::TSetTimeDialog(TWindow* parent, std::string_view templateName, int16_t timeFormat, int16_t hour,
-                               int16_t minute)
-    : TMessageDialog(parent, templateName, 0),
+TSetTimeDialog::TSetTimeDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t timeFormat,
+                               int16_t hour, int16_t minute)
+    : TMessageDialog(parent, dialogTemplate, 0),
       HourUp(MakeControl<TSpinButton>(HourUpId, UpFaces[0], UpFaces[1], UpFaces[2])),
       HourDown(MakeControl<TSpinButton>(HourDownId, DownFaces[0], DownFaces[1], DownFaces[2])),
       MinuteUp(MakeControl<TSpinButton>(MinuteUpId, UpFaces[0], UpFaces[1], UpFaces[2])),
       MinuteDown(MakeControl<TSpinButton>(MinuteDownId, DownFaces[0], DownFaces[1], DownFaces[2])),
       TimeFormat(timeFormat)
 {
-    RegisterSetTimeDialogTemplate();
     HourUp.AccessibleName = "Hour up";
     HourDown.AccessibleName = "Hour down";
     MinuteUp.AccessibleName = "Minute up";

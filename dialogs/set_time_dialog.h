@@ -5,7 +5,7 @@
 // computer's clock begins, like a clock. OK leaves the shown time in SetTimeHour and SetTimeMinute and ends with 1; Cancel ends
 // with 2. The values are read and written in place, never through a transfer record.
 //
-//   auto dialog = std::make_unique<TSetTimeDialog>(mainWindow, "DIALOG_SET_SYSTEMTIME", 12, 9, 30);
+//   auto dialog = std::make_unique<TSetTimeDialog>(mainWindow, SetTimeDialogTemplate, 12, 9, 30);
 //   // shown: "Set Time:  9:30 a.m."; hour up twice, then OK:
 //   ExecDialog(std::move(dialog)) == IDOK, SetTimeHour == 11, SetTimeMinute == 30
 //
@@ -47,7 +47,8 @@ class TSetTimeDialog : public TMessageDialog {
 public:
     // timeFormat is the TimeFormat setting (24 for the 24-hour line, anything else 12-hour);
     // hour [0:23] and minute [0:59] start SetTimeHour and SetTimeMinute.
-    TSetTimeDialog(TWindow* parent, std::string_view templateName, int16_t timeFormat, int16_t hour, int16_t minute);
+    TSetTimeDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t timeFormat, int16_t hour,
+                   int16_t minute);
 
     // The minute timer stops before OK ends the dialog.
     bool CanClose() override;

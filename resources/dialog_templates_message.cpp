@@ -30,9 +30,3 @@ const DialogTemplate MessageDialogTemplate{"DIALOG_MESSAGE_EX", "Meridex", 11, 2
 // The box's controls reach x 156 and y 121; the client area keeps the left margin of 11 on the
 // right and 10 below the button.
 const DialogTemplate AboutDialogTemplate{"DIALOG_ABOUT", "About Meridex", 11, 27, 167, 131, ModalDialogStyle, AboutItems};
-
-void RegisterMessageDialogTemplates()
-{
-    RegisterDialogTemplate(MessageDialogTemplate);
-    RegisterDialogTemplate(AboutDialogTemplate);
-}

@@ -6,6 +6,3 @@
 
 extern const DialogTemplate MessageDialogTemplate; // "DIALOG_MESSAGE_EX"
 extern const DialogTemplate AboutDialogTemplate;   // "DIALOG_ABOUT"
-
-// Registers both with the dialog layer; calling it again changes nothing.
-void RegisterMessageDialogTemplates();

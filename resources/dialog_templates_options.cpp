@@ -43,9 +43,3 @@ const DialogTemplate ConfigurationDialogTemplate{"DIALOG_CONFIGURATION", "Meride
                                                  ConfigurationItems};
 const DialogTemplate InternationalDialogTemplate{"DIALOG_SET_INTERNATIONAL", "Meridex", 14, 29, 165, 205,
                                                  ModalDialogStyle, InternationalItems};
-
-void RegisterOptionsDialogTemplates()
-{
-    RegisterDialogTemplate(ConfigurationDialogTemplate);
-    RegisterDialogTemplate(InternationalDialogTemplate);
-}

@@ -2,14 +2,9 @@
 // The templates of the options dialog: DIALOG_CONFIGURATION (the local zone, its summer-time
 // and half-hour flags, topmost, the caption clock and the 12- or 24-hour clock) and
 // DIALOG_SET_INTERNATIONAL (one row's place, custom name, half-hour option and colour).
-//
-//   RegisterOptionsDialogTemplates();
-//   FindDialogTemplate("DIALOG_CONFIGURATION") == &ConfigurationDialogTemplate
+// The options dialog (dialogs/options_dialog.h) is handed one of them.
 
 #include "platform/ui/dialog/dialog_template.h"
 
 extern const DialogTemplate ConfigurationDialogTemplate;  // "DIALOG_CONFIGURATION"
 extern const DialogTemplate InternationalDialogTemplate;  // "DIALOG_SET_INTERNATIONAL"
-
-// Registers both with the dialog layer; calling it again changes nothing.
-void RegisterOptionsDialogTemplates();

@@ -40,5 +40,3 @@ constexpr DialogItemTemplate PlanTimeItems[] = {
 // Modal frame with caption, no system menu; placed on the screen, where set-up centres it.
 const DialogTemplate PlanTimeDialogTemplate {
     "DIALOG_PLAN_TIME", "Meridex", 12, 27, 300, 204, ModalDialogStyle | DS_ABSALIGN, PlanTimeItems};
-
-void RegisterPlanTimeDialogTemplate() { RegisterDialogTemplate(PlanTimeDialogTemplate); }

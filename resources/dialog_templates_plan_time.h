@@ -21,6 +21,3 @@ constexpr int16_t PlanRowNameIdBase = 1200; // + row [1:6]
 constexpr int16_t PlanRowTimeIdBase = 1210; // + row [1:6]
 constexpr int16_t PlanCopyId = 1301;
 constexpr int16_t PlanHelpId = 1302;
-
-// Registers it with the dialog layer; calling it again changes nothing.
-void RegisterPlanTimeDialogTemplate();

@@ -23,5 +23,3 @@ constexpr DialogItemTemplate SetTimeItems[] = {
 // Modal frame with caption, no system menu; placed on the screen, where set-up centres it.
 const DialogTemplate SetTimeDialogTemplate{"DIALOG_SET_SYSTEMTIME", "Meridex", 12, 27, 142, 104,
                                            ModalDialogStyle | DS_ABSALIGN, SetTimeItems};
-
-void RegisterSetTimeDialogTemplate() { RegisterDialogTemplate(SetTimeDialogTemplate); }

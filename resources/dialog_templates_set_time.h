@@ -5,6 +5,3 @@
 #include "platform/ui/dialog/dialog_template.h"
 
 extern const DialogTemplate SetTimeDialogTemplate; // "DIALOG_SET_SYSTEMTIME"
-
-// Registers it with the dialog layer; calling it again changes nothing.
-void RegisterSetTimeDialogTemplate();

@@ -23,6 +23,9 @@
 
 #include "dialogs/message_dialog.h"
 #include "dialogs/options_dialog.h"
+#include "resources/dialog_templates_message.h"
+#include "resources/dialog_templates_options.h"
+#include "resources/dialog_templates_set_time.h"
 #include "tests/doubles/recording_help_engine.h"
 #include "dialogs/options_records.h"
 #include "dialogs/set_time_dialog.h"
@@ -53,19 +56,19 @@ void RunDialog(MainWindow& main, Which which, DialogRun& run, const std::functio
     std::unique_ptr<TDialog> dialog;
     switch (which) {
     case Which::Configuration: {
-        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
+        auto options = std::make_unique<TOptionsDialog>(&main.window, ConfigurationDialogTemplate, OptionsMode::Configuration, 0);
         options->TransferBuffer = run.Configuration;
         dialog = std::move(options);
         break;
     }
     case Which::Location: {
-        auto options = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 0);
+        auto options = std::make_unique<TOptionsDialog>(&main.window, InternationalDialogTemplate, OptionsMode::Location, 0);
         options->TransferBuffer = run.Location;
         dialog = std::move(options);
         break;
     }
     case Which::SetTime:
-        dialog = std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", 12, 9, 30);
+        dialog = std::make_unique<TSetTimeDialog>(&main.window, SetTimeDialogTemplate, 12, 9, 30);
         break;
     }
     ExecDialog(std::move(dialog));
@@ -253,13 +256,13 @@ TEST(DialogKeyboard, F1OpensTheHelpTopicOfTheDialogWhereverTheFocusIs)
     }
     // The message dialogs: a notice opens the page about problems, the About box the contents.
     struct MessageCase {
-        const char* Template;
+        const DialogTemplate& Template;
         HelpCommand Command;
         uint32_t Context;
     };
-    for (const MessageCase& c : {MessageCase{"DIALOG_MESSAGE_EX", HelpCommand::Context, 60},
-                                 MessageCase{"DIALOG_ABOUT", HelpCommand::Contents, 0}}) {
-        SCOPED_TRACE(c.Template);
+    for (const MessageCase& c : {MessageCase{MessageDialogTemplate, HelpCommand::Context, 60},
+                                 MessageCase{AboutDialogTemplate, HelpCommand::Contents, 0}}) {
+        SCOPED_TRACE(c.Template.Name);
         help.Calls.clear();
         HWND helped = NoWindow;
         WithNextDialog([&](HWND dialog) {

@@ -112,20 +112,20 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
     MainWindow main;
     const std::string face = "#c0c0c0"; // 192, 192, 192
     struct Spot {
-        const char* Template;
+        const DialogTemplate& Template;
         OptionsMode Mode;
         int16_t Id;
         const char* What;
     };
     const Spot spots[] = {
-        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, 1002, "check box"},
-        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, 1006, "radio button"},
-        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1004, "check box"},
-        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1005, "disabled check box"},
-        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 1009, "radio button"},
+        {ConfigurationDialogTemplate, OptionsMode::Configuration, 1002, "check box"},
+        {ConfigurationDialogTemplate, OptionsMode::Configuration, 1006, "radio button"},
+        {InternationalDialogTemplate, OptionsMode::Location, 1004, "check box"},
+        {InternationalDialogTemplate, OptionsMode::Location, 1005, "disabled check box"},
+        {InternationalDialogTemplate, OptionsMode::Location, 1009, "radio button"},
     };
     for (const Spot& spot : spots) {
-        SCOPED_TRACE(std::string(spot.Template) + " " + std::to_string(spot.Id) + " " + spot.What);
+        SCOPED_TRACE(std::string(spot.Template.Name) + " " + std::to_string(spot.Id) + " " + spot.What);
         std::array<std::byte, LocationRecordSize> record{};
         std::vector<std::string> seen;
         std::vector<std::string> insideGroups;

@@ -136,7 +136,7 @@ TEST(DialogReaders, TheConfigurationDialogReadsAsAModalDialogWithNamedControlsIn
         read = true;
         Click(dialog, IDCANCEL);
     });
-    auto dialog = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", OptionsMode::Configuration, 0);
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, ConfigurationDialogTemplate, OptionsMode::Configuration, 0);
     dialog->TransferBuffer = record;
     ExecDialog(std::move(dialog));
     EXPECT_TRUE(read);
@@ -178,7 +178,7 @@ TEST(DialogReaders, TheLocationDialogNamesItsListByTheTitleLineAndItsNameFieldBy
         read = true;
         Click(dialog, IDCANCEL);
     });
-    auto dialog = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 0);
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, InternationalDialogTemplate, OptionsMode::Location, 0);
     dialog->TransferBuffer = record;
     ExecDialog(std::move(dialog));
     EXPECT_TRUE(read);
@@ -189,20 +189,20 @@ TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
     ScreenReaderListening listening;
     MainWindow main;
     struct Case {
-        const char* Template;
+        const DialogTemplate& Template;
         const char* Caption;
         std::vector<std::string_view> Lines;
         const char* Description;
     };
     const Case cases[] = {
-        {"DIALOG_MESSAGE_EX", "Meridex",
+        {MessageDialogTemplate, "Meridex",
          {"Meridex Clock Notice", "The computer's clock was not changed.", "You are not allowed to set the clock.", "", ""},
          "Meridex Clock Notice The computer's clock was not changed. You are not allowed to set the clock."},
-        {"DIALOG_ABOUT", "About Meridex", {"Meridex", "Version 2.1", "Somebody", "Somewhere", "Normal mode"},
+        {AboutDialogTemplate, "About Meridex", {"Meridex", "Version 2.1", "Somebody", "Somewhere", "Normal mode"},
          "Meridex Version 2.1 Concept, Design, and Programming: Somebody Somewhere Normal mode"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Template);
+        SCOPED_TRACE(c.Template.Name);
         bool read = false;
         WithNextDialog([&](HWND dialog) {
             QAccessibleInterface* frame = DialogInterface(dialog);
@@ -243,7 +243,6 @@ constexpr DialogTemplate PlannerTemplate{"TEST_PLANNER", "Planner", 10, 10, 142,
 TEST(DialogReaders, ADialogOfANewTemplateGetsRolesNamesLabelsAndGroupsFromTheLayer)
 {
     ScreenReaderListening listening;
-    RegisterDialogTemplate(PlannerTemplate);
     MainWindow main;
     bool read = false;
     WithNextDialog([&](HWND dialog) {
@@ -261,7 +260,7 @@ TEST(DialogReaders, ADialogOfANewTemplateGetsRolesNamesLabelsAndGroupsFromTheLay
         read = true;
         Click(dialog, IDCANCEL);
     });
-    ExecDialog(std::make_unique<TDialog>(&main.window, "TEST_PLANNER"));
+    ExecDialog(std::make_unique<TDialog>(&main.window, PlannerTemplate));
     EXPECT_TRUE(read);
 }
 
@@ -349,7 +348,7 @@ TEST(DialogReaders, TheNameFieldRefusesACharacterBeforeTakingItWithABeepAndNoCha
             QObject::disconnect(edit, nullptr, edit, nullptr);
             Click(dialog, IDCANCEL);
         });
-        auto dialog = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_SET_INTERNATIONAL", OptionsMode::Location, 0);
+        auto dialog = std::make_unique<TOptionsDialog>(&main.window, InternationalDialogTemplate, OptionsMode::Location, 0);
         dialog->TransferBuffer = record;
         ExecDialog(std::move(dialog));
         EXPECT_EQ(shown, c.Expected);
@@ -379,7 +378,7 @@ TEST(DialogReaders, EachStepOfTheSetTimeLineIsTheFocusedArrowsDescription)
         EXPECT_EQ(LabelNames(arrow), std::vector<std::string>{"Hours"});
         Click(dialog, IDCANCEL);
     });
-    ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", 24, 13, 41));
+    ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, SetTimeDialogTemplate, 24, 13, 41));
     EXPECT_EQ(descriptions, (std::vector<std::string>{"Set Time: 13:41 Hours", "Set Time: 14:41 Hours",
                                                       "Set Time: 15:41 Hours"}))
         << "each tap of the space bar a step, and the line told on the arrow";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "dialogs/message_dialog.h"
+#include "resources/dialog_templates_message.h"
 #include "tests/doubles/fake_screen.h"
 #include "tests/harness/stand_in_main_window.h"
 #include "tests/harness/window_harness.h"
@@ -46,7 +47,7 @@ TEST(MessageDialog, EnterAClickOnOkAndEscapeAllCloseIt)
             open = IsWindowVisible(dialog) && GetDlgItem(dialog, IDOK) == GetFocus();
             way.Close(dialog);
         });
-        EXPECT_EQ(ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines), way.Expected) << way.Name;
+        EXPECT_EQ(ShowMessageDialog(&main.window, MessageDialogTemplate, FiveLines), way.Expected) << way.Name;
         EXPECT_TRUE(open) << way.Name << ": the dialog was open with the focus on OK";
     }
 }
@@ -64,7 +65,7 @@ TEST(MessageDialog, ShowsAnEightyCharacterLineWholeAndCutsALongerOne)
             shown.push_back(GetDlgItemText(dialog, id));
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
-    ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", lines);
+    ShowMessageDialog(&main.window, MessageDialogTemplate, lines);
     EXPECT_EQ(shown, (std::vector<std::string>{eighty, std::string(80, 'x'), "", "four", "five"}));
 }
 
@@ -109,7 +110,7 @@ TEST(MessageDialog, PaintsARaisedFrameEightPixelsInsideOnTheGrayFace)
         }
         SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
-    ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
+    ShowMessageDialog(&main.window, MessageDialogTemplate, FiveLines);
     const RECT units = DialogUnitsToPixels({0, 0, 176, 110}, DialogFontBaseUnits("Helv", 8));
     EXPECT_EQ(client, units) << "176 x 110 units at the dialog font's base units";
     EXPECT_EQ(frame, (RECT{8, 8, static_cast<int16_t>(units.right - 8), static_cast<int16_t>(units.bottom - 8)}));
@@ -158,7 +159,7 @@ TEST(MessageDialog, OpensCentredOverItsOwnerAndWhollyOnTheScreen)
             GetClientRect(dialog, client);
             SendMessage(dialog, WM_COMMAND, IDOK, 0);
         });
-        ShowMessageDialog(&main.window, "DIALOG_MESSAGE_EX", FiveLines);
+        ShowMessageDialog(&main.window, MessageDialogTemplate, FiveLines);
         ASSERT_EQ(client, units);
         EXPECT_GT(Height(window), Height(client));
         if (!c.OwnerShown || !c.Places) {
@@ -223,7 +224,7 @@ TEST(MessageDialog, TheAboutBoxShowsItsLinesTheFixedLabelAndTheIcon)
         }
         SendMessage(dialog, WM_COMMAND, IDOK, 0);
     });
-    EXPECT_EQ(ShowMessageDialog(&main.window, "DIALOG_ABOUT", about), IDOK);
+    EXPECT_EQ(ShowMessageDialog(&main.window, AboutDialogTemplate, about), IDOK);
     EXPECT_EQ(lines, (std::vector<std::string>(std::begin(about), std::end(about))));
     EXPECT_TRUE(labelShown);
     EXPECT_EQ(iconSize, QSize(32, 32));

@@ -8,6 +8,7 @@
 #include "dialogs/dialog_look.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
+#include "resources/dialog_templates_options.h"
 #include "tests/doubles/fake_screen.h"
 #include "tests/harness/stand_in_main_window.h"
 #include "tests/gui/options_dialog_driving.h"
@@ -28,17 +29,17 @@ TEST(OptionsDialog, BothModesOpenOverTheMainWindowWithTheGrayFaceAndTheRaisedFra
     GetWindowRect(main.window.HWindow, owner);
     const QColor white(255, 255, 255), black(0, 0, 0), gray(192, 192, 192);
     struct Case {
-        const char* Template;
+        const DialogTemplate& Template;
         OptionsMode Mode;
         RECT Client; // template units at the dialog font's base units, rounded to the nearest pixel
     };
     const DialogBaseUnits base = DialogFontBaseUnits("Helv", 8);
     const Case cases[] = {
-        {"DIALOG_CONFIGURATION", OptionsMode::Configuration, DialogUnitsToPixels({0, 0, 195, 174}, base)},
-        {"DIALOG_SET_INTERNATIONAL", OptionsMode::Location, DialogUnitsToPixels({0, 0, 165, 205}, base)},
+        {ConfigurationDialogTemplate, OptionsMode::Configuration, DialogUnitsToPixels({0, 0, 195, 174}, base)},
+        {InternationalDialogTemplate, OptionsMode::Location, DialogUnitsToPixels({0, 0, 165, 205}, base)},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Template);
+        SCOPED_TRACE(c.Template.Name);
         std::array<std::byte, LocationRecordSize> record {};
         RECT client {}, window {}, frame {};
         std::vector<QColor> seen;
@@ -76,7 +77,7 @@ TEST(OptionsDialog, AnotherModeMakesNoControlObjectsAndTransfersNothing)
         Click(dialog, 1004);
         Click(dialog, IDOK);
     });
-    auto dialog = std::make_unique<TOptionsDialog>(&main.window, "DIALOG_CONFIGURATION", static_cast<OptionsMode>(3), 0);
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, ConfigurationDialogTemplate, static_cast<OptionsMode>(3), 0);
     dialog->TransferBuffer = record;
     EXPECT_EQ(ExecDialog(std::move(dialog)), IDOK);
     EXPECT_EQ(record, before);

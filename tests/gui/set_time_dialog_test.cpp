@@ -6,6 +6,7 @@
 
 #include "dialogs/set_time_dialog.h"
 #include "dialogs/set_time_line.h"
+#include "resources/dialog_templates_set_time.h"
 #include "tests/doubles/fake_screen.h"
 #include "tests/doubles/manual_time_source.h"
 #include "tests/doubles/source_clock.h"
@@ -62,7 +63,7 @@ int RunSetTimeDialog(MainWindow& main, int16_t format, int16_t hour, int16_t min
         RunUntilIdle();
         inside(dialog);
     });
-    return ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", format, hour, minute));
+    return ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, SetTimeDialogTemplate, format, hour, minute));
 }
 
 void Cancel(HWND dialog) { SendMessage(dialog, WM_COMMAND, IDCANCEL, 0); }
@@ -276,7 +277,7 @@ TEST(SetTimeDialog, ARefusedMinuteTimerIsToldAndEndsTheDialogWith2BeforeItIsShow
     int result = 0;
     {
         ScopedTimerRefusal noTimers;
-        result = ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", 12, 9, 30));
+        result = ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, SetTimeDialogTemplate, 12, 9, 30));
     }
     EXPECT_EQ(result, IDCANCEL);
     ASSERT_EQ(boxes.Calls.size(), 1u);

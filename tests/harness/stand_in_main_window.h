@@ -3,7 +3,7 @@
 // test: titled "Meridex", the main window's outer size (363 x 230, the button bar shown).
 //
 //   MainWindow main;
-//   auto dialog = std::make_unique<TSetTimeDialog>(&main.window, "DIALOG_SET_SYSTEMTIME", 12, 9, 5);
+//   auto dialog = std::make_unique<TSetTimeDialog>(&main.window, SetTimeDialogTemplate, 12, 9, 5);
 
 #include "platform/ui/window/window.h"
 

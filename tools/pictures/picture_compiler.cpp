@@ -1,6 +1,8 @@
 // Turns the program's XPM pictures into a C++ source of palettes and pixel indices, so the
 // program draws them without parsing any text at run time. Each picture is named by its file's
-// stem ("resources/pictures/1001.xpm" is "1001").
+// stem ("resources/pictures/1001.xpm" is "1001"). The source defines the drawing library's
+// constant table of them, CompiledPictureTable (platform/ui/gdi/compiled_pictures.h): no code
+// runs at start to fill it.
 //
 //   meridex-picture-compiler --output compiled_pictures.cpp resources/pictures/*.xpm
 //
@@ -96,7 +98,8 @@ int main(int argc, char** argv)
     source << "constexpr CompiledPicture Pictures[] = {\n";
     for (const std::string& entry : entries)
         source << "    " << entry << ",\n";
-    source << "};\n\nconst CompiledPictureRegistration Registration(Pictures);\n\n} // namespace\n";
+    source << "};\n\n} // namespace\n\n// Constant data: complete before the program runs, whatever the order of start-up.\n"
+              "constinit const std::span<const CompiledPicture> CompiledPictureTable{Pictures};\n";
 
     const std::string text = source.str();
     const std::string temporary = output + ".tmp";

@@ -107,8 +107,8 @@ void GiveFocusBack(HWND before, HWND owner)
 
 }
 
-TDialog::TDialog(TWindow* parent, std::string_view templateName)
-    : TWindow(parent), TemplateName(templateName)
+TDialog::TDialog(TWindow* parent, const DialogTemplate& dialogTemplate)
+    : TWindow(parent), Source(dialogTemplate)
 {
     // The parent owns the dialog's window; the dialog is none of its child windows, so the
     // parent's set-up never makes it.
@@ -172,7 +172,7 @@ void TDialog::DefWndProc(TMessage& message)
 {
     switch (message.Message) {
     case WM_CREATE:
-        if (!Template || !MakeControls(*Template)) {
+        if (!MakeControls()) {
             ControlsFailed = true;
             return;
         }
@@ -230,8 +230,9 @@ void TDialog::BindControls()
     }
 }
 
-bool TDialog::MakeControls(const DialogTemplate& dialogTemplate)
+bool TDialog::MakeControls()
 {
+    const DialogTemplate& dialogTemplate = Source;
     const DialogBaseUnits base = DialogFontBaseUnits(dialogTemplate.FontFace, dialogTemplate.FontPointSize);
     const QFont font = DialogFont(dialogTemplate.FontFace, dialogTemplate.FontPointSize);
     for (const DialogItemTemplate& item : dialogTemplate.Items) {
@@ -250,8 +251,9 @@ bool TDialog::MakeControls(const DialogTemplate& dialogTemplate)
     return true;
 }
 
-bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
+bool TDialog::MakeWindow()
 {
+    const DialogTemplate& dialogTemplate = Source;
     const DialogBaseUnits base = DialogFontBaseUnits(dialogTemplate.FontFace, dialogTemplate.FontPointSize);
     const RECT client = DialogUnitsToPixels(
         {dialogTemplate.X, dialogTemplate.Y, dialogTemplate.Width, dialogTemplate.Height}, base);
@@ -267,7 +269,6 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
     Attr.Y = origin.y;
     Attr.W = outer.Width;
     Attr.H = outer.Height;
-    Template = &dialogTemplate;
     // TWindow::Create hands the parent's window to CreateWindow, which makes a window without
     // WS_CHILD top-level: the parent only owns it.
     if (!Create() || HWindow == NoWindow || ControlsFailed)
@@ -299,15 +300,12 @@ bool TDialog::MakeWindow(const DialogTemplate& dialogTemplate)
 
 int TDialog::Execute()
 {
-    const DialogTemplate* dialogTemplate = FindDialogTemplate(TemplateName);
-    if (!dialogTemplate)
-        return IDCANCEL;
     const HWND owner = Parent ? TopLevelOf(Parent->HWindow) : NoWindow;
     // The keyboard goes back where it was when the dialog closes, as the user left it.
     const HWND focusBefore = GetFocus();
     TModalRun run(owner);
     Run = &run;
-    if (!MakeWindow(*dialogTemplate)) {
+    if (!MakeWindow()) {
         Run = nullptr;
         if (HWindow != NoWindow)
             DestroyWindow(HWindow);

@@ -1,8 +1,8 @@
 #pragma once
-// TDialog: a dialog window built from a registered template, with control objects, a
+// TDialog: a dialog window built from the template it is handed, with control objects, a
 // transfer record and a modal run.
 //
-//   auto dialog = std::make_unique<TMessageDialog>(mainWindow, "DIALOG_MESSAGE_EX", 5);
+//   auto dialog = std::make_unique<TMessageDialog>(mainWindow, MessageDialogTemplate, 5);
 //   dialog->TransferBuffer = record;                 // the caller's bytes, outliving the run
 //   int result = ExecDialog(std::move(dialog));      // IDOK or IDCANCEL; the dialog is gone
 //
@@ -20,7 +20,6 @@
 #include <cstddef>
 #include <memory>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,11 +32,14 @@ class TModalRun;
 class TDialog : public TWindow {
 public:
     // `parent` owns the dialog's window (it is disabled during the run); null for none.
-    // The dialog is not one of the parent's child windows.
-    TDialog(TWindow* parent, std::string_view templateName);
+    // The dialog is not one of the parent's child windows. The template is kept by reference:
+    // it must outlive the dialog (the program's templates are constant data).
+    TDialog(TWindow* parent, const DialogTemplate& dialogTemplate);
+    TDialog(TWindow* parent, DialogTemplate&& dialogTemplate) = delete; // would outlive its template
     ~TDialog() override;
 
-    std::string TemplateName;
+    // The template the dialog is made from.
+    const DialogTemplate& Template() const { return Source; }
     // The caller's transfer record, laid out in the creation order of the control objects
     // (control_object.h). Empty: no transfer. Items that do not fit whole are not transferred.
     std::span<std::byte> TransferBuffer;
@@ -75,18 +77,18 @@ protected:
 private:
     friend int ExecDialog(std::unique_ptr<TDialog> dialog);
     int Execute();
-    bool MakeWindow(const DialogTemplate& dialogTemplate);
-    bool MakeControls(const DialogTemplate& dialogTemplate);
+    bool MakeWindow();
+    bool MakeControls();
     void BindControls();
 
     std::vector<std::unique_ptr<TWindow>> OwnedControls;
-    const DialogTemplate* Template = nullptr;
+    const DialogTemplate& Source;
     TModalRun* Run = nullptr;
     bool ControlsFailed = false;
     bool Ended = false;
 };
 
 // Runs the dialog modally and destroys it (its window, its control objects, the object itself).
-// IDOK or IDCANCEL; IDCANCEL also when the dialog cannot be made (no template of that name, a
-// control of a class nobody registered), and nothing is shown then.
+// IDOK or IDCANCEL; IDCANCEL also when the dialog cannot be made (a control of a class nobody
+// registered), and nothing is shown then.
 int ExecDialog(std::unique_ptr<TDialog> dialog);

@@ -7,7 +7,7 @@
 //       DefaultPushButton("&OK", IDOK, 11, 81, 154, 17, WS_TABSTOP),
 //   };
 //   constexpr DialogTemplate Message{"DIALOG_MESSAGE_EX", "Meridex", 11, 27, 176, 110, ModalDialogStyle, Items};
-//   RegisterDialogTemplate(Message);   // FindDialogTemplate("dialog_message_ex") == &Message
+//   TDialog dialog(mainWindow, Message);   // the dialog is made from this object (dialog.h)
 //
 // A keyword (PushButton, AutoCheckBox, ...) fixes the item's class and kind; its style names
 // every further bit: WS_TABSTOP, WS_GROUP, WS_BORDER, WS_DISABLED. Every item is a visible
@@ -37,7 +37,8 @@ struct DialogItemTemplate {
 };
 
 struct DialogTemplate {
-    std::string_view Name;
+    std::string_view Name;       // the resource's name, for the record: a dialog is handed its
+                                 // template object and never looks one up by name
     std::string_view Caption;
     int16_t X = 0;               // dialog units
     int16_t Y = 0;
@@ -115,11 +116,3 @@ constexpr DialogItemTemplate DropDownList(int16_t id, int16_t x, int16_t y, int1
 {
     return Control("", id, ComboBoxClass, CBS_DROPDOWNLIST | style, x, y, width, height);
 }
-
-// Makes a template findable by its name (compared case-insensitively, as resource names are).
-// The template must outlive the program's dialogs (constant data does). A second template of
-// the same name replaces the first.
-void RegisterDialogTemplate(const DialogTemplate& dialogTemplate);
-
-// The registered template of that name, or null.
-const DialogTemplate* FindDialogTemplate(std::string_view name);

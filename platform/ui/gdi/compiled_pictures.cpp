@@ -3,33 +3,20 @@
 #include <QImage>
 
 #include <algorithm>
-#include <vector>
 
 namespace {
-
-std::vector<CompiledPicture>& Registered()
-{
-    static std::vector<CompiledPicture> pictures;
-    return pictures;
-}
 
 constexpr uint32_t Opaque = 0xFF000000;
 
 } // namespace
 
-CompiledPictureRegistration::CompiledPictureRegistration(std::span<const CompiledPicture> pictures)
-{
-    Registered().insert(Registered().end(), pictures.begin(), pictures.end());
-}
-
 const CompiledPicture* FindCompiledPicture(std::string_view name)
 {
-    const std::vector<CompiledPicture>& pictures = Registered();
-    const auto found = std::ranges::find(pictures, name, &CompiledPicture::Name);
-    return found == pictures.end() ? nullptr : &*found;
+    const auto found = std::ranges::find(CompiledPictureTable, name, &CompiledPicture::Name);
+    return found == CompiledPictureTable.end() ? nullptr : &*found;
 }
 
-std::span<const CompiledPicture> CompiledPictures() { return Registered(); }
+std::span<const CompiledPicture> CompiledPictures() { return CompiledPictureTable; }
 
 QImage CompiledPictureImage(const CompiledPicture& picture)
 {

@@ -1,7 +1,9 @@
 #pragma once
 // The program's pictures as the build compiles them from their XPM files (tools/pictures):
 // a palette and one palette index a pixel, made into an image when a picture is loaded,
-// without any text to parse. The compiled source registers its table when the program starts.
+// without any text to parse. The build's compiled source (build/resources/compiled_pictures.cpp,
+// part of this library) holds them as one constant table: it is complete when the program is
+// loaded, before any code runs, so no order of start-up can find it empty, and nothing fills it.
 //
 //   const CompiledPicture* face = FindCompiledPicture("1001");   // face->Width == 59
 //   QImage image = CompiledPictureImage(*face);                  // 59 x 21, RGB32
@@ -20,16 +22,15 @@ struct CompiledPicture {
     std::span<const uint8_t> Pixels;   // Width * Height indices into Colours, rows top to bottom
 };
 
-// Made once, by the compiled source, for its table (which lives as long as the program).
-class CompiledPictureRegistration {
-public:
-    explicit CompiledPictureRegistration(std::span<const CompiledPicture> pictures);
-};
+// The table, defined by the compiled source with constant initialisation (constinit: the build
+// fails should it ever need code to run at start).
+extern constinit const std::span<const CompiledPicture> CompiledPictureTable;
 
-// The registered picture of that name, or nullptr.
+// The compiled picture of that name, or nullptr. LoadBitmap and LoadIcon find the program's
+// pictures by their resource names through it.
 const CompiledPicture* FindCompiledPicture(std::string_view name);
 
-// Every registered picture, in the order of registration.
+// Every compiled picture, in the order of their files.
 std::span<const CompiledPicture> CompiledPictures();
 
 // The picture as an image: RGB32 when every colour covers its pixel, else ARGB32. A picture

@@ -51,7 +51,6 @@ protected:
 template <class Dialog>
 void RunWith(std::unique_ptr<Dialog> dialog, const std::function<void(Dialog&)>& during)
 {
-    form::Register();
     Dialog* running = dialog.get();
     WhenModalLoopRuns([&] {
         during(*running);

@@ -43,8 +43,6 @@ inline constexpr DialogItemTemplate Items[] = {
 
 inline constexpr DialogTemplate Template{"TEST_FORM", "Form", 10, 12, 160, 120, ModalDialogStyle, Items};
 
-inline void Register() { RegisterDialogTemplate(Template); }
-
 constexpr std::size_t RecordSize = 9 + 2 * 4;
 using Record = std::array<std::byte, RecordSize>;
 
@@ -63,8 +61,8 @@ inline Record MakeRecord(std::string_view name, std::array<uint16_t, 4> checks)
 
 class TFormDialog : public TDialog {
 public:
-    TFormDialog(TWindow* parent, std::string_view templateName = "TEST_FORM")
-        : TDialog(parent, templateName)
+    TFormDialog(TWindow* parent, const DialogTemplate& dialogTemplate = form::Template)
+        : TDialog(parent, dialogTemplate)
     {
         MakeControl<TEdit>(Name, 9);
         MakeControl<TCheckBox>(Topmost);

@@ -23,7 +23,6 @@ struct FormRun {
 // Runs the form with `during` inside its loop; the keys in there end it.
 FormRun RunForm(const std::function<void(HWND)>& during)
 {
-    form::Register();
     FormRun run;
     auto dialog = std::make_unique<TFormDialog>(nullptr);
     dialog->Commands = &run.Commands;

@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string>
+
 #include "tests/platform/ui/dialog_fixture.h"
 #include "platform/ui/window/application.h"
 #include "platform/ui/window/timers.h"
@@ -32,7 +34,6 @@ protected:
 struct Owner {
     Owner()
     {
-        form::Register();
         window.Attr.W = 300;
         window.Attr.H = 200;
         window.Create();
@@ -117,15 +118,25 @@ TEST(ModalRun, TimersOfOtherWindowsKeepFiring)
     EXPECT_GE(ticksWhileOpen, 3);
 }
 
-TEST(ModalRun, AnUnknownTemplateOrAnUnregisteredControlClassYieldsCancelAndLeavesNoWindow)
+// A dialog is handed its template, so there is no unknown template to ask for; what cannot be
+// made is a control of a class nobody registered, as the only item or after controls that were
+// made (which go with the dialog's window).
+TEST(ModalRun, AControlOfAnUnregisteredClassYieldsCancelAndLeavesNoWindow)
 {
     static constexpr DialogItemTemplate strayItems[] = {Control("", 7, "NoSuchClass", 0, 0, 0, 10, 10)};
+    static constexpr DialogItemTemplate lateStrayItems[] = {
+        LeftText("&Name:", form::NameLabel, 0, 0, 40, 10),
+        EditText(form::Name, 0, 12, 40, 12, WS_BORDER | WS_TABSTOP),
+        Control("", 7, "NoSuchClass", 0, 0, 30, 10, 10),
+    };
     static constexpr DialogTemplate stray{"TEST_STRAY", "Stray", 0, 0, 50, 50, ModalDialogStyle, strayItems};
-    RegisterDialogTemplate(stray);
+    static constexpr DialogTemplate lateStray{"TEST_LATE_STRAY", "Late stray", 0, 0, 50, 50, ModalDialogStyle,
+                                              lateStrayItems};
     Owner owner;
-    for (const char* name : {"NO_SUCH_DIALOG", "TEST_STRAY"}) {
+    for (const DialogTemplate* dialogTemplate : {&stray, &lateStray}) {
+        const std::string name(dialogTemplate->Name);
         const std::vector<HWND> before = TopLevelWindows();
-        auto dialog = std::make_unique<TFormDialog>(&owner.window, name);
+        auto dialog = std::make_unique<TFormDialog>(&owner.window, *dialogTemplate);
         bool destroyed = false;
         dialog->Destroyed = &destroyed;
         EXPECT_EQ(ExecDialog(std::move(dialog)), IDCANCEL) << name;
@@ -219,7 +230,6 @@ TEST(ModalRun, DestroyingTheMainWindowEndsTheRun)
             Window.Attr.H = 100;
             WhenModalLoopRuns([this] { Window.Destroy(); });
             QTimer::singleShot(0, [this] {
-                form::Register();
                 Result = ExecDialog(std::make_unique<TFormDialog>(&Window));
             });
         }
@@ -275,7 +285,7 @@ LRESULT BindingProcedure(HWND window, uint16_t message, WPARAM wParam, LPARAM lP
 
 class TBindingDialog : public TDialog {
 public:
-    explicit TBindingDialog(TWindow* parent) : TDialog(parent, "TEST_BINDING")
+    TBindingDialog(TWindow* parent, const DialogTemplate& dialogTemplate) : TDialog(parent, dialogTemplate)
     {
         First = &MakeControl<TBoundControl>(5001);
         Second = &MakeControl<TBoundControl>(5001);
@@ -303,13 +313,12 @@ TEST(ModalRun, ARegisteredClassMadeByNameBindsToItsObjectAtItsFirstMessage)
         Control("02", 5002, "TestBindingControl", WS_TABSTOP, 30, 10, 12, 12),
     };
     static constexpr DialogTemplate binding{"TEST_BINDING", "Binding", 0, 0, 80, 40, ModalDialogStyle, items};
-    RegisterDialogTemplate(binding);
     WindowClassAttributes attributes;
     attributes.Procedure = BindingProcedure;
     RegisterClass("TestBindingControl", attributes);
     Owner owner;
 
-    auto dialog = std::make_unique<TBindingDialog>(&owner.window);
+    auto dialog = std::make_unique<TBindingDialog>(&owner.window, binding);
     TBindingDialog* running = dialog.get();
     HWND first = NoWindow;
     HWND other = NoWindow;

@@ -19,7 +19,6 @@ void Click(HWND dialog, int16_t id) { QTest::mouseClick(WidgetOf(GetDlgItem(dial
 // Runs the form on `record`, with `during` inside the loop; the form's buttons end it.
 int RunForm(std::span<std::byte> record, const std::function<void(HWND)>& during)
 {
-    form::Register();
     auto dialog = std::make_unique<TFormDialog>(nullptr);
     dialog->TransferBuffer = record;
     TFormDialog* running = dialog.get();

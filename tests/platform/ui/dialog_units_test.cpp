@@ -52,7 +52,6 @@ TEST(DialogUnits, HelvBecomesASansSerifOfArialWidthsWithTheWindowsDialogFontsAve
 
 TEST(DialogUnits, ATemplatesDialogAndControlsSitAtTheirConvertedPixels)
 {
-    form::Register();
     TWindow owner(nullptr, "Owner");
     owner.Attr.X = 40;
     owner.Attr.Y = 30;
