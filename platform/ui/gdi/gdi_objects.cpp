@@ -179,11 +179,6 @@ HGDIOBJ GetStockObject(int16_t which)
     return handle;
 }
 
-HBRUSH CreateSolidBrush(COLORREF color)
-{
-    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}, {}});
-}
-
 HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint8_t italic, uint8_t underline,
                  uint8_t strikeOut, uint8_t, uint8_t, uint8_t, uint8_t, uint8_t, std::string_view face)
 {

@@ -41,8 +41,6 @@ HGDIOBJ GetStockObject(int16_t which);
 //   StockObjectHandle(SYSTEM_FONT) == 14
 constexpr HGDIOBJ StockObjectHandle(int16_t which) { return static_cast<HGDIOBJ>(which + 1); }
 
-HBRUSH CreateSolidBrush(COLORREF color);
-
 constexpr int16_t FW_NORMAL = 400;
 constexpr int16_t FW_BOLD = 700;
 constexpr uint8_t ANSI_CHARSET = 0;
