@@ -44,6 +44,7 @@
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/services/system_services_install.h"
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"

@@ -36,6 +36,7 @@
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "resources/menu_resource.h"
 #include "settings/settings_file.h"
 

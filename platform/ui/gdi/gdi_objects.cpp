@@ -12,6 +12,7 @@
 #include "platform/ui/gdi/internal/font_metrics.h"
 #include "platform/ui/gdi/internal/font_size_search.h"
 #include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/gdi/internal/gdi_testing.h"
 
 namespace {
 
