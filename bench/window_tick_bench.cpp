@@ -29,6 +29,7 @@
 
 #include "app/clock_app.h"
 #include "app/clock_window.h"
+#include "tests/harness/clock_window_probe.h"
 #include "tests/doubles/fake_clock.h"
 #include "tests/doubles/fake_clock_setter.h"
 #include "tests/doubles/fake_paths.h"
@@ -89,9 +90,9 @@ int64_t Area(const RECT& rect) { return static_cast<int64_t>(rect.right - rect.l
 // The six time boxes and the bottom box do not overlap, so their areas add up.
 int64_t TimeAndBottomBoxPixels(const TClockWindow& window)
 {
-    int64_t pixels = Area(window.Geometry().LocalRect);
+    int64_t pixels = Area(Probe(window).Geometry().LocalRect);
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        pixels += Area(window.Geometry().TimeRect[row]);
+        pixels += Area(Probe(window).Geometry().TimeRect[row]);
     return pixels;
 }
 
