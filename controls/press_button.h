@@ -1,9 +1,10 @@
 #pragma once
-// TPressButton: the press tracking the bar's buttons (TBitButton) and the set-time dialog's
-// arrows (TSpinButton) share. It follows the mouse like a push button and the space bar while
-// it has the focus, and tells the control through three hooks: a press began (mouse or space
-// down), a press completed (released while drawn pressed), a press ended (in any way, cut short
-// included; after PressCompleted when both happen).
+// TPressButton: what the bar's buttons (TBitButton) and the set-time dialog's arrows
+// (TSpinButton) share: three face bitmaps (normal, pressed, focused) inside a one-pixel black
+// frame, the window sized to them, and the press tracking. It follows the mouse like a push
+// button and the space bar while it has the focus, and tells the control through three hooks:
+// a press began (mouse or space down), a press completed (released while drawn pressed), a
+// press ended (in any way, cut short included; after PressCompleted when both happen).
 //
 // Interaction states (Tracking, Pressed):
 //   idle (false, false)         mouse press -> mouse-pressed, space down -> key-pressed
@@ -21,6 +22,9 @@
 //                (the pointer's moves leave a space-bar hold alone: unpressed, nothing would
 //                stop its repeat, since only a pressed arrow heeds the space bar's release)
 
+#include <string>
+
+#include "controls/framed_face.h"
 #include "platform/ui/window/message_table.h"
 #include "platform/ui/window/window.h"
 
@@ -31,13 +35,32 @@ enum class KeyPressOffPointer { Released, Kept };
 
 class TPressButton : public TWindow {
 public:
-    TPressButton(TWindow* parent, DisabledPress disabledPress, KeyPressOffPointer keyPressOffPointer);
+    // Face ids are picture resource numbers (resources/picture_names.h).
+    TPressButton(TWindow* parent, DisabledPress disabledPress, KeyPressOffPointer keyPressOffPointer,
+                 int normalFaceId, int pressedFaceId, int focusFaceId);
+    ~TPressButton() override;
 
-    bool Tracking = false; // a mouse press is in progress and the control holds the capture
-    bool Pressed = false;  // drawn with the pressed face
+    bool IsTracking() const { return Tracking; } // a mouse press is in progress and the control holds the capture
+    bool IsPressed() const { return Pressed; }   // drawn with the pressed face
+
+    int NormalBitmapId;
+    int PressedBitmapId;
+    int FocusBitmapId;
+    int16_t BitmapWidth = 0;  // of the faces, from the pressed one
+    int16_t BitmapHeight = 0;
+    // What a screen reader calls the control; its press action posts the command once.
+    std::string AccessibleName;
 
 protected:
     bool Dispatch(TMessage& message) override;
+    // The face the state calls for (pressed above focused above normal) in its frame.
+    void Paint(HDC dc, bool erase, const RECT& area) override;
+
+    // For the control's SetupWindow, once its window stands where it goes: idle again, the faces
+    // loaded afresh (a window made again after a destroy loads them anew), the window sized to
+    // them (face + 2 each way; WM_SIZE records the size in Attr, which painting uses) at Attr.X,
+    // Attr.Y, and exposed to screen readers as a button called AccessibleName.
+    void SetUpFaces();
 
     virtual void PressBegan() {}
     virtual void PressCompleted() {}
@@ -58,6 +81,9 @@ private:
 
     DisabledPress DisabledPressRule;
     KeyPressOffPointer KeyPressOffPointerRule;
+    bool Tracking = false;
+    bool Pressed = false;
+    ControlFaces Faces;
 
     static const MessageResponse<TPressButton> Responses[];
 };

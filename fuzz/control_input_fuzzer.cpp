@@ -391,8 +391,8 @@ public:
         }
         for (Which which : {Which::Bit, Which::Spin}) {
             const TWindow& control = which == Which::Bit ? static_cast<const TWindow&>(scene.bit) : *scene.spin;
-            const bool tracking = which == Which::Bit ? scene.bit.Tracking : scene.spin->Tracking;
-            const bool pressed = which == Which::Bit ? scene.bit.Pressed : scene.spin->Pressed;
+            const bool tracking = which == Which::Bit ? scene.bit.IsTracking() : scene.spin->IsTracking();
+            const bool pressed = which == Which::Bit ? scene.bit.IsPressed() : scene.spin->IsPressed();
             const ControlModel& expected = model.Of(which);
             if (tracking != expected.Tracking)
                 Fail(which == Which::Bit ? "the button's Tracking is wrong" : "the arrow's Tracking is wrong", step);

@@ -193,8 +193,8 @@ TEST(BitButtonInput, EverySequenceDrawsItsFacesAndPostsItsCommands)
             EXPECT_TRUE(ShowsFramedFace(scene.button.HWindow, faces[static_cast<int>(sequence.Faces[i])]))
                 << "after step " << i << ", expected the " << NameOf(sequence.Faces[i]) << " face";
         }
-        EXPECT_FALSE(scene.button.Tracking);
-        EXPECT_FALSE(scene.button.Pressed);
+        EXPECT_FALSE(scene.button.IsTracking());
+        EXPECT_FALSE(scene.button.IsPressed());
         ASSERT_EQ(static_cast<int>(scene.parent.Commands.size()), sequence.Commands);
         for (const Command& command : scene.parent.Commands) {
             EXPECT_EQ(command.Id, 204);
