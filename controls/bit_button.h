@@ -10,7 +10,7 @@
 // The window is made when the parent creates its children. Its faces (59 x 21 for the bar),
 // painting and interaction states are TPressButton's: a completed press posts the command, one
 // cut short posts nothing. A mouse press on a disabled button is ignored, and the pointer moving
-// off a space-bar press draws it unpressed, so that the space bar's release posts nothing.
+// off a space-bar press ends it unpressed, so that the space bar's release posts nothing.
 
 #include "controls/press_button.h"
 #include "platform/ui/window/message_table.h"

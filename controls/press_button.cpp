@@ -60,9 +60,11 @@ void TPressButton::OnMouseMove(TMessage& message)
     if (inside && Tracking && !Pressed) {
         Pressed = true;
         RepaintControl(HWindow);
-    } else if (!inside && Pressed && (Tracking || KeyPressOffPointerRule == KeyPressOffPointer::Released)) {
+    } else if (!inside && Pressed && Tracking) {
         Pressed = false;
         RepaintControl(HWindow);
+    } else if (!inside && Pressed && KeyPressOffPointerRule == KeyPressOffPointer::Released) {
+        CancelPress(); // a space-bar press: its release will find nothing pressed to complete
     }
 }
 

@@ -4,23 +4,28 @@
 // frame, the window sized to them, and the press tracking. It follows the mouse like a push
 // button and the space bar while it has the focus, and tells the control through three hooks:
 // a press began (mouse or space down), a press completed (released while drawn pressed), a
-// press ended (in any way, cut short included; after PressCompleted when both happen).
+// press ended (in any way, cut short included; after PressCompleted when both happen). Every
+// press that begins ends exactly once.
 //
 // Interaction states (Tracking, Pressed):
 //   idle (false, false)         mouse press -> mouse-pressed, space down -> key-pressed
 //   mouse-pressed (true, true)  pointer leaves -> mouse-out, release -> idle, completed
 //   mouse-out (true, false)     pointer returns -> mouse-pressed, release -> idle, not completed
-//   key-pressed (false, true)   space up -> idle, completed; a mouse press only repaints
+//   key-pressed (false, true)   space up -> idle, completed; a mouse press only repaints;
+//                               pointer leaves -> idle, not completed (KeyPressOffPointer::Released)
 // A press cut short ends in idle, drawn unpressed, not completed: losing the mouse capture ends
 // a mouse press (WM_CAPTURECHANGED), losing the focus ends a space-bar press.
 //
 // The two controls differ in two rules, chosen at construction:
 //   TBitButton   DisabledPress::Ignored, KeyPressOffPointer::Released
-//                (the pointer moving off a space-bar press draws it unpressed, and the space
-//                bar's release then completes nothing)
+//                (the pointer moving off a space-bar press ends it, cut short: idle, drawn
+//                unpressed, PressEnded; the space bar's release then completes nothing)
 //   TSpinButton  DisabledPress::Tracked, KeyPressOffPointer::Kept
 //                (the pointer's moves leave a space-bar hold alone: unpressed, nothing would
 //                stop its repeat, since only a pressed arrow heeds the space bar's release)
+// A space-bar press sees the pointer off the control only when the mouse button went down on
+// it during the hold: the press then only repainted, but the window system sends the pointer's
+// moves to the window the mouse button went down on until it is let go.
 
 #include <string>
 

@@ -188,15 +188,17 @@ public:
         control.TicksThisPress = 0;
         SetCaptureTo(WindowOf(which));
     }
-    // The arrow's space-bar hold ignores the pointer; the button's ends unpressed when the
+    // The arrow's space-bar hold ignores the pointer; the button's ends, cut short, when the
     // pointer is off it, and its space release then posts nothing.
     void MouseMove(Which which, bool inside)
     {
         ControlModel& control = Of(which);
         if (inside && control.Tracking && !control.Pressed)
             control.Pressed = true;
-        else if (!inside && control.Pressed && (which == Which::Bit || control.Tracking))
+        else if (!inside && control.Pressed && control.Tracking)
             control.Pressed = false;
+        else if (!inside && control.Pressed && which == Which::Bit)
+            Cancel(which);
     }
     void LeftButtonUp(Which which)
     {
