@@ -239,6 +239,15 @@ TEST(SettingsNotice, APathIsSplitAfterASlashAndItsEndKept)
         {"/a-single-directory-name-that-runs-on-and-on/MERDX21.INI", "/a-single-directory-name-that-runs-on-", "and-on/MERDX21.INI"},
         {"/home/ann/x/a-very-long-directory-name-that-does-not-fit/MERDX21.INI", "/home/ann/x/",
          "...-name-that-does-not-fit/MERDX21.INI"},
+        // UTF-8 paths: "\xC3\xA9" is "é". A cut never falls between a character's two bytes,
+        // which the notice would show as "Ã" at one line's end and "©" at the next one's start.
+        {"/home/ren\xC3\xA9" "e/.config/MERDX21.INI", "/home/ren\xC3\xA9" "e/.config/MERDX21.INI", ""},
+        // The 38th byte is the first of "é": the first line ends before it.
+        {"/a-single-directory-name-that-runs-on\xC3\xA9-and-on/MERDX21.INI", "/a-single-directory-name-that-runs-on",
+         "\xC3\xA9-and-on/MERDX21.INI"},
+        // The kept end would begin on the second byte of "é": it begins after it.
+        {"/home/ann/x/a-very-long-directory\xC3\xA9name-that-does-not-fit/MERDX21.INI", "/home/ann/x/",
+         "...name-that-does-not-fit/MERDX21.INI"},
     };
     for (const Case& c : cases) {
         const std::array<std::string, 2> lines = SplitPathForNotice(c.Path);
