@@ -104,20 +104,6 @@ public:
     // Runs the location selection dialog of row `row` (1..6) and applies what it returns.
     void SelectLocation(int row);
 
-    // What the window shows and where, for the tests and the benchmarks.
-    const RECT& ClientRect() const { return Client; }
-    const ClockGeometry& Geometry() const { return Boxes; }
-    HFONT DisplayFont() const { return Font; }
-    const TBitButton* Button(int row) const { return Buttons[row].get(); }
-    const CustomName& RowName(int row) const { return RowNames[row]; }
-    const DisplayTexts& Texts() const { return CurrentTexts; }
-    const TimeText& ShownLocalLine() const { return LocalLineShown; }
-    const SettingsSaver& Saver() const { return SettingsSaving; }
-    IndicatorFace ShownIndicator() const { return IndicatorShown; }
-
-    // True while a set of the computer's clock waits for the system's answer.
-    bool ClockSetPending() const { return SetTimePending; }
-
     std::string_view GetClassName() const override;
     void GetWindowClass(WindowClassAttributes& attributes) const override;
 
@@ -128,6 +114,10 @@ protected:
     void Paint(HDC dc, bool erase, const RECT& area) override;
 
 private:
+    // The tests and the benchmarks read what the window shows and where through it
+    // (tests/harness/clock_window_probe.h); the program itself never does.
+    friend class ClockWindowProbe;
+
     void SetUp();
     void CreateButtons();
     bool OnRowKey(const TMessage& message);

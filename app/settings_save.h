@@ -22,7 +22,8 @@ class TWindow;
 constexpr std::size_t NoticeLineWidth = 38;
 
 // A path on two notice lines, broken after a '/' where it does not fit on one; a second line
-// still too long keeps the path's end behind "...":
+// still too long keeps the path's end behind "...". Widths are in bytes, and neither cut falls
+// inside a character of a UTF-8 path ("é" stays whole on one line):
 //   "/home/ann/.config/MERDX21.INI"                    -> {"/home/ann/.config/MERDX21.INI", ""}
 //   "/home/ann/some/rather/long/folder/names/MERDX21.INI"
 //                         -> {"/home/ann/some/rather/long/folder/", "names/MERDX21.INI"}

@@ -29,6 +29,7 @@
 
 #include "app/clock_app.h"
 #include "app/clock_window.h"
+#include "tests/harness/clock_window_probe.h"
 #include "tests/doubles/fake_clock.h"
 #include "tests/doubles/fake_clock_setter.h"
 #include "tests/doubles/fake_paths.h"
@@ -44,6 +45,7 @@
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/services/system_services_install.h"
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
@@ -88,9 +90,9 @@ int64_t Area(const RECT& rect) { return static_cast<int64_t>(rect.right - rect.l
 // The six time boxes and the bottom box do not overlap, so their areas add up.
 int64_t TimeAndBottomBoxPixels(const TClockWindow& window)
 {
-    int64_t pixels = Area(window.Geometry().LocalRect);
+    int64_t pixels = Area(Probe(window).Geometry().LocalRect);
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        pixels += Area(window.Geometry().TimeRect[row]);
+        pixels += Area(Probe(window).Geometry().TimeRect[row]);
     return pixels;
 }
 

@@ -11,8 +11,8 @@ constexpr int16_t ProvisionalSize = 10; // replaced by the faces' size at set-up
 
 TBitButton::TBitButton(TWindow* parent, int16_t id, int16_t x, int16_t y, int normalFaceId, int pressedFaceId,
                        int focusFaceId)
-    : TPressButton(parent, DisabledPress::Ignored, KeyPressOffPointer::Released)
-    , NormalBitmapId(normalFaceId), PressedBitmapId(pressedFaceId), FocusBitmapId(focusFaceId)
+    : TPressButton(parent, DisabledPress::Ignored, KeyPressOffPointer::Released, normalFaceId, pressedFaceId,
+                   focusFaceId)
 {
     Attr.Id = id;
     Attr.X = x;
@@ -22,8 +22,6 @@ TBitButton::TBitButton(TWindow* parent, int16_t id, int16_t x, int16_t y, int no
     Attr.Title.clear();
     Attr.Style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP;
 }
-
-TBitButton::~TBitButton() { DeleteControlFaces(Faces); }
 
 std::string_view TBitButton::GetClassName() const { return BitButtonClassName; }
 
@@ -39,24 +37,7 @@ bool TBitButton::Dispatch(TMessage& message)
 void TBitButton::SetupWindow()
 {
     TWindow::SetupWindow();
-    Tracking = false;
-    Pressed = false;
-    DeleteControlFaces(Faces); // a window made again after a destroy loads afresh
-    Faces = LoadControlFaces(NormalBitmapId, PressedBitmapId, FocusBitmapId);
-    const POINT size = FaceSize(Faces.Pressed);
-    // WM_SIZE records the new size in Attr, which painting uses.
-    MoveWindow(HWindow, Attr.X, Attr.Y, static_cast<int16_t>(size.x + 2), static_cast<int16_t>(size.y + 2), false);
-    BitmapWidth = size.x;
-    BitmapHeight = size.y;
-    ExposeAsButton(HWindow, Attr.Id, AccessibleName);
-}
-
-void TBitButton::Paint(HDC dc, bool, const RECT&)
-{
-    const FaceState state = Pressed ? FaceState::Pressed
-                            : GetFocus() == HWindow ? FaceState::Focused
-                                                    : FaceState::Normal;
-    PaintFramedFace(dc, Attr.W, Attr.H, FaceFor(Faces, state), BitmapWidth, BitmapHeight);
+    SetUpFaces(); // at the position given at construction
 }
 
 void TBitButton::OnEnable(TMessage&) { RepaintControl(HWindow); }

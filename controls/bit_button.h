@@ -7,12 +7,11 @@
 //
 //   TBitButton first(&clock, 201, 0, 0, 1001, 2001, 3001);   // 61 x 23 at (0, 0) once created
 //
-// The window is made when the parent creates its children. Its interaction states are
-// TPressButton's: a completed press posts the command, one cut short posts nothing. A mouse
-// press on a disabled button is ignored, and the pointer moving off a space-bar press draws it
-// unpressed, so that the space bar's release posts nothing.
+// The window is made when the parent creates its children. Its faces (59 x 21 for the bar),
+// painting and interaction states are TPressButton's: a completed press posts the command, one
+// cut short posts nothing. A mouse press on a disabled button is ignored, and the pointer moving
+// off a space-bar press ends it unpressed, so that the space bar's release posts nothing.
 
-#include "controls/framed_face.h"
 #include "controls/press_button.h"
 #include "platform/ui/window/message_table.h"
 
@@ -21,28 +20,16 @@ public:
     // Face ids are picture resource numbers: 1001..1006, 2001..2006, 3001..3006 for the bar.
     TBitButton(TWindow* parent, int16_t id, int16_t x, int16_t y, int normalFaceId, int pressedFaceId,
                int focusFaceId);
-    ~TBitButton() override;
 
     std::string_view GetClassName() const override;
-
-    int NormalBitmapId;
-    int PressedBitmapId;
-    int FocusBitmapId;
-    int16_t BitmapWidth = 0;  // of the faces, from the pressed one; 59 for the bar
-    int16_t BitmapHeight = 0; // 21 for the bar
-    // What a screen reader calls the button; its press action posts the command.
-    std::string AccessibleName;
 
 protected:
     bool Dispatch(TMessage& message) override;
     void SetupWindow() override;
-    void Paint(HDC dc, bool erase, const RECT& area) override;
     void PressCompleted() override;
 
 private:
     void OnEnable(TMessage& message);
-
-    ControlFaces Faces;
 
     static const MessageResponse<TBitButton> Responses[];
 };

@@ -3,11 +3,17 @@
 #include "controls/framed_face.h"
 #include "platform/ui/window/window_operations.h"
 
-TPressButton::TPressButton(TWindow* parent, DisabledPress disabledPress, KeyPressOffPointer keyPressOffPointer)
+TPressButton::TPressButton(TWindow* parent, DisabledPress disabledPress, KeyPressOffPointer keyPressOffPointer,
+                           int normalFaceId, int pressedFaceId, int focusFaceId)
     : TWindow(parent)
+    , NormalBitmapId(normalFaceId)
+    , PressedBitmapId(pressedFaceId)
+    , FocusBitmapId(focusFaceId)
     , DisabledPressRule(disabledPress)
     , KeyPressOffPointerRule(keyPressOffPointer)
 {}
+
+TPressButton::~TPressButton() { DeleteControlFaces(Faces); }
 
 constexpr MessageResponse<TPressButton> TPressButton::Responses[] = {
     OnMessage(WM_MOUSEMOVE, &TPressButton::OnMouseMove),
@@ -25,6 +31,27 @@ bool TPressButton::Dispatch(TMessage& message)
     return DispatchResponses(*this, Responses, message) || TWindow::Dispatch(message);
 }
 
+void TPressButton::SetUpFaces()
+{
+    Tracking = false;
+    Pressed = false;
+    DeleteControlFaces(Faces);
+    Faces = LoadControlFaces(NormalBitmapId, PressedBitmapId, FocusBitmapId);
+    const POINT size = FaceSize(Faces.Pressed);
+    MoveWindow(HWindow, Attr.X, Attr.Y, static_cast<int16_t>(size.x + 2), static_cast<int16_t>(size.y + 2), false);
+    BitmapWidth = size.x;
+    BitmapHeight = size.y;
+    ExposeAsButton(HWindow, Attr.Id, AccessibleName);
+}
+
+void TPressButton::Paint(HDC dc, bool, const RECT&)
+{
+    const FaceState state = Pressed ? FaceState::Pressed
+                            : GetFocus() == HWindow ? FaceState::Focused
+                                                    : FaceState::Normal;
+    PaintFramedFace(dc, Attr.W, Attr.H, FaceFor(Faces, state), BitmapWidth, BitmapHeight);
+}
+
 void TPressButton::OnMouseMove(TMessage& message)
 {
     RECT client;
@@ -33,9 +60,11 @@ void TPressButton::OnMouseMove(TMessage& message)
     if (inside && Tracking && !Pressed) {
         Pressed = true;
         RepaintControl(HWindow);
-    } else if (!inside && Pressed && (Tracking || KeyPressOffPointerRule == KeyPressOffPointer::Released)) {
+    } else if (!inside && Pressed && Tracking) {
         Pressed = false;
         RepaintControl(HWindow);
+    } else if (!inside && Pressed && KeyPressOffPointerRule == KeyPressOffPointer::Released) {
+        CancelPress(); // a space-bar press: its release will find nothing pressed to complete
     }
 }
 

@@ -49,7 +49,8 @@ LRESULT BindSpinButton(HWND window, uint16_t message, WPARAM wParam, LPARAM lPar
 const std::vector<TSpinButton*>& PendingSpinButtons() { return Pending(); }
 
 TSpinButton::TSpinButton(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId, int focusFaceId)
-    : TPressButton(parentDialog, DisabledPress::Tracked, KeyPressOffPointer::Kept)
+    : TPressButton(parentDialog, DisabledPress::Tracked, KeyPressOffPointer::Kept, normalFaceId, pressedFaceId,
+                   focusFaceId)
 {
     FromTemplate = true;
     Attr = WindowAttributes{};
@@ -62,17 +63,10 @@ TSpinButton::TSpinButton(TWindow* parentDialog, int16_t id, int normalFaceId, in
     }
     TransferEnabled = false;
     Pending().push_back(this);
-    NormalBitmapId = normalFaceId;
-    PressedBitmapId = pressedFaceId;
-    FocusBitmapId = focusFaceId;
     WasConstructed = true;
 }
 
-TSpinButton::~TSpinButton()
-{
-    DeleteControlFaces(Faces);
-    std::erase(Pending(), this);
-}
+TSpinButton::~TSpinButton() { std::erase(Pending(), this); }
 
 std::unique_ptr<TSpinButton> TSpinButton::Make(TWindow* parentDialog, int16_t id, int normalFaceId, int pressedFaceId,
                                                int focusFaceId)
@@ -115,24 +109,7 @@ void TSpinButton::SetupWindow()
     Attr.Y = corner.y;
     Attr.W = Width(client);
     Attr.H = Height(client);
-    Tracking = false;
-    Pressed = false;
-    DeleteControlFaces(Faces);
-    Faces = LoadControlFaces(NormalBitmapId, PressedBitmapId, FocusBitmapId);
-    const POINT size = FaceSize(Faces.Pressed);
-    // Replaces the template's size; WM_SIZE records the new one in Attr, which painting uses.
-    MoveWindow(HWindow, Attr.X, Attr.Y, static_cast<int16_t>(size.x + 2), static_cast<int16_t>(size.y + 2), false);
-    BitmapWidth = size.x;
-    BitmapHeight = size.y;
-    ExposeAsButton(HWindow, Attr.Id, AccessibleName);
-}
-
-void TSpinButton::Paint(HDC dc, bool, const RECT&)
-{
-    const FaceState state = Pressed ? FaceState::Pressed
-                            : GetFocus() == HWindow ? FaceState::Focused
-                                                    : FaceState::Normal;
-    PaintFramedFace(dc, Attr.W, Attr.H, FaceFor(Faces, state), BitmapWidth, BitmapHeight);
+    SetUpFaces(); // the faces' size replaces the template's
 }
 
 void TSpinButton::OnTimer(TMessage&)

@@ -1,9 +1,10 @@
 #pragma once
 // TSpinButton: the arrow control of a dialog template. It shows one of three face bitmaps
 // (normal, pressed, focused) inside a one-pixel black frame, sized face + 2 (22 x 22 for the
-// 20 x 20 arrows), and while it is held with the mouse or the space bar it posts WM_COMMAND
-// (wParam the id, lParam (control window, 0)) to its parent on every tick of its repeat timer
-// 991, every 100 ms: nothing at the press itself, nothing at the release.
+// 20 x 20 arrows; the faces and their painting are TPressButton's), and while it is held with
+// the mouse or the space bar it posts WM_COMMAND (wParam the id, lParam (control window, 0)) to
+// its parent on every tick of its repeat timer 991, every 100 ms: nothing at the press itself,
+// nothing at the release.
 //
 // The dialog makes the objects before its template makes the windows. Each object waits in
 // PendingSpinButtons until a window of class "CustomControl" with its id gets its first message
@@ -31,7 +32,6 @@
 #include <memory>
 #include <vector>
 
-#include "controls/framed_face.h"
 #include "controls/press_button.h"
 #include "platform/ui/window/message_table.h"
 
@@ -50,18 +50,9 @@ public:
     std::string_view GetClassName() const override;
     void GetWindowClass(WindowClassAttributes& attributes) const override;
 
-    int NormalBitmapId = 0;
-    int PressedBitmapId = 0;
-    int FocusBitmapId = 0;
-    int16_t BitmapWidth = 0;  // of the faces, from the pressed one; 20 for the arrows
-    int16_t BitmapHeight = 0;
-    // What a screen reader calls the arrow; its press action posts one step.
-    std::string AccessibleName;
-
 protected:
     bool Dispatch(TMessage& message) override;
     void SetupWindow() override;
-    void Paint(HDC dc, bool erase, const RECT& area) override;
     void PressBegan() override; // starts the repeat
     void PressCompleted() override; // steps once when no repeat came during the press
     void PressEnded() override; // stops it
@@ -71,7 +62,6 @@ private:
 
     bool WasConstructed = false;
     int RepeatsThisPress = 0; // commands the repeat timer posted since the press began
-    ControlFaces Faces;
 
     static const MessageResponse<TSpinButton> Responses[];
 };

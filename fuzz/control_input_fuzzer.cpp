@@ -188,15 +188,17 @@ public:
         control.TicksThisPress = 0;
         SetCaptureTo(WindowOf(which));
     }
-    // The arrow's space-bar hold ignores the pointer; the button's ends unpressed when the
+    // The arrow's space-bar hold ignores the pointer; the button's ends, cut short, when the
     // pointer is off it, and its space release then posts nothing.
     void MouseMove(Which which, bool inside)
     {
         ControlModel& control = Of(which);
         if (inside && control.Tracking && !control.Pressed)
             control.Pressed = true;
-        else if (!inside && control.Pressed && (which == Which::Bit || control.Tracking))
+        else if (!inside && control.Pressed && control.Tracking)
             control.Pressed = false;
+        else if (!inside && control.Pressed && which == Which::Bit)
+            Cancel(which);
     }
     void LeftButtonUp(Which which)
     {
@@ -391,8 +393,8 @@ public:
         }
         for (Which which : {Which::Bit, Which::Spin}) {
             const TWindow& control = which == Which::Bit ? static_cast<const TWindow&>(scene.bit) : *scene.spin;
-            const bool tracking = which == Which::Bit ? scene.bit.Tracking : scene.spin->Tracking;
-            const bool pressed = which == Which::Bit ? scene.bit.Pressed : scene.spin->Pressed;
+            const bool tracking = which == Which::Bit ? scene.bit.IsTracking() : scene.spin->IsTracking();
+            const bool pressed = which == Which::Bit ? scene.bit.IsPressed() : scene.spin->IsPressed();
             const ControlModel& expected = model.Of(which);
             if (tracking != expected.Tracking)
                 Fail(which == Which::Bit ? "the button's Tracking is wrong" : "the arrow's Tracking is wrong", step);

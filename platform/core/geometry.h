@@ -27,14 +27,8 @@ constexpr int16_t Height(const RECT& rect) { return static_cast<int16_t>(rect.bo
 // not {10, 0}. An empty or inverted rectangle contains no point.
 bool PtInRect(const RECT& rect, POINT point);
 
-// True when the rectangle has no pixel (right <= left or bottom <= top).
-bool IsRectEmpty(const RECT& rect);
-
 // The rectangle moved by (dx, dy): OffsetRect({0, 0, 5, 5}, 2, 3) == {2, 3, 7, 8}.
 RECT OffsetRect(const RECT& rect, int16_t dx, int16_t dy);
-
-// The rectangle grown by dx on the left and right and dy on the top and bottom (negative shrinks).
-RECT InflateRect(const RECT& rect, int16_t dx, int16_t dy);
 
 // Where a window with the outer rectangle `window` goes so that it lies wholly on a screen:
 // on the screen it overlaps most, moved as little as it must (a window larger than that

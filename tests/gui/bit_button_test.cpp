@@ -50,6 +50,32 @@ public:
     }
 };
 
+// A bar button that counts the calls of its press hooks.
+class TCountingButton : public TBitButton {
+public:
+    using TBitButton::TBitButton;
+    int Began = 0;
+    int Completed = 0;
+    int Ended = 0;
+
+protected:
+    void PressBegan() override
+    {
+        ++Began;
+        TBitButton::PressBegan();
+    }
+    void PressCompleted() override
+    {
+        ++Completed;
+        TBitButton::PressCompleted();
+    }
+    void PressEnded() override
+    {
+        ++Ended;
+        TBitButton::PressEnded();
+    }
+};
+
 QImage Picture(int id) { return QImage(QString(":/pictures/%1.xpm").arg(id)).convertToFormat(QImage::Format_RGB32); }
 
 // Whether the window shows `face` at (1, 1) inside an all-black one-pixel frame.
@@ -139,7 +165,7 @@ struct ButtonScene {
     }
 
     TCommandParent parent;
-    TBitButton button{&parent, 204, 180, 0, 1004, 2004, 3004};
+    TCountingButton button{&parent, 204, 180, 0, 1004, 2004, 3004};
     TOther other{&parent};
 };
 
@@ -181,6 +207,12 @@ TEST(BitButtonInput, EverySequenceDrawsItsFacesAndPostsItsCommands)
          {{Action::Focus}, {Action::SpaceDown}, {Action::FocusElsewhere}, {Action::SpaceUp}, {Action::Focus},
           {Action::SpaceUp}},
          {Face::Focused, Face::Pressed, Face::Normal, Face::Normal, Face::Focused, Face::Focused}, 0},
+        // The mouse button going down during the hold sends the pointer's moves to the button
+        // wherever the pointer goes.
+        {"pointer dragged off while the space bar holds it",
+         {{Action::Focus}, {Action::SpaceDown}, {Action::Press, 5, 5}, {Action::Move, -3, 5}, {Action::Release, -3, 5},
+          {Action::SpaceUp}},
+         {Face::Focused, Face::Pressed, Face::Pressed, Face::Focused, Face::Focused, Face::Focused}, 0},
     };
 
     for (const Sequence& sequence : sequences) {
@@ -193,8 +225,10 @@ TEST(BitButtonInput, EverySequenceDrawsItsFacesAndPostsItsCommands)
             EXPECT_TRUE(ShowsFramedFace(scene.button.HWindow, faces[static_cast<int>(sequence.Faces[i])]))
                 << "after step " << i << ", expected the " << NameOf(sequence.Faces[i]) << " face";
         }
-        EXPECT_FALSE(scene.button.Tracking);
-        EXPECT_FALSE(scene.button.Pressed);
+        EXPECT_FALSE(scene.button.IsTracking());
+        EXPECT_FALSE(scene.button.IsPressed());
+        EXPECT_EQ(scene.button.Ended, scene.button.Began) << "every press that began ends once";
+        EXPECT_EQ(scene.button.Completed, sequence.Commands);
         ASSERT_EQ(static_cast<int>(scene.parent.Commands.size()), sequence.Commands);
         for (const Command& command : scene.parent.Commands) {
             EXPECT_EQ(command.Id, 204);
@@ -219,6 +253,33 @@ TEST_F(BitButtonFixture, ADisabledButtonDoesNothingAtAllForAPress)
     RunUntilIdle();
     EXPECT_TRUE(parent.Commands.empty());
     EXPECT_EQ(WindowImage(button.HWindow), before);
+}
+
+TEST_F(BitButtonFixture, ASpaceBarPressEndsAsThePointerMovesOffIt)
+{
+    SetFocus(button.HWindow);
+    KeyPress(button.HWindow, Qt::Key_Space);
+    MousePress(button.HWindow, 5, 5); // only repaints: the space bar holds the button
+    ASSERT_EQ(button.Began, 1);
+    ASSERT_TRUE(button.IsPressed());
+
+    MouseMove(button.HWindow, 70, 5);
+    EXPECT_EQ(button.Ended, 1) << "the press ends as the pointer leaves, not at some later release";
+    EXPECT_FALSE(button.IsPressed());
+    EXPECT_FALSE(button.IsTracking());
+    MouseRelease(button.HWindow, 70, 5);
+    KeyRelease(button.HWindow, Qt::Key_Space);
+    EXPECT_EQ(button.Completed, 0);
+    EXPECT_EQ(button.Ended, 1);
+
+    // Idle again: the next space-bar press is a press of its own and completes.
+    KeyPress(button.HWindow, Qt::Key_Space);
+    KeyRelease(button.HWindow, Qt::Key_Space);
+    RunUntilIdle();
+    EXPECT_EQ(button.Began, 2);
+    EXPECT_EQ(button.Completed, 1);
+    EXPECT_EQ(button.Ended, 2);
+    EXPECT_EQ(parent.Commands.size(), 1u);
 }
 
 TEST_F(BitButtonFixture, TheCommandIsPostedNotSent)

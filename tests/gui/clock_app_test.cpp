@@ -2,6 +2,7 @@
 // the program before a window shows, and a whole run from start to Exit.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <QTimer>
 
@@ -152,9 +153,9 @@ TEST_F(ProgramRunTest, TheSystemsNoticeOfASetClockReachesTheMainWindow)
         const TClockWindow& window = *static_cast<TClockWindow*>(GetWindowObject(main));
         RunUntilIdle(); // the first paint settles
         Clock.Advance(90);
-        before = std::string(window.Texts().LocalLine.View());
+        before = std::string(Probe(window).Texts().LocalLine.View());
         time.NoteClockSet();
-        after = std::string(window.Texts().LocalLine.View());
+        after = std::string(Probe(window).Texts().LocalLine.View());
     }), 0);
     EXPECT_EQ(before, "Local: 12:05 a.m.") << "the clock is read again only on a tick or a notice";
     EXPECT_EQ(after, "Local:  1:35 a.m.");

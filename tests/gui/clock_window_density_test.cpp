@@ -2,6 +2,7 @@
 // device width wherever they lie, read from the backing image at ratios 1.25 and 1.5.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <cmath>
 #include <utility>
@@ -47,7 +48,7 @@ TEST_F(ClockWindowTest, TheBoxOutlinesKeepOneDeviceWidthAtFractionalRatios)
         const int line = static_cast<int>(std::lround(ratio));
         // Right of every name, inside the name boxes, above the bottom line: the six boxes' top
         // and bottom edges.
-        const int rowsEnd = static_cast<int>(window.Geometry().LineTop[7] * ratio) - 1;
+        const int rowsEnd = static_cast<int>(Probe(window).Geometry().LineTop[7] * ratio) - 1;
         const std::vector<int> names = RunsDown(image, static_cast<int>(230 * ratio), QColor(0, 0, 0), rowsEnd);
         ASSERT_EQ(names.size(), 12u);
         for (int length : names)

@@ -3,6 +3,7 @@
 // the row's accessible description. Both are renewed when the minute turns.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -76,18 +77,18 @@ TEST_F(ClockWindowDetails, ARowsBoxesShowItsDetailsAndAnEmptyRowNone)
 {
     TClockWindow& window = StartWith({{1, Tokyo}, {3, NewYork}});
     const std::string tokyo = "Tokyo, Japan\n9 hours ahead of local time\nNo summer time, by the built-in rule";
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])), tokyo);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])), tokyo);
     EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[1])), tokyo);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().TimeRect[1])), tokyo);
     // A custom-named row goes by its custom name.
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[3])),
+    EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().TimeRect[3])),
         "Office\n5 hours behind local time, Thursday there\nSummer time begins Saturday, April 3, 1993, 7:00 p.m. "
         "(local time there), by the built-in rule");
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[2])), "");
+    EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[2])), "");
     QTRY_VERIFY(!QToolTip::isVisible()); // Qt lets a tip fade for a moment
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())), "Local summer time: off, set in Configuration");
     // Between the boxes there is nothing to tell.
-    EXPECT_EQ(RestAt(window.HWindow, {window.Geometry().NameRect[1].right + 2, Middle(window.Geometry().NameRect[1]).y()}), "");
+    EXPECT_EQ(RestAt(window.HWindow, {Probe(window).Geometry().NameRect[1].right + 2, Middle(Probe(window).Geometry().NameRect[1]).y()}), "");
 }
 
 // Qt's label that shows the tip now, or null.
@@ -108,7 +109,7 @@ TEST_F(ClockWindowDetails, ALongTipIsWrappedToTheWindowsWidthInTheWindowsFace)
     const int windowWidth = ClientWidgetOf(window.HWindow)->window()->width();
     for (int row : {1, 2}) {
         SCOPED_TRACE(row);
-        const std::string given = RestAt(window.HWindow, Middle(window.Geometry().NameRect[row]));
+        const std::string given = RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[row]));
         ASSERT_GT(given.size(), 80u) << "a line longer than the window is wide";
         QLabel* label = ShownTipLabel();
         ASSERT_TRUE(label);
@@ -144,17 +145,17 @@ TEST_F(ClockWindowDetails, TheWindowTellsWhenTheComputersZoneLeavesTheLocalSetti
     TClockWindow& window = StartWith({{1, Greenwich}, {2, Tokyo}});
     const std::string fileBefore = FileText(IniPath());
     const QPoint indicator = Middle(window.DstIndicatorRect());
-    const int16_t bottom = window.Geometry().LineTop[7];
-    ASSERT_EQ(window.ShownIndicator(), IndicatorFace::SummerTimeOff);
+    const int16_t bottom = Probe(window).Geometry().LineTop[7];
+    ASSERT_EQ(Probe(window).ShownIndicator(), IndicatorFace::SummerTimeOff);
     EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTOFF", 10, bottom));
     EXPECT_EQ(RestAt(window.HWindow, indicator), "Local summer time: off, set in Configuration");
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])).find("computer's clock"), std::string::npos);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])).find("computer's clock"), std::string::npos);
 
     ResetPaintRecord();
     time.Advance(milliseconds(30005)); // 2:00:00.005 British Summer Time
-    EXPECT_EQ(window.Texts().LocalLine, "Local:  2:00 a.m.");
-    EXPECT_EQ(window.Texts().RowClock[1], " 2:00 a.m.") << "the built-in GMT row, an hour ahead of GMT";
-    EXPECT_EQ(window.ShownIndicator(), IndicatorFace::SettingsDiffer);
+    EXPECT_EQ(Probe(window).Texts().LocalLine, "Local:  2:00 a.m.");
+    EXPECT_EQ(Probe(window).Texts().RowClock[1], " 2:00 a.m.") << "the built-in GMT row, an hour ahead of GMT";
+    EXPECT_EQ(Probe(window).ShownIndicator(), IndicatorFace::SettingsDiffer);
     EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, bottom)) << "drawn at once, without a paint";
     for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
         EXPECT_GE(entry.Area.left, window.DstIndicatorRect().right) << "the indicator's place is not painted again";
@@ -168,7 +169,7 @@ TEST_F(ClockWindowDetails, TheWindowTellsWhenTheComputersZoneLeavesTheLocalSetti
         "Local summer time: off, set in Configuration. The computer's clock keeps GMT+1 now (Europe/London, on summer "
         "time). The local settings give GMT: every row is 1 hour fast. Change them in Options > Configuration, or "
         "follow the computer with Options > Exact Time Zones.");
-    const std::string gmtRow = RestAt(window.HWindow, Middle(window.Geometry().TimeRect[1]));
+    const std::string gmtRow = RestAt(window.HWindow, Middle(Probe(window).Geometry().TimeRect[1]));
     EXPECT_NE(gmtRow.find("\nBy the computer's clock it is 1:00 a.m. there; the local zone and summer time set in "
                           "Configuration differ from the computer's."),
         std::string::npos)
@@ -184,8 +185,8 @@ TEST_F(ClockWindowDetails, TheWindowTellsWhenTheComputersZoneLeavesTheLocalSetti
 TEST_F(ClockWindowDetails, TheTipGoesWhenThePointerLeavesItsBox)
 {
     TClockWindow& window = StartWith({{1, Tokyo}});
-    ASSERT_NE(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])), "");
-    QTest::mouseMove(ClientWidgetOf(window.HWindow), Middle(window.Geometry().NameRect[4]));
+    ASSERT_NE(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])), "");
+    QTest::mouseMove(ClientWidgetOf(window.HWindow), Middle(Probe(window).Geometry().NameRect[4]));
     QTRY_VERIFY(!QToolTip::isVisible());
 }
 
@@ -197,7 +198,7 @@ TEST_F(ClockWindowDetails, TheTipAndTheDescriptionFollowTheMinute)
                                "2:00 a.m. (local time there), by the built-in rule\n"
                                "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact "
                                "Time Zones follows it.";
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])), before);
+    EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])), before);
     EXPECT_EQ(RowDescription(window.HWindow, 1),
         "Ankara, Turkey: 2 hours ahead of local time; summer time begins Sunday, March 28, 2027, 2:00 a.m. (local time "
         "there), by the built-in rule. By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > "
@@ -223,7 +224,7 @@ TEST_F(ClockWindowDetails, TheBuiltInModeReadsTheDatabaseOnlyForDetailsShown)
     Clock.Advance(1);
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
     EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before);
-    EXPECT_NE(RestAt(window.HWindow, Middle(window.Geometry().TimeRect[2])).find("it is 8:26 p.m. there (Europe/Moscow)"),
+    EXPECT_NE(RestAt(window.HWindow, Middle(Probe(window).Geometry().TimeRect[2])).find("it is 8:26 p.m. there (Europe/Moscow)"),
         std::string::npos);
     EXPECT_EQ(SystemPlaceZones().ZonesLookedUp(), before + 1);
 }
@@ -233,7 +234,7 @@ TEST_F(ClockWindowDetails, ExactTimeZonesGiveTheDatabasesChangeAndZone)
     Clock.Set({2026, 7, 1, 3, 12, 0, 0});
     TClockWindow& window = StartWith({{1, NewYork}});
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
-    EXPECT_EQ(RestAt(window.HWindow, Middle(window.Geometry().NameRect[1])),
+    EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])),
         "New York, United States\n4 hours behind local time\nOn summer time until Sunday, November 1, 2026, 2:00 a.m. "
         "(local time there), by the time-zone database (America/New_York)");
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())),

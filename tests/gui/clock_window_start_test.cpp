@@ -2,6 +2,7 @@
 // the notice when the settings cannot be saved, and the About box.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <cstdlib>
 #include <set>
@@ -47,9 +48,9 @@ TEST_F(ClockWindowTest, AFirstStartTellsTheModeWritesTheDefaultsAndShowsThem)
         EXPECT_EQ(FilePaths.IniPath, iniPath);
         EXPECT_EQ(ReadSettings(iniPath), FirstStartSettings());
         for (int row = 1; row <= 6; ++row)
-            EXPECT_EQ(Window->RowName(row), LocationName(row));
-        EXPECT_FALSE(Window->Texts().RowClock[6].Empty());
-        EXPECT_FALSE(Window->Saver().FailureTold());
+            EXPECT_EQ(Probe(*Window).RowName(row), LocationName(row));
+        EXPECT_FALSE(Probe(*Window).Texts().RowClock[6].Empty());
+        EXPECT_FALSE(Probe(*Window).Saver().FailureTold());
         Window.reset();
     }
 }
@@ -64,7 +65,7 @@ TEST_F(ClockWindowTest, AMissingHelpFileIsToldAndTheWindowWorks)
     ASSERT_TRUE(IsWindowVisible(window.HWindow));
     Clock.Advance(1);
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:06 a.m.");
 }
 
 TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
@@ -83,9 +84,9 @@ TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
     EXPECT_EQ(reader.Notices[1].Lines[2], pathLines[0]);
     EXPECT_EQ(reader.Notices[1].Lines[3], pathLines[1]);
     EXPECT_TRUE((reader.Notices[1].Lines[2] + reader.Notices[1].Lines[3]).ends_with("/not-a-directory/MERDX21.INI"));
-    EXPECT_TRUE(window.Saver().FailureTold());
+    EXPECT_TRUE(Probe(window).Saver().FailureTold());
     // The window goes on with the defaults; a later failed save stays quiet.
-    EXPECT_EQ(window.RowName(1), LocationName(1));
+    EXPECT_EQ(Probe(window).RowName(1), LocationName(1));
     SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
     RunUntilIdle();
     EXPECT_EQ(reader.Notices.size(), 2u);
@@ -196,17 +197,17 @@ TEST_F(ClockWindowTest, AFirstStartShowsEveryRowAtItsTrueTime)
         ASSERT_EQ(reader.Notices.size(), 1u) << "the first-start notice";
         EXPECT_EQ(ReadSettings(IniPath()), FirstStartSettings(c.LocalFields));
         for (int row = 1; row <= 6; ++row) {
-            EXPECT_EQ(window.Texts().RowWeekday[row], c.Expected.Weekday[row - 1]) << "row " << row;
-            EXPECT_EQ(window.Texts().RowClock[row], c.Expected.Clock[row - 1]) << "row " << row;
+            EXPECT_EQ(Probe(window).Texts().RowWeekday[row], c.Expected.Weekday[row - 1]) << "row " << row;
+            EXPECT_EQ(Probe(window).Texts().RowClock[row], c.Expected.Clock[row - 1]) << "row " << row;
         }
-        EXPECT_EQ(window.Texts().LocalLine, c.LocalLine);
-        EXPECT_EQ(window.Texts().LocalDate, c.LocalDate);
+        EXPECT_EQ(Probe(window).Texts().LocalLine, c.LocalLine);
+        EXPECT_EQ(Probe(window).Texts().LocalDate, c.LocalDate);
 
         SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
         RunUntilIdle();
         ASSERT_EQ(ReadSettings(IniPath()).ExactZones, 0);
-        EXPECT_EQ(window.Texts().RowClock[1], c.BuiltInGmtRow) << "the GMT row in the built-in mode";
-        EXPECT_EQ(window.Texts().LocalLine, c.LocalLine) << "the local line is the computer's in both modes";
+        EXPECT_EQ(Probe(window).Texts().RowClock[1], c.BuiltInGmtRow) << "the GMT row in the built-in mode";
+        EXPECT_EQ(Probe(window).Texts().LocalLine, c.LocalLine) << "the local line is the computer's in both modes";
         Window.reset();
     }
 }
@@ -238,6 +239,15 @@ TEST(SettingsNotice, APathIsSplitAfterASlashAndItsEndKept)
         {"/a-single-directory-name-that-runs-on-and-on/MERDX21.INI", "/a-single-directory-name-that-runs-on-", "and-on/MERDX21.INI"},
         {"/home/ann/x/a-very-long-directory-name-that-does-not-fit/MERDX21.INI", "/home/ann/x/",
          "...-name-that-does-not-fit/MERDX21.INI"},
+        // UTF-8 paths: "\xC3\xA9" is "é". A cut never falls between a character's two bytes,
+        // which the notice would show as "Ã" at one line's end and "©" at the next one's start.
+        {"/home/ren\xC3\xA9" "e/.config/MERDX21.INI", "/home/ren\xC3\xA9" "e/.config/MERDX21.INI", ""},
+        // The 38th byte is the first of "é": the first line ends before it.
+        {"/a-single-directory-name-that-runs-on\xC3\xA9-and-on/MERDX21.INI", "/a-single-directory-name-that-runs-on",
+         "\xC3\xA9-and-on/MERDX21.INI"},
+        // The kept end would begin on the second byte of "é": it begins after it.
+        {"/home/ann/x/a-very-long-directory\xC3\xA9name-that-does-not-fit/MERDX21.INI", "/home/ann/x/",
+         "...name-that-does-not-fit/MERDX21.INI"},
     };
     for (const Case& c : cases) {
         const std::array<std::string, 2> lines = SplitPathForNotice(c.Path);

@@ -2,6 +2,7 @@
 // the caption clock and the simple commands.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <QImage>
 
@@ -67,14 +68,14 @@ TEST_F(ClockWindowTest, LayoutFollowsTheButtonBar)
         settings.ButtonBar = c.ButtonBar;
         LayDownFiles(settings);
         TClockWindow& window = Start();
-        EXPECT_EQ(window.ClientRect(), (RECT{0, 0, 361, c.ClientHeight}));
-        EXPECT_EQ(window.Geometry().PanelRect, (RECT{5, c.PanelTop, 356, static_cast<int16_t>(c.ClientHeight - 5)}));
-        EXPECT_EQ(window.Geometry().LineTop[1], c.FirstLine);
-        EXPECT_EQ(window.Geometry().LineTop[7], c.BottomLine);
-        EXPECT_EQ(window.Geometry().NameRect[6], (RECT{10, static_cast<int16_t>(c.FirstLine + 125), 238,
+        EXPECT_EQ(Probe(window).ClientRect(), (RECT{0, 0, 361, c.ClientHeight}));
+        EXPECT_EQ(Probe(window).Geometry().PanelRect, (RECT{5, c.PanelTop, 356, static_cast<int16_t>(c.ClientHeight - 5)}));
+        EXPECT_EQ(Probe(window).Geometry().LineTop[1], c.FirstLine);
+        EXPECT_EQ(Probe(window).Geometry().LineTop[7], c.BottomLine);
+        EXPECT_EQ(Probe(window).Geometry().NameRect[6], (RECT{10, static_cast<int16_t>(c.FirstLine + 125), 238,
                                             static_cast<int16_t>(c.FirstLine + 145)}));
-        EXPECT_EQ(window.Geometry().TimeRect[1], (RECT{243, c.FirstLine, 351, static_cast<int16_t>(c.FirstLine + 20)}));
-        EXPECT_EQ(window.Geometry().LocalRect, (RECT{55, c.BottomLine, 306, static_cast<int16_t>(c.BottomLine + 20)}));
+        EXPECT_EQ(Probe(window).Geometry().TimeRect[1], (RECT{243, c.FirstLine, 351, static_cast<int16_t>(c.FirstLine + 20)}));
+        EXPECT_EQ(Probe(window).Geometry().LocalRect, (RECT{55, c.BottomLine, 306, static_cast<int16_t>(c.BottomLine + 20)}));
         for (int row = 1; row <= DisplayFieldCount; ++row)
             EXPECT_EQ(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(row))), c.ButtonsVisible) << row;
         EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR),
@@ -117,8 +118,8 @@ TEST_F(ClockWindowTest, PaintsThePanelBoxesAndPictures)
     EXPECT_TRUE(PictureAt(window, "BMP_DSTOFF", 10, 160));
     EXPECT_TRUE(PictureAt(window, "BMP_TRIM", 310, 160));
     // Some text was drawn in the boxes.
-    EXPECT_GT(CountColour(window, Window->Geometry().NameRect[1], Black), 0);
-    EXPECT_GT(CountColour(window, Window->Geometry().LocalRect, Black), 0);
+    EXPECT_GT(CountColour(window, Probe(*Window).Geometry().NameRect[1], Black), 0);
+    EXPECT_GT(CountColour(window, Probe(*Window).Geometry().LocalRect, Black), 0);
 }
 
 TEST_F(ClockWindowTest, TheIndicatorShowsTheSettingAndDrawsAtOnce)
@@ -151,7 +152,7 @@ TEST_F(ClockWindowTest, RowsDrawInTheirColours)
     for (int row = 1; row <= 6; ++row) {
         SCOPED_TRACE(row);
         const QColor expected = cases[row - 1].Expected;
-        for (const RECT& box : {window.Geometry().NameRect[row], window.Geometry().TimeRect[row]}) {
+        for (const RECT& box : {Probe(window).Geometry().NameRect[row], Probe(window).Geometry().TimeRect[row]}) {
             EXPECT_GT(CountColour(window.HWindow, box, expected), 0);
             // Gray text, smoothed at its edges, may share pixels with black; the other colours may not.
             for (const QColor& other : strong) {
@@ -161,16 +162,16 @@ TEST_F(ClockWindowTest, RowsDrawInTheirColours)
             }
         }
     }
-    EXPECT_GT(CountColour(window.HWindow, window.Geometry().LocalRect, Black), 0);
+    EXPECT_GT(CountColour(window.HWindow, Probe(window).Geometry().LocalRect, Black), 0);
 }
 
 TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForced)
 {
     LayDownFiles();
     TClockWindow& window = Start();
-    const std::vector<RECT> timesAndBottom = {window.Geometry().TimeRect[1], window.Geometry().TimeRect[2], window.Geometry().TimeRect[3],
-                                              window.Geometry().TimeRect[4], window.Geometry().TimeRect[5], window.Geometry().TimeRect[6],
-                                              window.Geometry().LocalRect};
+    const std::vector<RECT> timesAndBottom = {Probe(window).Geometry().TimeRect[1], Probe(window).Geometry().TimeRect[2], Probe(window).Geometry().TimeRect[3],
+                                              Probe(window).Geometry().TimeRect[4], Probe(window).Geometry().TimeRect[5], Probe(window).Geometry().TimeRect[6],
+                                              Probe(window).Geometry().LocalRect};
 
     ResetPaintRecord();
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
@@ -183,7 +184,7 @@ TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForc
     EXPECT_EQ(InvalidatedAreas(), timesAndBottom);
     for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
         EXPECT_TRUE(entry.Erase);
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:06 a.m.");
     RunUntilIdle();
     // The repaint settles: the paint's own refresh finds the line current.
     ResetPaintRecord();
@@ -204,7 +205,7 @@ TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForc
     // A clock set by someone else shows at once.
     Clock.Advance(90);
     SendMessage(HWND_BROADCAST, WM_TIMECHANGE, 0, 0);
-    EXPECT_EQ(window.Texts().LocalLine, "Local:  1:36 a.m.");
+    EXPECT_EQ(Probe(window).Texts().LocalLine, "Local:  1:36 a.m.");
 }
 
 // Moves the time on a millisecond at a time until the window's shown local line changes, for
@@ -212,11 +213,11 @@ TEST_F(ClockWindowTest, ARefreshRepaintsTheTimesOnlyWhenTheMinuteTurnsOrWhenForc
 std::optional<std::chrono::milliseconds> TimeUntilTheLineChanges(ManualTimeSource& time, const TClockWindow& window,
                                                                  std::chrono::milliseconds limit)
 {
-    const TimeText before = window.ShownLocalLine();
+    const TimeText before = Probe(window).ShownLocalLine();
     for (std::chrono::milliseconds waited(0); waited < limit;) {
         time.Advance(std::chrono::milliseconds(1));
         ++waited;
-        if (!(window.ShownLocalLine() == before))
+        if (!(Probe(window).ShownLocalLine() == before))
             return waited;
     }
     return std::nullopt;
@@ -240,29 +241,29 @@ TEST_F(ClockWindowTest, TheTimesChangeAtTheMinuteTurn)
     TClockWindow& window = Start();
     ShowWindow(window.HWindow, SW_MINIMIZE);
     RunUntilIdle();
-    ASSERT_EQ(window.ShownLocalLine(), "Local: 12:05 a.m.");
+    ASSERT_EQ(Probe(window).ShownLocalLine(), "Local: 12:05 a.m.");
     EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 42755}})) << "due at 00:06:00.005";
 
     time.Advance(milliseconds(42650)); // 00:05:59.900
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:05 a.m.") << "no change at 59.9 seconds";
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:05 a.m.") << "no change at 59.9 seconds";
     EXPECT_EQ(GetWindowText(window.HWindow), "12:05 a.m.");
     const std::optional<milliseconds> first = TimeUntilTheLineChanges(time, window, milliseconds(1000));
     ASSERT_TRUE(first);
     EXPECT_GT(*first, milliseconds(100)) << "not before the minute turns";
     EXPECT_LE(*first, milliseconds(200)) << "within 100 ms of the turn";
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:06 a.m.");
-    EXPECT_EQ(window.Texts().RowClock[4], " 3:06 p.m."); // Anchorage
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:06 a.m.");
+    EXPECT_EQ(Probe(window).Texts().RowClock[4], " 3:06 p.m."); // Anchorage
     EXPECT_EQ(GetWindowText(window.HWindow), "12:06 a.m.") << "the caption with it";
     EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 60000}})) << "one tick a minute";
 
     // Two more turns, each within 100 ms: the ticks do not drift.
     for (const char* line : {"Local: 12:07 a.m.", "Local: 12:08 a.m."}) {
         time.Advance(milliseconds(59900)); // 59.9 seconds past the last turn
-        EXPECT_NE(window.ShownLocalLine(), line);
+        EXPECT_NE(Probe(window).ShownLocalLine(), line);
         const std::optional<milliseconds> next = TimeUntilTheLineChanges(time, window, milliseconds(1000));
         ASSERT_TRUE(next) << line;
         EXPECT_LE(*next, milliseconds(200)) << line;
-        EXPECT_EQ(window.ShownLocalLine(), line);
+        EXPECT_EQ(Probe(window).ShownLocalLine(), line);
     }
 
     // 00:08:10: someone sets the clock 30.5 seconds on, to 00:08:40.5. The window follows at
@@ -271,23 +272,23 @@ TEST_F(ClockWindowTest, TheTimesChangeAtTheMinuteTurn)
     clock.Jump(milliseconds(30500));
     EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 19505}}));
     time.Advance(milliseconds(19400)); // 00:08:59.900
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:08 a.m.");
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:08 a.m.");
     const std::optional<milliseconds> afterJump = TimeUntilTheLineChanges(time, window, milliseconds(1000));
     ASSERT_TRUE(afterJump);
     EXPECT_LE(*afterJump, milliseconds(200));
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:09 a.m.");
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:09 a.m.");
 
     // Set back by ten minutes: the line shows it at once, and the next turn comes on time.
     time.Advance(milliseconds(20000)); // 00:09:20.005
     clock.Jump(-std::chrono::minutes(10));
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 11:59 p.m.");
-    EXPECT_EQ(window.Texts().LocalDate, "Thu / Dec 31, 1992");
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 11:59 p.m.");
+    EXPECT_EQ(Probe(window).Texts().LocalDate, "Thu / Dec 31, 1992");
     time.Advance(milliseconds(39895)); // 23:59:59.900
     const std::optional<milliseconds> back = TimeUntilTheLineChanges(time, window, milliseconds(1000));
     ASSERT_TRUE(back);
     EXPECT_LE(*back, milliseconds(200));
-    EXPECT_EQ(window.ShownLocalLine(), "Local: 12:00 a.m.");
-    EXPECT_EQ(window.Texts().LocalDate, "Fri / Jan 1, 1993");
+    EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:00 a.m.");
+    EXPECT_EQ(Probe(window).Texts().LocalDate, "Fri / Jan 1, 1993");
 }
 
 // Without a clock to follow, the timer ticks every ten seconds.
@@ -310,7 +311,7 @@ TEST_F(ClockWindowTest, RefreshRowRepaintsThatRowsBoxesOnly)
     TClockWindow& window = Start();
     ResetPaintRecord();
     window.RefreshRow(4);
-    EXPECT_EQ(InvalidatedAreas(), (std::vector<RECT>{window.Geometry().NameRect[4], window.Geometry().TimeRect[4]}));
+    EXPECT_EQ(InvalidatedAreas(), (std::vector<RECT>{Probe(window).Geometry().NameRect[4], Probe(window).Geometry().TimeRect[4]}));
 }
 
 TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
@@ -331,7 +332,7 @@ TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(3))));
     EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Show &ButtonBar");
     EXPECT_EQ(ReadSettings(IniPath()).ButtonBar, 0);
-    EXPECT_EQ(window.Geometry().LineTop[1], 10);
+    EXPECT_EQ(Probe(window).Geometry().LineTop[1], 10);
     EXPECT_EQ(WindowPixel(window.HWindow, 100, 5), White); // repainted with the panel at its new place
 
     SendMessage(window.HWindow, WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
@@ -341,7 +342,7 @@ TEST_F(ClockWindowTest, TogglingTheButtonBarTwiceRestoresEverything)
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(window.HWindow, RowButtonId(3))));
     EXPECT_EQ(GetMenuString(GetMenu(window.HWindow), CM_TOGGLE_BUTTON_BAR), "Hide &ButtonBar");
     EXPECT_EQ(FileText(IniPath()), fileBefore);
-    EXPECT_EQ(window.Geometry().LineTop[1], 31);
+    EXPECT_EQ(Probe(window).Geometry().LineTop[1], 31);
 }
 
 TEST_F(ClockWindowTest, HidingTheBarTakesTheFocusOffAHiddenButton)
@@ -423,9 +424,9 @@ TEST_F(ClockWindowTest, ExitClosesWithoutWritingAndReleasesHelp)
     EXPECT_EQ(FileText(IniPath()), fileBefore);
     ASSERT_FALSE(Help.Calls.empty());
     EXPECT_EQ(Help.Calls.back(), (RecordingHelpEngine::Call{handle, std::string(HelpFileName), HelpCommand::Quit, 0}));
-    EXPECT_EQ(window.DisplayFont(), 0);
+    EXPECT_EQ(Probe(window).DisplayFont(), 0);
     for (int row = 1; row <= 6; ++row)
-        EXPECT_EQ(window.Button(row), nullptr);
+        EXPECT_EQ(Probe(window).Button(row), nullptr);
 }
 
 TEST_F(ClockWindowTest, HelpContentsAndF1AskTheHelpEngineForTheContents)
@@ -452,10 +453,10 @@ TEST_F(ClockWindowTest, RowNamesComeFromTheLocationOrTheCustomName)
     settings.Custom[4] = "Office";
     LayDownFiles(settings);
     TClockWindow& window = Start();
-    EXPECT_EQ(window.RowName(2), "");
-    EXPECT_EQ(window.RowName(3), "Tokyo, Japan");
-    EXPECT_EQ(window.RowName(4), "Office");
-    EXPECT_EQ(window.Texts().RowClock[2], "");
+    EXPECT_EQ(Probe(window).RowName(2), "");
+    EXPECT_EQ(Probe(window).RowName(3), "Tokyo, Japan");
+    EXPECT_EQ(Probe(window).RowName(4), "Office");
+    EXPECT_EQ(Probe(window).Texts().RowClock[2], "");
 }
 
 TEST_F(ClockWindowTest, OnAHighDensityScreenEveryPixelBecomesASharpBlock)

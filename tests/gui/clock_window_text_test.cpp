@@ -3,6 +3,7 @@
 // (tests/CMakeLists.txt), a face much wider than the one the window was laid out for.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -69,13 +70,13 @@ TEST_F(ClockWindowTest, RowTextHasAnEmOf14PixelsWithLiberationSans)
         SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
         OverrideDevicePixelRatio(ratio);
         TClockWindow& window = Start();
-        const Ink ink = InkIn(WindowImage(window.HWindow), window.Geometry().NameRect[1]);
+        const Ink ink = InkIn(WindowImage(window.HWindow), Probe(window).Geometry().NameRect[1]);
         OverrideDevicePixelRatio(0);
         EXPECT_NEAR(ink.Columns() / SpanInEms, 14.0 * ratio, 0.5) << ink.Columns() << " device pixels wide";
         EXPECT_NEAR(ink.Rows(), 14 * ratio * CapHeightInEms, 1.0) << "hinting moves a capital's top by a pixel at most";
         if (ratio == 1) {
-            EXPECT_EQ(ink.Left, window.Geometry().NameRect[1].left + 6 + 1) << "the H's left bearing, one pixel at 14 pixels";
-            EXPECT_EQ(ink.Bottom, window.Geometry().NameRect[1].top + 2 + 13 - 1) << "the baseline: the text's top, 2, plus its ascent";
+            EXPECT_EQ(ink.Left, Probe(window).Geometry().NameRect[1].left + 6 + 1) << "the H's left bearing, one pixel at 14 pixels";
+            EXPECT_EQ(ink.Bottom, Probe(window).Geometry().NameRect[1].top + 2 + 13 - 1) << "the baseline: the text's top, 2, plus its ascent";
         }
         DestroyWindow(window.HWindow);
         Window.reset();
@@ -84,7 +85,7 @@ TEST_F(ClockWindowTest, RowTextHasAnEmOf14PixelsWithLiberationSans)
 
 // The widest of the texts by the window's own font.
 struct TextWidths {
-    explicit TextWidths(TClockWindow& window) : Window(window.HWindow), Dc(GetDC(Window)) { SelectObject(Dc, window.DisplayFont()); }
+    explicit TextWidths(TClockWindow& window) : Window(window.HWindow), Dc(GetDC(Window)) { SelectObject(Dc, Probe(window).DisplayFont()); }
     ~TextWidths() { ReleaseDC(Window, Dc); }
     TextWidths(const TextWidths&) = delete;
     TextWidths& operator=(const TextWidths&) = delete;
@@ -148,9 +149,9 @@ TEST_F(TextFit, EveryTextTheWindowCanShowFitsItsBoxWithoutTouchingItsNeighbour)
     constexpr int Inset = 6;
     constexpr int Frame = 1;
     constexpr int Gap = 1;
-    const int boxWidth = Width(window.Geometry().NameRect[1]);
-    const int timeBoxWidth = Width(window.Geometry().TimeRect[1]);
-    const int localBoxWidth = Width(window.Geometry().LocalRect);
+    const int boxWidth = Width(Probe(window).Geometry().NameRect[1]);
+    const int timeBoxWidth = Width(Probe(window).Geometry().TimeRect[1]);
+    const int localBoxWidth = Width(Probe(window).Geometry().LocalRect);
 
     std::string widestName, widestWeekday, widestTime, widestLocal, widestDate;
     const std::vector<std::string> names(LocationNames.begin(), LocationNames.end());
@@ -165,7 +166,7 @@ TEST_F(TextFit, EveryTextTheWindowCanShowFitsItsBoxWithoutTouchingItsNeighbour)
         << "\"" << widestWeekday << "\" runs into \"" << widestTime << "\"";
     EXPECT_LE(Inset + local + Gap + date + Inset, localBoxWidth)
         << "\"" << widestLocal << "\" runs into \"" << widestDate << "\"";
-    EXPECT_LE(2 + widths.Extent("Wy").y, Height(window.Geometry().NameRect[1]) - Frame) << "the text is cut at the bottom";
+    EXPECT_LE(2 + widths.Extent("Wy").y, Height(Probe(window).Geometry().NameRect[1]) - Frame) << "the text is cut at the bottom";
 }
 
 // Every text is cut at its own box: a custom name of 39 of the widest letters in red, and a
@@ -190,8 +191,8 @@ TEST_F(ClockWindowTest, EveryTextIsCutAtItsOwnBox)
             }
         return red;
     };
-    const RECT name = window.Geometry().NameRect[1];
-    const RECT time = window.Geometry().TimeRect[1];
+    const RECT name = Probe(window).Geometry().NameRect[1];
+    const RECT time = Probe(window).Geometry().TimeRect[1];
     ASSERT_GT(redIn(name.left + 1, name.top + 1, name.right - 1, name.bottom - 1), 0) << "the name is not drawn";
     EXPECT_EQ(redIn(name.right - 1, name.top, time.left + 1, name.bottom), 0) << "the name runs over its frame";
     // The time box's own texts of row 1 are red too; they start 6 pixels inside it.

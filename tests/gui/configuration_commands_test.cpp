@@ -3,6 +3,7 @@
 // for both settings dialogs; and the exact time zones menu item.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <QImage>
 
@@ -144,13 +145,13 @@ TEST_F(ConfigurationCommandsTest, TheTwentyFourHourClockChangesEveryTimeTextAtOn
         Click(dialog, IDOK);
     });
     // Within the same minute: the refresh is forced.
-    EXPECT_EQ(window.Texts().LocalLine, "Local: 00:05 hrs");
+    EXPECT_EQ(Probe(window).Texts().LocalLine, "Local: 00:05 hrs");
     std::vector<RECT> expected;
     for (int row = 1; row <= DisplayFieldCount; ++row) {
-        EXPECT_TRUE(window.Texts().RowClock[row].View().ends_with(" hrs")) << row << ": " << window.Texts().RowClock[row].View();
-        expected.push_back(window.Geometry().TimeRect[row]);
+        EXPECT_TRUE(Probe(window).Texts().RowClock[row].View().ends_with(" hrs")) << row << ": " << Probe(window).Texts().RowClock[row].View();
+        expected.push_back(Probe(window).Geometry().TimeRect[row]);
     }
-    expected.push_back(window.Geometry().LocalRect);
+    expected.push_back(Probe(window).Geometry().LocalRect);
     EXPECT_EQ(InvalidatedAreas(window.HWindow), expected);
     EXPECT_EQ(ReadSettings(IniPath()).TimeFormat, 24);
 }
@@ -192,14 +193,14 @@ TEST_F(ConfigurationCommandsTest, TheSummerTimeFlagRedrawsTheIndicatorAtOnce)
     TimeZoneGuard gmtPlusOne("<+01>-1");
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
-    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, window.Geometry().LineTop[7]));
+    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, Probe(window).Geometry().LineTop[7]));
     OpenConfiguration([](HWND dialog) {
         Click(dialog, 1002);
         Click(dialog, IDOK);
     });
     // Before any paint: the indicator is drawn by the command itself.
-    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, window.Geometry().LineTop[7]));
-    EXPECT_EQ(window.ShownIndicator(), IndicatorFace::SummerTimeOn);
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, Probe(window).Geometry().LineTop[7]));
+    EXPECT_EQ(Probe(window).ShownIndicator(), IndicatorFace::SummerTimeOn);
 }
 
 TEST_F(ConfigurationCommandsTest, HelpAsksForContext101AndTheDialogStaysOpen)
@@ -315,19 +316,19 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     TimeZoneGuard zone("AEST-10AEDT,M10.1.0,M4.1.0/3");
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
-    const DisplayTexts builtIn = window.Texts();
+    const DisplayTexts builtIn = Probe(window).Texts();
     // GMT while the computer keeps Sydney's summer time: every built-in row is 11 hours off.
-    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, window.Geometry().LineTop[7]));
+    ASSERT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, Probe(window).Geometry().LineTop[7]));
 
     ResetPaintRecord();
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
     DisplayTexts exact;
     ComputeExactDisplayTexts(Clock.Moment(), Settings, exact);
-    EXPECT_EQ(window.Texts(), exact);
+    EXPECT_EQ(Probe(window).Texts(), exact);
     for (int row = 1; row <= DisplayFieldCount; ++row)
-        EXPECT_NE(window.Texts().RowClock[row], builtIn.RowClock[row]) << row;
+        EXPECT_NE(Probe(window).Texts().RowClock[row], builtIn.RowClock[row]) << row;
     EXPECT_EQ(InvalidatedAreas(window.HWindow).size(), 7u) << "six time boxes and the bottom line";
-    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, window.Geometry().LineTop[7]));
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTON", 10, Probe(window).Geometry().LineTop[7]));
     EXPECT_EQ(GetMenuState(GetMenu(window.HWindow), CM_EXACT_ZONES, MF_BYCOMMAND), MF_CHECKED);
     EXPECT_EQ(ReadSettings(IniPath()).ExactZones, 1);
 
@@ -335,12 +336,12 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     Clock.Advance(1);
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
     ComputeExactDisplayTexts(Clock.Moment(), Settings, exact);
-    EXPECT_EQ(window.Texts(), exact);
+    EXPECT_EQ(Probe(window).Texts(), exact);
     Clock.Advance(-1);
 
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
-    EXPECT_EQ(window.Texts(), builtIn);
-    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, window.Geometry().LineTop[7]));
+    EXPECT_EQ(Probe(window).Texts(), builtIn);
+    EXPECT_TRUE(PictureAt(window.HWindow, "BMP_DSTCHECK", 10, Probe(window).Geometry().LineTop[7]));
     EXPECT_EQ(GetMenuState(GetMenu(window.HWindow), CM_EXACT_ZONES, MF_BYCOMMAND), MF_UNCHECKED);
     EXPECT_EQ(ReadSettings(IniPath()).ExactZones, 0);
     EXPECT_NE(FileText(IniPath()).find("ExactZones=0"), std::string::npos);

@@ -3,6 +3,7 @@
 // reopens; a Place key the computer cannot show is told once at start and leaves its row empty.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -65,15 +66,15 @@ TEST_F(DatabasePlaceRowsTest, TypingMumbaiAndOkShowsMumbaisTimeAndStoresThePlace
     EXPECT_EQ(ReadSettings(IniPath()), Settings);
     EXPECT_NE(FileText(IniPath()).find("Place2=Asia/Kolkata Mumbai, India"), std::string::npos);
 
-    EXPECT_EQ(Window->RowName(2), "Mumbai, India");
-    EXPECT_EQ(Window->Texts().RowClock[2], " 5:35 a.m.");
-    EXPECT_EQ(Window->Texts().RowWeekday[2], "Fri");
+    EXPECT_EQ(Probe(*Window).RowName(2), "Mumbai, India");
+    EXPECT_EQ(Probe(*Window).Texts().RowClock[2], " 5:35 a.m.");
+    EXPECT_EQ(Probe(*Window).Texts().RowWeekday[2], "Fri");
     const RowDetails details = Window->DetailsOf(2);
     EXPECT_EQ(details.Difference, "5\xBD hours ahead of local time");
     EXPECT_EQ(details.Summer, "no summer time, by the time-zone database (Asia/Kolkata)");
     // The other rows keep their built-in places.
-    EXPECT_EQ(Window->RowName(1), "Greenwich Mean Time (GMT)");
-    EXPECT_EQ(Window->Texts().RowClock[1], "12:05 a.m.");
+    EXPECT_EQ(Probe(*Window).RowName(1), "Greenwich Mean Time (GMT)");
+    EXPECT_EQ(Probe(*Window).Texts().RowClock[1], "12:05 a.m.");
 
     EXPECT_EQ(SelectedWhenOpened(2), "Mumbai, India");
     // A built-in place again: its index, and no database place.
@@ -94,13 +95,13 @@ TEST_F(DatabasePlaceRowsTest, ACustomNameColourAndHalfHourWorkOnADatabasePlace)
     settings.Color[4] = 3;
     LayDownFiles(settings);
     Start();
-    EXPECT_EQ(Window->RowName(4), "Office");
-    EXPECT_EQ(Window->Texts().RowClock[4], " 4:35 a.m."); // GMT+4 and the half hour
+    EXPECT_EQ(Probe(*Window).RowName(4), "Office");
+    EXPECT_EQ(Probe(*Window).Texts().RowClock[4], " 4:35 a.m."); // GMT+4 and the half hour
     EXPECT_EQ(SelectedWhenOpened(4), "Dubai, United Arab Emirates");
     // Exact Time Zones change nothing for it.
     SendMessage(Window->HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
     RunUntilIdle();
-    EXPECT_EQ(Window->Texts().RowClock[4], " 4:35 a.m.");
+    EXPECT_EQ(Probe(*Window).Texts().RowClock[4], " 4:35 a.m.");
 }
 
 TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmpty)
@@ -118,11 +119,11 @@ TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmp
     ASSERT_EQ(notices.size(), std::size_t {1});
     EXPECT_EQ(notices[0].Lines, (std::vector<std::string> {"Meridex Settings", "Rows 2 and 5: places not shown.",
         "The first names a zone missing here:", "Mars/Olympus_Mons Olympus Mons, Mars", "Those rows are left empty."}));
-    EXPECT_EQ(Window->RowName(2), "");
-    EXPECT_EQ(Window->Texts().RowClock[2], "");
-    EXPECT_EQ(Window->RowName(5), "");
-    EXPECT_EQ(Window->RowName(1), "Tokyo, Japan");
-    EXPECT_EQ(Window->RowName(6), "Mumbai, India");
+    EXPECT_EQ(Probe(*Window).RowName(2), "");
+    EXPECT_EQ(Probe(*Window).Texts().RowClock[2], "");
+    EXPECT_EQ(Probe(*Window).RowName(5), "");
+    EXPECT_EQ(Probe(*Window).RowName(1), "Tokyo, Japan");
+    EXPECT_EQ(Probe(*Window).RowName(6), "Mumbai, India");
     EXPECT_EQ(Settings.Custom[2], "Kept");
 }
 

@@ -3,6 +3,7 @@
 // (and a screen reader) goes on where they were; after the empty-name warning, to the name field.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <functional>
 #include <string>
@@ -18,7 +19,7 @@ namespace {
 
 class DialogFocusTest : public ClockWindowTest {
 protected:
-    HWND BarButton(int row) const { return Window->Button(row)->HWindow; }
+    HWND BarButton(int row) const { return Probe(*Window).Button(row)->HWindow; }
 
     // Opens the dialog `open` opens with the focus on `focus`, ends it with `key`, and gives
     // the focus then.

@@ -10,6 +10,7 @@
 
 #include "tests/harness/stand_in_main_window.h"
 #include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/window/painting.h"
 #include "platform/ui/window/timers.h"
 #include "platform/ui/window/window_creation.h"

@@ -3,6 +3,7 @@
 // and tells a save that fails once per run.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <sys/stat.h>
 
@@ -274,8 +275,8 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
             EXPECT_NE((lines[1] + lines[2]).find(IniPath()), std::string::npos) << "the notice does not name the file";
         }
     }
-    EXPECT_EQ(window.RowName(1).View(), c.RowOne);
-    EXPECT_FALSE(window.Texts().CaptionText.Empty());
+    EXPECT_EQ(Probe(window).RowName(1).View(), c.RowOne);
+    EXPECT_FALSE(Probe(window).Texts().CaptionText.Empty());
 
     // Toggling the button bar saves the settings; twice, to see a failure told only once.
     const int16_t shown = Settings.ButtonBar;
@@ -296,7 +297,7 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
     if (c.SaveRefused && !toldAtStart)
         expected.push_back(NotSavedNotice);
     EXPECT_EQ(Headings(reader.Notices), expected);
-    EXPECT_EQ(window.Saver().FailureTold(), c.SaveRefused);
+    EXPECT_EQ(Probe(window).Saver().FailureTold(), c.SaveRefused);
 
     EXPECT_TRUE(std::filesystem::is_empty(workingDirectory.Path())) << "a file was written in the working directory";
     if (c.SaveRefused) {

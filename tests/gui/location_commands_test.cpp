@@ -2,6 +2,7 @@
 // click), what it shows, what OK stores and repaints, and its refusals.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include "exact/place_catalogue.h"
 
@@ -96,8 +97,8 @@ TEST_F(LocationCommandsTest, ButtonFourAndADoubleClickOnRowFoursNameOpenItButIts
 {
     LayDownFiles(RowSettings());
     TClockWindow& window = Start();
-    const RECT name = window.Geometry().NameRect[4];
-    const RECT time = window.Geometry().TimeRect[4];
+    const RECT name = Probe(window).Geometry().NameRect[4];
+    const RECT time = Probe(window).Geometry().TimeRect[4];
     std::string title;
     struct Way {
         const char* Sentence;
@@ -137,10 +138,10 @@ TEST_F(LocationCommandsTest, OkWithANewColourStoresItAndRepaintsOnlyThatRow)
         Click(dialog, 1008); // "&Red"
         Click(dialog, IDOK);
     });
-    EXPECT_EQ(InvalidatedAreas(window.HWindow), (std::vector<RECT>{window.Geometry().NameRect[2], window.Geometry().TimeRect[2]}));
+    EXPECT_EQ(InvalidatedAreas(window.HWindow), (std::vector<RECT>{Probe(window).Geometry().NameRect[2], Probe(window).Geometry().TimeRect[2]}));
     EXPECT_EQ(Settings.Color[2], 3);
     EXPECT_EQ(ReadSettings(IniPath()), Settings);
-    const RECT name = window.Geometry().NameRect[2];
+    const RECT name = Probe(window).Geometry().NameRect[2];
     int red = 0;
     for (int y = name.top; y < name.bottom; ++y)
         for (int x = name.left; x < name.right; ++x)
@@ -288,15 +289,15 @@ TEST_F(LocationCommandsTest, TheEmptyFirstEntryMakesAnEmptyRow)
     settings.Zone[2] = Tokyo;
     LayDownFiles(settings);
     TClockWindow& window = Start();
-    ASSERT_FALSE(window.Texts().RowClock[2].View().empty());
+    ASSERT_FALSE(Probe(window).Texts().RowClock[2].View().empty());
     OpenRow(2, [](HWND dialog) {
         PressInList(dialog, 1002, Qt::Key_Home);
         Click(dialog, IDOK);
     });
     EXPECT_EQ(Settings.Zone[2], 0);
-    EXPECT_EQ(window.RowName(2), "");
-    EXPECT_EQ(window.Texts().RowClock[2], "");
-    EXPECT_EQ(window.Texts().RowWeekday[2], "");
+    EXPECT_EQ(Probe(window).RowName(2), "");
+    EXPECT_EQ(Probe(window).Texts().RowClock[2], "");
+    EXPECT_EQ(Probe(window).Texts().RowWeekday[2], "");
     EXPECT_EQ(ReadSettings(IniPath()).Zone[2], 0);
 }
 

@@ -4,6 +4,7 @@
 // summary on the clipboard's double; F1 opens the planner's help topic.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -279,7 +280,7 @@ TEST_F(PlanTimeTest, ClosingChangesNoSettingAndTheMomentStaysWhileTheClockRuns)
         EXPECT_TRUE(IsWindowEnabled(Handle())) << way.What;
         Clock.Set({1993, 1, 1, 5, 0, 5, 0});
         SendMessage(Handle(), WM_TIMER, ClockTimerId, 0);
-        EXPECT_EQ(Window->Texts().LocalLine.View(), "Local: 12:05 a.m.") << way.What << ": the window shows the present";
+        EXPECT_EQ(Probe(*Window).Texts().LocalLine.View(), "Local: 12:05 a.m.") << way.What << ": the window shows the present";
     }
 }
 

@@ -3,6 +3,7 @@
 // shows the new time; Cancel sets nothing; a refused set is told to the user.
 
 #include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
 
 #include <functional>
 #include <string>
@@ -78,7 +79,7 @@ protected:
         RunUntilIdle();
     }
 
-    std::string LocalLine() const { return std::string(Window->Texts().LocalLine.View()); }
+    std::string LocalLine() const { return std::string(Probe(*Window).Texts().LocalLine.View()); }
 
     FakeClockSetter Setter{&Clock};
     ScopedServices SetterGuard{{.ClockSetter = &Setter}};
@@ -101,7 +102,7 @@ TEST_F(SetSystemTimeTest, OkSetsTheClockToTheShownTimeAndTheWindowShowsItAtOnce)
     EXPECT_EQ(Clock.Time, (LocalDateTime{1993, 1, 1, 5, 2, 5, 0})) << "the date unchanged";
     EXPECT_EQ(Listener.TimeChanges, 1) << "the program's other windows were told";
     EXPECT_EQ(LocalLine(), "Local:  2:05 a.m.");
-    EXPECT_EQ(Window->ShownLocalLine().View(), "Local:  2:05 a.m.") << "repainted, not waiting for the timer";
+    EXPECT_EQ(Probe(*Window).ShownLocalLine().View(), "Local:  2:05 a.m.") << "repainted, not waiting for the timer";
     EXPECT_TRUE(IsWindowEnabled(Handle()));
 }
 
@@ -183,7 +184,7 @@ TEST_F(SetSystemTimeTest, TheWindowTicksAndPaintsWhileTheSetWaitsForItsAnswer)
         KeyPress(GetFocus(), Qt::Key_Return);
     });
     ASSERT_EQ(Setter.WaitingAnswers(), 1u) << "the command returned with the set still waiting";
-    EXPECT_TRUE(Window->ClockSetPending());
+    EXPECT_TRUE(Probe(*Window).ClockSetPending());
     EXPECT_TRUE(IsWindowEnabled(Handle())) << "no modal wait: the window takes input";
 
     // Minutes go by while the user reads the prompt: every one is shown and painted.
@@ -192,7 +193,7 @@ TEST_F(SetSystemTimeTest, TheWindowTicksAndPaintsWhileTheSetWaitsForItsAnswer)
         ResetPaintRecord();
         SendMessage(Handle(), WM_TIMER, ClockTimerId, 0);
         RunUntilIdle();
-        EXPECT_EQ(Window->ShownLocalLine().View(), line);
+        EXPECT_EQ(Probe(*Window).ShownLocalLine().View(), line);
         EXPECT_FALSE(ThePaintRecord().Paints.empty()) << line << ": painted";
     }
 
@@ -211,7 +212,7 @@ TEST_F(SetSystemTimeTest, TheWindowTicksAndPaintsWhileTheSetWaitsForItsAnswer)
 
     // The answer: the clock is set, the windows are told once, the window shows it at once.
     ASSERT_TRUE(Setter.AnswerNow());
-    EXPECT_FALSE(Window->ClockSetPending());
+    EXPECT_FALSE(Probe(*Window).ClockSetPending());
     EXPECT_EQ(Listener.TimeChanges, 1);
     EXPECT_EQ(LocalLine(), "Local:  1:05 a.m.");
     RunUntilIdle();
@@ -258,7 +259,7 @@ TEST_F(SetSystemTimeTest, ALateRefusalIsToldAndAServiceThatDidNotAnswerMayStillC
         RunUntilIdle();
         EXPECT_EQ(notice, c.Notice) << c.What;
         EXPECT_EQ(Clock.Time, before) << c.What;
-        EXPECT_FALSE(Window->ClockSetPending()) << c.What;
+        EXPECT_FALSE(Probe(*Window).ClockSetPending()) << c.What;
     }
 }
 

@@ -214,7 +214,7 @@ TEST_F(SpinFixture, AMousePressWhileTheSpaceBarHoldsItOnlyRepaints)
     Wait(150);
     MousePress(window, 5, 5);
     EXPECT_EQ(GetCapture(), NoWindow);
-    EXPECT_FALSE(Arrow().Tracking);
+    EXPECT_FALSE(Arrow().IsTracking());
     MouseRelease(window, 5, 5);
     const std::size_t afterClick = CommandsNow();
     Wait(250);
@@ -236,7 +236,7 @@ TEST_F(SpinFixture, TheMouseDraggedOffWhileTheSpaceBarHoldsItLeavesTheSpaceBarIn
     MouseMove(window, 40, 5);
     MouseRelease(window, 40, 5);
     RunUntilIdle();
-    EXPECT_TRUE(Arrow().Pressed);
+    EXPECT_TRUE(Arrow().IsPressed());
     EXPECT_TRUE(ShowsFace(window, 2101));
     const std::size_t dragged = CommandsNow();
     Wait(250);
@@ -275,8 +275,8 @@ TEST_F(SpinFixture, APressCutShortEndsIdleWithTheTimerOff)
         ASSERT_EQ(CommandsNow(), 2u);
         cut.Interrupt(*this);
         const std::size_t cutAt = CommandsNow();
-        EXPECT_FALSE(Arrow().Tracking);
-        EXPECT_FALSE(Arrow().Pressed);
+        EXPECT_FALSE(Arrow().IsTracking());
+        EXPECT_FALSE(Arrow().IsPressed());
         EXPECT_TRUE(ShowsFace(window, cut.FaceAfter));
         Wait(250);
         EXPECT_EQ(CommandsNow(), cutAt) << "still repeating";
@@ -347,7 +347,7 @@ TEST(SpinBinding, ARefusedTimerGivesAPressOneStepAndNoRepeats)
     SendMessage(window, WM_LBUTTONUP, 0, MakeLParam(5, 5));
     RunUntilIdle();
     EXPECT_EQ(dialog.Commands.size(), 1u) << "the completed press, and no repeat";
-    EXPECT_FALSE(dialog.Arrows[0]->Pressed);
+    EXPECT_FALSE(dialog.Arrows[0]->IsPressed());
 }
 
 }

@@ -9,6 +9,7 @@
 
 #include "platform/ui/window/application.h"
 #include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/window/timers.h"
 #include "platform/ui/window/window_operations.h"
 #include "platform/ui/window/internal/window_registry.h"

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "app/clock_window.h"
+#include "tests/harness/clock_window_probe.h"
 #include "app/program_state.h"
 #include "controls/spin_button.h"
 #include "tests/doubles/fake_clock.h"
@@ -36,6 +37,7 @@
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "resources/menu_resource.h"
 #include "settings/settings_file.h"
 
@@ -194,7 +196,7 @@ public:
             Window = &window;
             ShowWindow(window.HWindow, SW_SHOWNORMAL);
             Settle();
-            FillGlyphCaches(window.DisplayFont(), KeptFonts);
+            FillGlyphCaches(Probe(window).DisplayFont(), KeptFonts);
             Result.Started = true;
             RunTicks();
             DestroyWindow(window.HWindow);
@@ -240,7 +242,7 @@ private:
         SendMessage(Window->HWindow, WM_TIMER, ClockTimerId, 0);
         Settle();
         ++Result.Ticks;
-        if (minuteTurns && Window->ShownLocalLine() == Window->Texts().LocalLine)
+        if (minuteTurns && Probe(*Window).ShownLocalLine() == Probe(*Window).Texts().LocalLine)
             ++Result.MinuteTurnsShown;
     }
 

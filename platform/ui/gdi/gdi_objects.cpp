@@ -12,6 +12,7 @@
 #include "platform/ui/gdi/internal/font_metrics.h"
 #include "platform/ui/gdi/internal/font_size_search.h"
 #include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/gdi/internal/gdi_testing.h"
 
 namespace {
 
@@ -177,11 +178,6 @@ HGDIOBJ GetStockObject(int16_t which)
         table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
     }
     return handle;
-}
-
-HBRUSH CreateSolidBrush(COLORREF color)
-{
-    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}, {}});
 }
 
 HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint8_t italic, uint8_t underline,

@@ -5,7 +5,6 @@
 //   HBITMAP face = LoadBitmap(1001);   // the compiled picture "1001" (resources/pictures/1001.xpm)
 //   BITMAP size; GetObject(face, size); // size.bmWidth == 59
 
-#include <string>
 #include <string_view>
 
 #include "platform/ui/gdi/gdi_types.h"
@@ -41,8 +40,6 @@ HGDIOBJ GetStockObject(int16_t which);
 //   StockObjectHandle(SYSTEM_FONT) == 14
 constexpr HGDIOBJ StockObjectHandle(int16_t which) { return static_cast<HGDIOBJ>(which + 1); }
 
-HBRUSH CreateSolidBrush(COLORREF color);
-
 constexpr int16_t FW_NORMAL = 400;
 constexpr int16_t FW_BOLD = 700;
 constexpr uint8_t ANSI_CHARSET = 0;
@@ -59,7 +56,8 @@ HFONT CreateFont(int16_t height, int16_t width, int16_t escapement, int16_t orie
                  uint8_t clipPrecision, uint8_t quality, uint8_t pitchAndFamily, std::string_view face);
 
 // A picture compiled into the program (compiled_pictures.h), by its number or name, or the
-// file "<folder>/<name>.xpm" while a bitmap folder is set. 0 when there is no such picture.
+// file "<folder>/<name>.xpm" while a test has set a bitmap folder (internal/gdi_testing.h). 0
+// when there is no such picture.
 HBITMAP LoadBitmap(int16_t resourceId);
 HBITMAP LoadBitmap(std::string_view resourceName);
 
@@ -77,8 +75,3 @@ int16_t GetObject(HBITMAP bitmap, BITMAP& info);
 
 // Frees a created object; stock objects and stale handles are left alone (false).
 bool DeleteObject(HGDIOBJ object);
-
-// Where LoadBitmap looks: empty (the default) for the compiled pictures; tests point it at a
-// folder of XPM files of their own.
-void SetBitmapFolder(std::string folder);
-std::string BitmapFolder();

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/window/timers.h"
 #include "platform/ui/window/window.h"
 #include "platform/ui/window/window_creation.h"

@@ -7,7 +7,6 @@
 //   TClockApp app("MERDX21");
 //   app.Run();   // returns once the main window is gone
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -75,7 +74,3 @@ private:
     bool Ended = false;
     int Result = IDCANCEL;
 };
-
-// Runs `callback` once, soon after the next modal run has started its loop (for tests that
-// drive a modal dialog).
-void WhenNextModalRunStarts(std::function<void()> callback);

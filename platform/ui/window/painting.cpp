@@ -175,8 +175,6 @@ bool ValidateRect(HWND window, const RECT* rect)
     return true;
 }
 
-void UpdateWindow(HWND window) { PaintNow(window); }
-
 HDC BeginPaint(HWND window, PAINTSTRUCT& paint)
 {
     paint = {};

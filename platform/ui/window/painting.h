@@ -19,9 +19,6 @@ struct PAINTSTRUCT {
 bool InvalidateRect(HWND window, const RECT* rect, bool erase);
 bool ValidateRect(HWND window, const RECT* rect);
 
-// Paints now when the window has an invalid region, instead of waiting for an idle queue.
-void UpdateWindow(HWND window);
-
 HDC BeginPaint(HWND window, PAINTSTRUCT& paint);
 void EndPaint(HWND window, const PAINTSTRUCT& paint);
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/messages.h"
 #include "platform/ui/window/internal/clock_change_notifier.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/window/internal/window_registry.h"
 

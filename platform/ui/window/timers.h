@@ -45,7 +45,7 @@ void SetTimeSource(TimeSource* source);
 TimeSource& CurrentTimeSource();
 
 // Starts (or restarts) the window's timer `id`; returns id, or 0 when refused (stale window,
-// id 0, or timers made unavailable below).
+// id 0, or timers made unavailable by a test: internal/window_testing.h).
 uint16_t SetTimer(HWND window, uint16_t id, uint16_t milliseconds);
 bool KillTimer(HWND window, uint16_t id);
 
@@ -76,7 +76,3 @@ public:
 private:
     std::unique_ptr<ClockWatch> Watch;
 };
-
-// The system running out of timers, for tests of the program's "timer" failure paths.
-enum class TimerAvailability { Available, Exhausted };
-void SetTimerAvailability(TimerAvailability availability);

@@ -9,6 +9,7 @@
 #include "tests/harness/window_harness.h"
 #include "platform/ui/gdi/device_context.h"
 #include "platform/ui/gdi/internal/gdi_registry.h"
+#include "platform/ui/gdi/internal/gdi_testing.h"
 #include "platform/ui/window/internal/instrumentation.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/window/painting.h"
