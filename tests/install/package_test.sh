@@ -83,7 +83,8 @@ for program in usr/lib/meridex/meridex usr/bin/meridex-texts; do
   info_flags=$(readelf -S -W "$debug" 2>/dev/null | awk '$2 == ".debug_info" { print $(NF-3) }')
   [ -n "$info_flags" ] || fail "the debug file of $program holds no .debug_info"
   case $info_flags in *C*) ;; *) fail "the debug sections of $program are not compressed (flags '$info_flags')" ;; esac
-  objcopy --decompress-debug-sections "$debug" "$work/plain.debug"
+  objcopy --decompress-debug-sections "$debug" "$work/plain.debug" \
+    || { fail "objcopy cannot decompress the debug file of $program"; continue; }
   for folder in "$source_dir" "$build_dir"; do
     ! grep -qaF "$folder" "$work/plain.debug" || fail "the debug information of $program names the build's folder $folder"
   done
