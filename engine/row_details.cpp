@@ -36,8 +36,12 @@ std::string AmountText(int minutes)
     std::string text = std::to_string(hours) + (hours == 1 ? " hour" : " hours");
     if (hours == 0)
         text.clear();
-    if (rest != 0)
-        text += (text.empty() ? "" : " ") + std::to_string(rest) + (rest == 1 ? " minute" : " minutes");
+    if (rest != 0) {
+        if (!text.empty())
+            text += ' ';
+        text += std::to_string(rest);
+        text += rest == 1 ? " minute" : " minutes";
+    }
     return text;
 }
 

@@ -167,8 +167,9 @@ std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings)
         if (LocalSettingsMismatch(now, settings) != 0) {
             const LocalClock local = LocalClockAt(now);
             const auto offset = std::chrono::duration_cast<std::chrono::minutes>(local.UtcOffset);
-            text += "\n" + LocalSettingsMismatchText(settings, static_cast<int>(offset.count()),
-                LocalZoneIsOnSummerTime(now), LocalZoneName());
+            text += '\n';
+            text += LocalSettingsMismatchText(settings, static_cast<int>(offset.count()), LocalZoneIsOnSummerTime(now),
+                LocalZoneName());
         }
         return text;
     }

@@ -2,8 +2,9 @@
 // A time source that stands still until the test moves it. Advance() fires every tick that
 // falls due on the way, in time order (ticks due at the same moment in the order their timers
 // were started), each at its own moment; NoteClockSet() is the system's notice that someone set
-// the computer's clock. While a ScopedManualTime lives, SetTimer and the application take their
-// ticks and notices from it.
+// the computer's clock; Now() is the time moved on so far. While a ScopedManualTime lives,
+// SetTimer and the application take their ticks and notices from it, and what measures time
+// between two events (the drop-down list's typed search) reads it.
 //
 //   ScopedManualTime time;
 //   SetTimer(window, 411, 60000);
@@ -68,7 +69,7 @@ public:
             noticed();
     }
 
-    Duration Now() const { return State->Now; }
+    Duration Now() const override { return State->Now; }
     std::size_t ClockWatches() const { return State->Watches.size(); }
 
 private:

@@ -494,8 +494,20 @@ class Scenario:
         """Real key presses (XTEST) to whichever window has the focus."""
         self.xdotool("key", "--delay", "60", *keys)
 
+    def pointer(self):
+        """Where the pointer is, as (x, y) on the screen."""
+        fields = dict(line.partition("=")[::2] for line in self.run(["xdotool", "getmouselocation", "--shell"]).split())
+        return int(fields.get("X", -1)), int(fields.get("Y", -1))
+
+    def move_pointer(self, x, y):
+        """Moves the pointer to the point and waits until the server has it there. (xdotool's
+        mousemove --sync waits for the pointer to leave where it was, so a move to where it
+        already is waits out its 15 s limit.)"""
+        self.xdotool("mousemove", x, y)
+        wait_until(lambda: self.pointer() == (int(x), int(y)), what="the pointer at %s, %s" % (x, y))
+
     def click(self, x, y, count=1):
-        self.xdotool("mousemove", "--sync", x, y)
+        self.move_pointer(x, y)
         self.xdotool("click", "--repeat", count, "--delay", "80", 1)
 
     def active_window_id(self):

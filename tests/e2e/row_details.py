@@ -53,7 +53,7 @@ with Scenario("row_details") as s:
     left, top, right, bottom = s.box_region(window, 1, NAME_BOX)
     tip_region = (left, bottom, right, bottom + 80)  # name boxes only: the time boxes change with the minute
     quiet = s.screenshot("before-hover", keep=False).region(*tip_region)
-    s.xdotool("mousemove", "--sync", str((left + right) // 2), str((top + bottom) // 2))
+    s.move_pointer((left + right) // 2, (top + bottom) // 2)
 
     def tip_shown():
         image = s.screenshot("hover", keep=False)
@@ -61,6 +61,6 @@ with Scenario("row_details") as s:
 
     hover = wait_until(tip_shown, what="a tooltip under row 1's name")
     s.screenshots.append(hover)
-    s.xdotool("mousemove", "--sync", str(left - 40), str(bottom + 120))
+    s.move_pointer(left - 40, bottom + 120)
     wait_until(lambda: s.screenshot("left", keep=False).region(*tip_region) == quiet,
                what="the tooltip to go when the pointer leaves the box")

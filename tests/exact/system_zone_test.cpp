@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "tests/doubles/time_zone_guard.h"
@@ -16,8 +17,9 @@ using std::chrono::minutes;
 
 std::string Fields(const LocalZoneFields& fields)
 {
-    return "{" + std::to_string(fields.LocalZone) + ", " + std::to_string(fields.LocalHalf) + ", "
-        + std::to_string(fields.LocalDST) + "}";
+    std::ostringstream text;
+    text << '{' << fields.LocalZone << ", " << fields.LocalHalf << ", " << fields.LocalDST << '}';
+    return text.str();
 }
 
 TEST(SystemZone, TheComputersZoneAsTheThreeLocalSettings)

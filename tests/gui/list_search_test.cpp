@@ -10,11 +10,13 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <chrono>
 #include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "tests/doubles/manual_time_source.h"
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
@@ -25,24 +27,35 @@ constexpr int16_t PlaceList = 1002; // in the location dialog
 constexpr int16_t ZoneList = 1001;  // in the configuration dialog
 
 // Typed letters add up within the keyboard-input interval; a pause longer than that begins
-// a new search.
-void Pause() { QTest::qWait(QApplication::keyboardInputInterval() + 100); }
+// a new search. The list times the keys on the installed time source, so the pause is the
+// test's manual time moved on.
+void Pause(ManualTimeSource& time) { time.Advance(std::chrono::milliseconds(QApplication::keyboardInputInterval() + 100)); }
+
+// How long the user waits between the bursts of one search.
+enum class Gap {
+    Pause,    // longer than the interval
+    Within,   // a little less than the interval
+};
 
 struct Search {
     const char* Start;                // the entry selected before typing
-    std::vector<const char*> Bursts;  // each typed at once, with a pause between them
+    std::vector<const char*> Bursts;  // each typed at once, with a gap between them
     const char* Selected;
+    Gap Between = Gap::Pause;
 };
 
-std::string SearchIn(HWND dialog, int16_t id, const Search& search)
+std::string SearchIn(ManualTimeSource& time, HWND dialog, int16_t id, const Search& search)
 {
     const HWND list = GetDlgItem(dialog, id);
     auto* combo = static_cast<QComboBox*>(WidgetOf(list));
     combo->setCurrentIndex(combo->findText(QString::fromLatin1(search.Start)));
     SetFocus(list);
-    for (const char* burst : search.Bursts) {
-        Pause();
-        QTest::keyClicks(combo, QString::fromLatin1(burst));
+    for (std::size_t i = 0; i < search.Bursts.size(); ++i) {
+        if (i == 0 || search.Between == Gap::Pause)
+            Pause(time);
+        else
+            time.Advance(std::chrono::milliseconds(QApplication::keyboardInputInterval() - 100));
+        QTest::keyClicks(combo, QString::fromLatin1(search.Bursts[i]));
     }
     return GetDlgItemText(dialog, id);
 }
@@ -53,12 +66,13 @@ protected:
     // selection.
     void ExpectSearches(std::span<const Search> searches, int16_t id, const std::function<void()>& open)
     {
+        ScopedManualTime time;
         LayDownFiles();
         Start();
         std::vector<std::string> selected;
         WithNextDialog([&](HWND dialog) {
             for (const Search& search : searches)
-                selected.push_back(SearchIn(dialog, id, search));
+                selected.push_back(SearchIn(time, dialog, id, search));
             Click(dialog, IDCANCEL);
         });
         open();
@@ -80,6 +94,7 @@ TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
         {"", {"zealand"}, "Auckland, New Zealand"},
         {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
         {"", {"tok", "yo"}, "Yokohama, Japan"},             // after a pause the letters start again
+        {"", {"to", "ky", "o"}, "Tokyo, Japan", Gap::Within}, // each within the interval of the last
         {"", {"x"}, "Xi'an, China"},                        // one letter is searched alike
         {"Kyoto, Japan", {"@"}, "Kyoto, Japan"},            // nothing holds it: the selection stays
     };
@@ -118,6 +133,13 @@ TEST_F(ListSearchTest, TheZoneListToo)
         {"GMT-00 (Great Britain / U.K. / Iceland)", {"gmt+01"}, "GMT+01 (Western/Central Europe)"},
         {"GMT-00 (Great Britain / U.K. / Iceland)", {"japan"}, "GMT+09 (Japan / Korea / C. Siberia)"},
         {"GMT-00 (Great Britain / U.K. / Iceland)", {"pacific"}, "GMT-08 (U.S. Pacific Standard)"},
+        // After a pause the letters start again: "1" begins no entry, GMT-01 is the first with it.
+        {"GMT-00 (Great Britain / U.K. / Iceland)", {"gmt+0", "1"}, "GMT-01 (Azores / Cape Verde Is.)"},
+        // A new search begins after the selected entry and wraps round to the first.
+        {"GMT-00 (Great Britain / U.K. / Iceland)", {"gmt-00"}, "GMT-00 (Great Britain / U.K. / Iceland)"},
+        // The letters add up even when they repeat: "gg" begins no entry, so the list stays on
+        // the one the first g found.
+        {"GMT-00 (Great Britain / U.K. / Iceland)", {"ggg"}, "GMT-01 (Azores / Cape Verde Is.)"},
     };
     ExpectSearches(searches, ZoneList, [this] { SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0); });
 }
@@ -125,6 +147,7 @@ TEST_F(ListSearchTest, TheZoneListToo)
 // In the open list the letters move the highlight the same way; Enter takes it.
 TEST_F(ListSearchTest, TheOpenListSearchesAlikeAndEnterTakesTheEntry)
 {
+    ScopedManualTime time;
     LayDownFiles();
     Start();
     std::string highlighted;
@@ -135,7 +158,7 @@ TEST_F(ListSearchTest, TheOpenListSearchesAlikeAndEnterTakesTheEntry)
         SetFocus(list);
         combo->showPopup();
         QTRY_VERIFY(combo->view()->isVisible());
-        Pause();
+        Pause(time);
         QTest::keyClicks(combo->view(), "kong");
         highlighted = combo->view()->currentIndex().data().toString().toStdString();
         QTest::keyClick(combo->view(), Qt::Key_Return);

@@ -4,8 +4,18 @@
 # warning, the programs are hardened and stripped with their (compressed) debug information in
 # the debug package, the control fields are those of a real package, and the manual pages, the
 # desktop entry and the AppStream metainfo in the package validate.
+#
+# Usage: package_test.sh BUILD_DIR BUILD_TYPE. A package is made from an optimised build with
+# debug information, RelWithDebInfo (as `make package` builds): in another build type the
+# programs lack the debug information or the fortified calls checked here, so the test says so
+# and exits 77, which ctest counts as skipped.
 set -euo pipefail
 build_dir=$(cd "$1" && pwd)
+build_type=${2-}
+if [ "$build_type" != RelWithDebInfo ]; then
+  echo "package: skipped: packages are made from a RelWithDebInfo build (make package), and this build is ${build_type:-a plain build without a build type}: configure with -DCMAKE_BUILD_TYPE=RelWithDebInfo to check them"
+  exit 77
+fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -67,12 +77,17 @@ for program in usr/lib/meridex/meridex usr/bin/meridex-texts; do
   id=$(readelf -n "$root/$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
   debug=$work/debug/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
   [ -n "$id" ] && [ -f "$debug" ] || { fail "no debug file for $program (build id '$id')"; continue; }
-  # The debug sections are there, compressed (flag C), and name no folder of the build.
+  # The debug sections are there, compressed (flag C), and name no folder of the build: no
+  # string of them holds it (entries, line tables and string sections alike, searched in the
+  # decompressed file, which is much faster than reading readelf's dump of them).
   info_flags=$(readelf -S -W "$debug" 2>/dev/null | awk '$2 == ".debug_info" { print $(NF-3) }')
   [ -n "$info_flags" ] || fail "the debug file of $program holds no .debug_info"
   case $info_flags in *C*) ;; *) fail "the debug sections of $program are not compressed (flags '$info_flags')" ;; esac
-  ! grep -qF "$source_dir" <<<"$(readelf --debug-dump=info,line "$debug" 2>/dev/null)" \
-    || fail "the debug information of $program names the build's folder $source_dir"
+  objcopy --decompress-debug-sections "$debug" "$work/plain.debug" \
+    || { fail "objcopy cannot decompress the debug file of $program"; continue; }
+  for folder in "$source_dir" "$build_dir"; do
+    ! grep -qaF "$folder" "$work/plain.debug" || fail "the debug information of $program names the build's folder $folder"
+  done
 done
 [ ! -e "$root/usr/lib/meridex/install_manifest.txt" ] || fail "the package holds the record of a make install"
 [ -f "$root/usr/share/doc/meridex/copyright" ] || fail "no copyright file"

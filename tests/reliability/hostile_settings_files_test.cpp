@@ -137,7 +137,7 @@ std::string FileOfSize(std::size_t size)
     std::string text = "[Filler]\n";
     text.reserve(size);
     for (int line = 0; text.size() + section.size() < size; ++line)
-        text += "F" + std::to_string(line) + "=1\n";
+        text += 'F' + std::to_string(line) + "=1\n";
     text.resize(size - section.size() - 1);
     return text + "\n" + section;
 }

@@ -292,7 +292,12 @@ private:
     std::vector<QFont> KeptFonts;
 };
 
-std::string Signed(int64_t value) { return (value >= 0 ? "+" : "") + std::to_string(value); }
+std::string Signed(int64_t value)
+{
+    std::string text = value >= 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
+}
 
 int64_t Difference(std::size_t before, std::size_t after)
 {

@@ -91,8 +91,10 @@ std::string Synopsis(const TextsOption& option)
 {
     std::string text = option.ShortName.empty() ? std::string() : std::string(option.ShortName) + ", ";
     text += option.Name;
-    if (!option.Value.empty())
-        text += " " + std::string(option.Value);
+    if (!option.Value.empty()) {
+        text += ' ';
+        text += option.Value;
+    }
     return text;
 }
 
@@ -105,8 +107,10 @@ std::string CommandLine()
         if (!option.ShortName.empty())
             line += std::string(option.ShortName) + " | ";
         line += option.Name;
-        if (!option.Value.empty())
-            line += " " + std::string(option.Value);
+        if (!option.Value.empty()) {
+            line += ' ';
+            line += option.Value;
+        }
         line += "]";
     }
     return line;
@@ -121,7 +125,9 @@ std::span<const TextsOption> TextsOptions() { return Options; }
 std::string TextsUsage()
 {
     constexpr std::size_t column = 28;
-    std::string usage = "Usage: " + CommandLine() + "\n"
+    std::string usage = "Usage: ";
+    usage += CommandLine();
+    usage += "\n"
         "Prints what the Meridex window would show, without a display: six rows, the local line,\n"
         "the local date and the caption text, one line each, fields separated by one TAB.\n"
         "Reads the settings file as the program does and never writes one.\n\n";

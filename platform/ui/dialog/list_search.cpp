@@ -5,6 +5,9 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <chrono>
+
+#include "platform/ui/window/timers.h"
 
 namespace {
 
@@ -134,20 +137,52 @@ int SearchingComboBox::RankedSearchResult(int before) const
     return -1;
 }
 
-void SearchingComboBox::NoteTyped(const QString& letters)
+bool SearchingComboBox::WithinInterval() const
 {
-    if (!SinceLastKey.isValid() || SinceLastKey.elapsed() > QApplication::keyboardInputInterval())
-        Typed = letters;
-    else
+    const TimeSource& source = CurrentTimeSource();
+    if (LastKeySource != &source)
+        return false;
+    const std::chrono::milliseconds since = source.Now() - LastKeyAt;
+    return since >= std::chrono::milliseconds(0) && since <= std::chrono::milliseconds(QApplication::keyboardInputInterval());
+}
+
+bool SearchingComboBox::NoteTyped(const QString& letters)
+{
+    const bool addsUp = WithinInterval();
+    if (addsUp)
         Typed += letters;
-    SinceLastKey.restart();
+    else
+        Typed = letters;
+    const TimeSource& source = CurrentTimeSource();
+    LastKeySource = &source;
+    LastKeyAt = source.Now();
+    return !addsUp;
+}
+
+int SearchingComboBox::PrefixSearchResult(int from, bool newSearch) const
+{
+    const int rows = count();
+    if (rows == 0 || Typed.isEmpty())
+        return -1;
+    const bool oneLetter = Typed.size() > 1 && Typed.count(Typed.back()) == Typed.size();
+    int start = from >= 0 && from < rows ? from : 0;
+    if ((newSearch && from >= 0) || oneLetter)
+        start = (start + 1) % rows;
+    for (int step = 0; step < rows; ++step) {
+        const int row = (start + step) % rows;
+        const bool enabled = model()->flags(model()->index(row, modelColumn(), rootModelIndex())) & Qt::ItemIsEnabled;
+        if (enabled && itemText(row).startsWith(Typed, Qt::CaseInsensitive))
+            return row;
+    }
+    return -1;
 }
 
 int SearchingComboBox::SearchResult(int before, int after) const
 {
     if (after != before)
         return after;
-    // Qt searches a run of one repeated letter ("kkk") as that letter, stepping on.
+    // A run of one repeated letter ("kkk") that begins no entry keeps an entry that starts
+    // with the letter.
     const bool oneLetter = Typed.count(Typed.back()) == Typed.size();
     const QString prefix = oneLetter ? QString(Typed.back()) : Typed;
     if (before >= 0 && itemText(before).startsWith(prefix, Qt::CaseInsensitive))
@@ -158,10 +193,7 @@ int SearchingComboBox::SearchResult(int before, int after) const
     return -1;
 }
 
-bool SearchingComboBox::Searching() const
-{
-    return !Typed.isEmpty() && SinceLastKey.isValid() && SinceLastKey.elapsed() <= QApplication::keyboardInputInterval();
-}
+bool SearchingComboBox::Searching() const { return !Typed.isEmpty() && WithinInterval(); }
 
 void SearchingComboBox::keyPressEvent(QKeyEvent* event)
 {
@@ -177,10 +209,19 @@ void SearchingComboBox::keyPressEvent(QKeyEvent* event)
             setCurrentIndex(found);
         return;
     }
-    QComboBox::keyPressEvent(event);
-    if (letters.isEmpty())
+    if (letters.isEmpty()) {
+        QComboBox::keyPressEvent(event);
         return;
-    NoteTyped(letters);
+    }
+    // Qt's own type-ahead is run here rather than by QComboBox, on the time source's clock.
+    // As Qt's does, an entry its prefix search moves to is the user's choice (activated).
+    const bool newSearch = NoteTyped(letters);
+    const int prefixFound = PrefixSearchResult(before, newSearch);
+    if (prefixFound >= 0 && prefixFound != before) {
+        setCurrentIndex(prefixFound);
+        emit activated(prefixFound);
+        emit textActivated(itemText(prefixFound));
+    }
     const int found = SearchResult(before, currentIndex());
     if (found >= 0 && found != currentIndex())
         setCurrentIndex(found);
@@ -193,7 +234,8 @@ bool SearchingComboBox::eventFilter(QObject* watched, QEvent* event)
     const QString letters = SearchLetters(static_cast<QKeyEvent*>(event), true);
     if (letters.isEmpty())
         return QComboBox::eventFilter(watched, event);
-    // The list's own handling of such a key is its prefix search: run it here, then look on.
+    // The list's own handling of such a key is its prefix search: run it here (on the time
+    // source's clock), then look on.
     QAbstractItemView* list = view();
     const int before = list->currentIndex().row();
     if (Ranked()) {
@@ -203,8 +245,10 @@ bool SearchingComboBox::eventFilter(QObject* watched, QEvent* event)
             list->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));
         return true;
     }
-    list->keyboardSearch(letters);
-    NoteTyped(letters);
+    const bool newSearch = NoteTyped(letters);
+    const int prefixFound = PrefixSearchResult(before, newSearch);
+    if (prefixFound >= 0 && prefixFound != before)
+        list->setCurrentIndex(model()->index(prefixFound, modelColumn(), rootModelIndex()));
     const int found = SearchResult(before, list->currentIndex().row());
     if (found >= 0 && found != list->currentIndex().row())
         list->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));

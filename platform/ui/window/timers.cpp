@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <chrono>
+
 #include "platform/core/messages.h"
 #include "platform/ui/window/internal/clock_change_notifier.h"
 #include "platform/ui/window/internal/window_testing.h"
@@ -64,9 +66,13 @@ private:
     ClockChangeNotifier Notifier;
 };
 
-// Qt's clock for timers, the kernel's notice for clock changes.
+// Qt's clock for timers, the kernel's notice for clock changes, the monotonic clock for readings.
 class QtTimeSource final : public TimeSource {
 public:
+    std::chrono::milliseconds Now() const override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+    }
     std::unique_ptr<RunningTimer> Start(std::chrono::milliseconds interval, std::function<void()> tick) override
     {
         return std::make_unique<QtRunningTimer>(interval, std::move(tick));

@@ -6,7 +6,8 @@
 //
 // The ticks come from a time source: Qt's clock unless another is installed. A test installs
 // a source it advances by hand (tests/doubles/manual_time_source.h), so a minute's timer runs
-// in no time and its interval can be checked.
+// in no time and its interval can be checked. What measures how long passed between two events
+// reads the same source (TimeSource::Now), so a test moves it on with the timers.
 
 #include <chrono>
 #include <functional>
@@ -37,6 +38,10 @@ public:
     virtual std::unique_ptr<RunningTimer> Start(std::chrono::milliseconds interval, std::function<void()> tick) = 0;
     // Calls `noticed` whenever someone sets the computer's clock, until the returned watch goes.
     virtual std::unique_ptr<ClockWatch> WatchClockChanges(std::function<void()> noticed) = 0;
+    // The time since a fixed moment of this source, steady: setting the computer's clock does
+    // not move it. Two readings of one source give the time that passed between them (how long
+    // since the last key of a typed search, say); readings of two sources mean nothing together.
+    virtual std::chrono::milliseconds Now() const = 0;
 };
 
 // Installs `source` for timers and watches started from now on (null: Qt's clock and the

@@ -288,7 +288,7 @@ TEST(ParseHelpText, TakesTimeLinearInTheFile)
     std::string manyTopics = std::string(Header) + "@topic 1 contents Contents\n";
     std::string topics;
     for (int topic = 2; topic <= 200'000; ++topic) {
-        const std::string id = "t" + std::to_string(topic);
+        const std::string id = 't' + std::to_string(topic);
         manyTopics += "[[" + id + "]]\n";
         topics += "@topic " + std::to_string(topic) + " " + id + " Topic " + id + "\n[[contents]]\n";
     }
@@ -331,14 +331,14 @@ TEST(ParseHelpText, ATopicKeepsItsFirstBlocksUpToTheBoundAndCountsTheRest)
 {
     std::string text = "MERIDEX HELP 1\n@title T\n@topic 1 contents C\n";
     for (std::size_t block = 0; block < MaxTopicBlocks + 5; ++block)
-        text += "p" + std::to_string(block) + " [[second]]\n\n";
+        text += 'p' + std::to_string(block) + " [[second]]\n\n";
     text += "@topic 2 second S\nback to [[contents]]\n";
     const HelpFileResult result = ParseHelpText(text);
     ASSERT_TRUE(result.Succeeded()) << result.Error.Detail;
     const HelpTopic& contents = result.File->Contents();
     ASSERT_EQ(contents.Blocks.size(), MaxTopicBlocks);
     EXPECT_EQ(contents.BlocksLeftOut, 5u);
-    EXPECT_EQ(contents.Blocks.back().Spans.front().Text, "p" + std::to_string(MaxTopicBlocks - 1) + " ");
+    EXPECT_EQ(contents.Blocks.back().Spans.front().Text, 'p' + std::to_string(MaxTopicBlocks - 1) + " ");
     EXPECT_EQ(result.File->Topics[1].Blocks.size(), 1u);
     EXPECT_EQ(result.File->Topics[1].BlocksLeftOut, 0u);
 

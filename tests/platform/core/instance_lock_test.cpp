@@ -46,7 +46,7 @@ TEST(PrivateRuntimeFolder, IsMadeForThisUserAloneAndRefusedOtherwise)
     EXPECT_EQ(PrivateRuntimeFolder("", root.Path()), root / ("meridex-" + std::to_string(geteuid())));
     EXPECT_EQ(PrivateRuntimeFolder("relative", root.Path()), root / ("meridex-" + std::to_string(geteuid())));
     // A runtime folder too deep for a socket's path: the temporary folder, where one fits.
-    const std::string deep = "/" + std::string(100 - root.Path().size(), 'd');
+    const std::string deep = std::string("/").append(100 - root.Path().size(), 'd');
     EXPECT_EQ(PrivateRuntimeFolder(root.Path() + deep, root.Path()), root / ("meridex-" + std::to_string(geteuid())));
     EXPECT_FALSE(PrivateRuntimeFolder(root.Path() + deep, root.Path() + deep)) << "no place for a socket at all";
 

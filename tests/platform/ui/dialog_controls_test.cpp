@@ -155,6 +155,33 @@ TEST(StandardControls, AComboBoxTellsTheDialogOfTheUsersChoiceButNotOfTheProgram
         << "one notice per choice by key, none for CB_SETCURSEL";
 }
 
+// A letter typed in the closed list moves to the next entry it begins, and that is the user's
+// choice too: the dialog hears of it.
+TEST(StandardControls, AComboBoxTellsTheDialogOfAnEntryChosenByItsFirstLetter)
+{
+    std::vector<TMessage> commands;
+    LRESULT selected = -1;
+    auto dialog = std::make_unique<TFormDialog>(nullptr);
+    dialog->Commands = &commands;
+    RunWith<TFormDialog>(std::move(dialog), [&](TFormDialog& form) {
+        const HWND list = GetDlgItem(form.HWindow, form::Zone);
+        for (std::string_view zone : {"UTC", "CET", "EET"})
+            SendDlgItemMessage(form.HWindow, form::Zone, CB_ADDSTRING, 0, zone);
+        SendDlgItemMessage(form.HWindow, form::Zone, CB_SETCURSEL, 0, 0);
+        SetFocus(list);
+        RunUntilIdle();
+        QTest::keyClicks(WidgetOf(list), "e");
+        RunUntilIdle();
+        selected = SendDlgItemMessage(form.HWindow, form::Zone, CB_GETCURSEL, 0, 0);
+    });
+    std::vector<std::pair<WPARAM, uint16_t>> fromList;
+    for (const TMessage& command : commands)
+        if (command.WParam == static_cast<WPARAM>(form::Zone))
+            fromList.emplace_back(command.WParam, HighWord(command.LParam));
+    EXPECT_EQ(selected, 2);
+    EXPECT_EQ(fromList, (std::vector<std::pair<WPARAM, uint16_t>> {{form::Zone, CBN_SELCHANGE}}));
+}
+
 TEST(StandardControls, ADisabledCheckBoxIgnoresClicksButKeepsItsCheckAndTextsGoThroughHandles)
 {
     uint16_t checkAfterClick = 0;

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/doubles/manual_time_source.h"
@@ -318,6 +320,18 @@ TEST(Timers, AManualSourceTicksInTimeOrderAndEachWindowListsItsTimers)
     EXPECT_EQ(WindowTimers(a.HWindow), (std::vector<WindowTimer> {{3, 20}}));
     EXPECT_EQ(WindowTimers(b.HWindow), (std::vector<WindowTimer> {{2, 50}})) << "a restart takes the new interval";
     EXPECT_TRUE(WindowTimers(NoWindow).empty());
+}
+
+// The program's own time source reads a clock that moves on with real time: what measures the
+// time between two events on it (the drop-down list's typed search) sees the time pass.
+TEST(Timers, TheProgramsTimeSourceMovesOnWithRealTime)
+{
+    const TimeSource& source = CurrentTimeSource();
+    const std::chrono::milliseconds before = source.Now();
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    const std::chrono::milliseconds passed = source.Now() - before;
+    EXPECT_GE(passed, std::chrono::milliseconds(30));
+    EXPECT_LT(passed, std::chrono::seconds(30));
 }
 
 TEST(Geometry, TheFrameArithmeticGivesTheClientArea)

@@ -5,15 +5,19 @@
 // application's keyboard-input interval add up); when none does, it selects the first entry
 // in list order that contains them anywhere, ignoring case: "japan" finds "Kyoto, Japan".
 // The same holds in the open list. A list filled with SetEntries searches by rank instead
-// (FillListEntries in standard_control_messages.h says how). Internal to platform/ui.
+// (FillListEntries in standard_control_messages.h says how). The interval is measured on the
+// timers' time source (CurrentTimeSource in platform/ui/window/timers.h): the monotonic clock
+// in the program, a test's manual time in a test. Internal to platform/ui.
 
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <cstdint>
 #include <vector>
+
+class TimeSource;
 
 class SearchingComboBox : public QComboBox {
 public:
@@ -33,9 +37,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override; // the open list's keys
 
 private:
-    // Adds the letters to what is typed so far, or starts again after the interval.
-    void NoteTyped(const QString& letters);
-    // Where the search moves from row `before`, Qt's prefix search having left it at `after`:
+    // Adds the letters to what is typed so far, or starts again after the interval; true when
+    // they start a new search.
+    bool NoteTyped(const QString& letters);
+    // The row Qt's own type-ahead of a list selects from row `from` (-1: none) for the letters
+    // typed so far: the first entry, from `from` on and round from the top, whose text starts
+    // with them, ignoring case; a new search (or one more of a letter typed again and again)
+    // begins at the entry after `from`. -1 when none does.
+    int PrefixSearchResult(int from, bool newSearch) const;
+    // Where the search moves from row `before`, the prefix search having left it at `after`:
     // `after` when the prefix search found an entry, else the first entry containing the
     // letters; -1 to stay.
     int SearchResult(int before, int after) const;
@@ -44,10 +54,13 @@ private:
     bool Ranked() const { return !TextKeys.empty(); }
     // True while letters typed within the keyboard-input interval add up.
     bool Searching() const;
+    // Whether the last key came within the keyboard-input interval, on the time source in force.
+    bool WithinInterval() const;
 
     QString Typed;
     QStringList TextKeys;       // per entry: its text, folded
     QStringList OtherKeys;      // per entry: its other names, folded, one a line
     std::vector<int64_t> Ranks; // per entry
-    QElapsedTimer SinceLastKey;
+    const TimeSource* LastKeySource = nullptr; // what timed the last key; null before the first
+    std::chrono::milliseconds LastKeyAt {0};   // on that source
 };
