@@ -34,12 +34,23 @@ TEST(LocalDateTimeAt, ReadsTheLocalCalendarOfTheZoneInForce)
     }
 }
 
+// The machine's clock to the second, as the reader reads it. (time() reads the kernel's coarse
+// clock, which may still show the last second a few milliseconds after the precise one turned.)
+namespace {
+std::time_t PreciseSecondsNow()
+{
+    timespec now {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec;
+}
+}
+
 TEST(SystemClockReader, ReadsTheMachinesClockNow)
 {
     TimeZoneGuard zone("JST-9");
-    const LocalDateTime before = LocalDateTimeAt(std::time(nullptr));
+    const LocalDateTime before = LocalDateTimeAt(PreciseSecondsNow());
     const LocalDateTime now = SystemClockReader().Now();
-    const LocalDateTime after = LocalDateTimeAt(std::time(nullptr));
+    const LocalDateTime after = LocalDateTimeAt(PreciseSecondsNow());
     // A second may turn between the readings; the reading must be one of the two.
     EXPECT_TRUE(now == before || now == after);
     EXPECT_GE(now.Year, 2020);
