@@ -9,7 +9,7 @@ character it cannot hold with a beep and no text event."""
 import os
 
 from dbus_client import DBusError
-from meridex_e2e import CLIENT_WIDTH, STATE_CHECKED, STATE_FOCUSED, STATE_MODAL, Scenario, wait_until
+from meridex_e2e import CLIENT_WIDTH, STATE_CHECKED, STATE_FOCUSED, STATE_MODAL, Scenario, clear_of_minute_turn, wait_until
 
 ACCESSIBLE = "org.a11y.atspi.Accessible"
 PROPERTIES = "org.freedesktop.DBus.Properties"
@@ -230,6 +230,8 @@ with Scenario("dialogs_for_readers") as s:
     reader.control("push button", "Minute down", ["Minutes"], "Minutes")
     wait_until(lambda: reader.focused() == [("push button", "Hour up")], what="the focus on Hour up")
     line = lambda: [label for label in s.accessible_names("label") if label.startswith("Set Time: ")][0]
+    # The line also moves on as the minute turns, which would be a second change: tap clear of it.
+    clear_of_minute_turn(8)
     before = line()
     s.accessibility_bus().take_signals(0.5)
     s.key("space")

@@ -96,6 +96,15 @@ def wait_until(predicate, timeout=DEFAULT_TIMEOUT, what="the condition"):
         time.sleep(POLL_INTERVAL)
 
 
+def clear_of_minute_turn(seconds):
+    """Returns when the next `seconds` hold no turn of the clock's minute, waiting past the turn
+    if one is nearer: the program's windows change their texts at each turn, so a step that
+    counts the changes one action makes must not meet it."""
+    left = 60 - time.time() % 60
+    if left < seconds:
+        time.sleep(left + 0.2)
+
+
 # ---- settings files -------------------------------------------------------------------------
 
 def read_ini(path):
