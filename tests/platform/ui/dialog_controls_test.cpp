@@ -126,6 +126,32 @@ TEST(StandardControls, AComboBoxAddsSelectsAndReportsNoSelection)
     EXPECT_EQ(selectedText, "CET");
 }
 
+namespace {
+
+// The zone list of the form with UTC, CET and EET, the first selected, holding the focus.
+HWND FocusedZoneList(TFormDialog& form)
+{
+    const HWND list = GetDlgItem(form.HWindow, form::Zone);
+    for (std::string_view zone : {"UTC", "CET", "EET"})
+        SendDlgItemMessage(form.HWindow, form::Zone, CB_ADDSTRING, 0, zone);
+    SendDlgItemMessage(form.HWindow, form::Zone, CB_SETCURSEL, 0, 0);
+    SetFocus(list);
+    RunUntilIdle();
+    return list;
+}
+
+// The notices the zone list sent the dialog: its id and each notice's code.
+std::vector<std::pair<WPARAM, uint16_t>> ZoneListNotices(const std::vector<TMessage>& commands)
+{
+    std::vector<std::pair<WPARAM, uint16_t>> fromList;
+    for (const TMessage& command : commands)
+        if (command.WParam == static_cast<WPARAM>(form::Zone))
+            fromList.emplace_back(command.WParam, HighWord(command.LParam));
+    return fromList;
+}
+
+}
+
 TEST(StandardControls, AComboBoxTellsTheDialogOfTheUsersChoiceButNotOfTheProgramsSelection)
 {
     std::vector<TMessage> commands;
@@ -133,12 +159,7 @@ TEST(StandardControls, AComboBoxTellsTheDialogOfTheUsersChoiceButNotOfTheProgram
     auto dialog = std::make_unique<TFormDialog>(nullptr);
     dialog->Commands = &commands;
     RunWith<TFormDialog>(std::move(dialog), [&](TFormDialog& form) {
-        const HWND list = GetDlgItem(form.HWindow, form::Zone);
-        for (std::string_view zone : {"UTC", "CET", "EET"})
-            SendDlgItemMessage(form.HWindow, form::Zone, CB_ADDSTRING, 0, zone);
-        SendDlgItemMessage(form.HWindow, form::Zone, CB_SETCURSEL, 0, 0);
-        SetFocus(list);
-        RunUntilIdle();
+        const HWND list = FocusedZoneList(form);
         KeyPress(list, Qt::Key_Down);
         RunUntilIdle();
         selected.push_back(SendDlgItemMessage(form.HWindow, form::Zone, CB_GETCURSEL, 0, 0));
@@ -146,10 +167,7 @@ TEST(StandardControls, AComboBoxTellsTheDialogOfTheUsersChoiceButNotOfTheProgram
         RunUntilIdle();
         selected.push_back(SendDlgItemMessage(form.HWindow, form::Zone, CB_GETCURSEL, 0, 0));
     });
-    std::vector<std::pair<WPARAM, uint16_t>> fromList;
-    for (const TMessage& command : commands)
-        if (command.WParam == static_cast<WPARAM>(form::Zone))
-            fromList.emplace_back(command.WParam, HighWord(command.LParam));
+    const std::vector<std::pair<WPARAM, uint16_t>> fromList = ZoneListNotices(commands);
     EXPECT_EQ(selected, (std::vector<LRESULT> {1, 2}));
     EXPECT_EQ(fromList, (std::vector<std::pair<WPARAM, uint16_t>> {{form::Zone, CBN_SELCHANGE}, {form::Zone, CBN_SELCHANGE}}))
         << "one notice per choice by key, none for CB_SETCURSEL";
@@ -164,20 +182,12 @@ TEST(StandardControls, AComboBoxTellsTheDialogOfAnEntryChosenByItsFirstLetter)
     auto dialog = std::make_unique<TFormDialog>(nullptr);
     dialog->Commands = &commands;
     RunWith<TFormDialog>(std::move(dialog), [&](TFormDialog& form) {
-        const HWND list = GetDlgItem(form.HWindow, form::Zone);
-        for (std::string_view zone : {"UTC", "CET", "EET"})
-            SendDlgItemMessage(form.HWindow, form::Zone, CB_ADDSTRING, 0, zone);
-        SendDlgItemMessage(form.HWindow, form::Zone, CB_SETCURSEL, 0, 0);
-        SetFocus(list);
-        RunUntilIdle();
+        const HWND list = FocusedZoneList(form);
         QTest::keyClicks(WidgetOf(list), "e");
         RunUntilIdle();
         selected = SendDlgItemMessage(form.HWindow, form::Zone, CB_GETCURSEL, 0, 0);
     });
-    std::vector<std::pair<WPARAM, uint16_t>> fromList;
-    for (const TMessage& command : commands)
-        if (command.WParam == static_cast<WPARAM>(form::Zone))
-            fromList.emplace_back(command.WParam, HighWord(command.LParam));
+    const std::vector<std::pair<WPARAM, uint16_t>> fromList = ZoneListNotices(commands);
     EXPECT_EQ(selected, 2);
     EXPECT_EQ(fromList, (std::vector<std::pair<WPARAM, uint16_t>> {{form::Zone, CBN_SELCHANGE}}));
 }
