@@ -7,21 +7,6 @@
 #include "resources/dialog_templates_message.h"
 #include "settings/settings_file.h"
 
-namespace {
-
-// The longest end of `text` of at most `limit` bytes that starts on a character: for UTF-8
-// text never on a sequence's continuation byte; for code page 1252 text simply the last `limit`.
-std::string_view KeptEnd(std::string_view text, std::size_t limit)
-{
-    std::size_t start = text.size() - limit;
-    if (IsMultiByteUtf8(text))
-        while (start < text.size() && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
-            ++start;
-    return text.substr(start);
-}
-
-}
-
 std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t width)
 {
     if (path.size() <= width)
@@ -32,7 +17,7 @@ std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t
     const std::size_t cut = (slash == std::string_view::npos || slash == 0) ? CutWindowsText(path, width).size()
                                                                             : slash + 1;
     std::string_view rest = path.substr(cut);
-    std::string second = rest.size() <= width ? std::string(rest) : "..." + std::string(KeptEnd(rest, width - 3));
+    std::string second = rest.size() <= width ? std::string(rest) : "..." + std::string(WindowsTextEnd(rest, width - 3));
     return {std::string(path.substr(0, cut)), second};
 }
 

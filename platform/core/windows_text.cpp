@@ -164,3 +164,12 @@ std::string_view CutWindowsText(std::string_view text, std::size_t limit)
     }
     return whole.substr(0, end);
 }
+
+std::string_view WindowsTextEnd(std::string_view text, std::size_t limit)
+{
+    std::size_t start = text.size() > limit ? text.size() - limit : 0;
+    if (IsMultiByteUtf8(text))
+        while (start < text.size() && IsContinuation(static_cast<unsigned char>(text[start])))
+            ++start;
+    return text.substr(start);
+}

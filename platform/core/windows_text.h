@@ -40,3 +40,8 @@ std::string Utf8Text(std::u32string_view text);
 // sequence; for code page 1252 text simply `limit`.
 //   CutWindowsText("Z\xC3\xBCrich", 2) == "Z"       CutWindowsText("Caf\xE9", 3) == "Caf"
 std::string_view CutWindowsText(std::string_view text, std::size_t limit);
+
+// The longest end of `text` of at most `limit` bytes that starts on a character: for UTF-8 text
+// never on a sequence's continuation byte; for code page 1252 text simply the last `limit`.
+//   WindowsTextEnd("Z\xC3\xBCrich", 5) == "rich"   WindowsTextEnd("Caf\xE9", 2) == "f\xE9"
+std::string_view WindowsTextEnd(std::string_view text, std::size_t limit);

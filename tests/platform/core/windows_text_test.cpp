@@ -44,15 +44,17 @@ TEST(WindowsText, EveryByteRoundTripsAndOnlyCodePageCharactersHaveBytes)
         EXPECT_FALSE(CodePage1252Byte(outside).has_value()) << static_cast<uint32_t>(outside);
 }
 
+// A text cut to at most Limit bytes, and what of it is kept.
+struct CutCase {
+    const char* Sentence;
+    std::string Text;
+    std::size_t Limit;
+    std::string Kept;
+};
+
 TEST(WindowsText, ACutNeverSplitsAUtf8Character)
 {
-    struct Case {
-        const char* Sentence;
-        std::string Text;
-        std::size_t Limit;
-        std::string Kept;
-    };
-    const Case cases[] = {
+    const CutCase cases[] = {
         {"code page 1252 is cut at the limit", "Caf\xE9 au lait", 4, "Caf\xE9"},
         {"a UTF-8 character across the limit goes whole", "Z\xC3\xBCrich", 2, "Z"},
         {"a UTF-8 character just inside stays", "Z\xC3\xBCrich", 3, "Z\xC3\xBC"},
@@ -61,8 +63,21 @@ TEST(WindowsText, ACutNeverSplitsAUtf8Character)
         {"a sequence an earlier cut left incomplete goes", "\xD0\x96\xD0", 26, "\xD0\x96"},
         {"a lone lead byte is code page 1252 and stays", "\xC3", 26, "\xC3"},
     };
-    for (const Case& c : cases)
+    for (const CutCase& c : cases)
         EXPECT_EQ(CutWindowsText(c.Text, c.Limit), c.Kept) << c.Sentence;
+}
+
+TEST(WindowsText, AnEndNeverStartsInsideAUtf8Character)
+{
+    const CutCase cases[] = {
+        {"code page 1252 keeps the last bytes", "Caf\xE9 au lait", 6, "u lait"},
+        {"a UTF-8 character across the limit goes whole", "Z\xC3\xBCrich", 5, "rich"},
+        {"a UTF-8 character just inside stays", "Z\xC3\xBCrich", 6, "\xC3\xBCrich"},
+        {"three-byte characters", "\xE2\x82\xAC\xE2\x82\xAC", 5, "\xE2\x82\xAC"},
+        {"a short text is whole", "\xD0\x96", 26, "\xD0\x96"},
+    };
+    for (const CutCase& c : cases)
+        EXPECT_EQ(WindowsTextEnd(c.Text, c.Limit), c.Kept) << c.Sentence;
 }
 
 }
