@@ -164,7 +164,7 @@ int SearchingComboBox::PrefixSearchResult(int from, bool newSearch) const
     const int rows = count();
     if (rows == 0 || Typed.isEmpty())
         return -1;
-    const bool oneLetter = Typed.size() > 1 && Typed.count(Typed.back()) == Typed.size();
+    const bool oneLetter = Typed.size() > 1 && OneLetterRun();
     int start = from >= 0 && from < rows ? from : 0;
     if ((newSearch && from >= 0) || oneLetter)
         start = (start + 1) % rows;
@@ -183,7 +183,7 @@ int SearchingComboBox::SearchResult(int before, int after) const
         return after;
     // A run of one repeated letter ("kkk") that begins no entry keeps an entry that starts
     // with the letter.
-    const bool oneLetter = Typed.count(Typed.back()) == Typed.size();
+    const bool oneLetter = OneLetterRun();
     const QString prefix = oneLetter ? QString(Typed.back()) : Typed;
     if (before >= 0 && itemText(before).startsWith(prefix, Qt::CaseInsensitive))
         return -1;
@@ -192,6 +192,8 @@ int SearchingComboBox::SearchResult(int before, int after) const
             return row == before ? -1 : row;
     return -1;
 }
+
+bool SearchingComboBox::OneLetterRun() const { return Typed.count(Typed.back()) == Typed.size(); }
 
 bool SearchingComboBox::Searching() const { return !Typed.isEmpty() && WithinInterval(); }
 

@@ -52,6 +52,8 @@ private:
     // The entry the letters typed so far find in a list of ranked entries; -1 to stay.
     int RankedSearchResult(int before) const;
     bool Ranked() const { return !TextKeys.empty(); }
+    // Whether what is typed so far is one letter again and again ("kkk"); not for nothing typed.
+    bool OneLetterRun() const;
     // True while letters typed within the keyboard-input interval add up.
     bool Searching() const;
     // Whether the last key came within the keyboard-input interval, on the time source in force.
