@@ -102,7 +102,7 @@ void TClockWindow::OnTimeChange(TMessage&)
 bool TClockWindow::ScheduleClockTimer()
 {
     const ClockReader* clock = Services().Clock;
-    const auto interval = clock ? UntilNextMinuteTurn(clock->Moment()) : std::chrono::milliseconds(ClockTimerInterval);
+    const auto interval = clock ? UntilNextMinuteTurn(clock->Read().Moment) : std::chrono::milliseconds(ClockTimerInterval);
     return SetTimer(HWindow, ClockTimerId, static_cast<uint16_t>(interval.count())) != 0;
 }
 

@@ -27,7 +27,7 @@ RowDetails TClockWindow::DetailsOf(int row)
         return {};
     // One moment for everything: the local reading and the row's built-in texts are those of
     // that moment, so a check against the database never compares two different minutes.
-    const auto now = clock->Moment();
+    const auto now = clock->Read().Moment;
     const ClockReading reading = LocalClockAt(now).Reading;
     DisplayTexts shown;
     ComputeShownTexts({reading, ExactMoment(now).Seconds}, Settings, shown);
@@ -39,7 +39,7 @@ std::string TClockWindow::IndicatorDetails()
     const ClockReader* clock = Services().Clock;
     if (!clock)
         return {};
-    return LocalSummerDetails(clock->Moment(), Settings);
+    return LocalSummerDetails(clock->Read().Moment, Settings);
 }
 
 std::optional<ToolTipText> TClockWindow::ToolTipAt(POINT point)

@@ -34,16 +34,16 @@ IndicatorFace TClockWindow::IndicatorFaceNow()
 {
     const ClockReader* clock = Services().Clock;
     if (!FlagOn(Settings.ExactZones)) {
-        if (clock && LocalSettingsMismatch(clock->Moment(), Settings) != 0)
+        if (clock && LocalSettingsMismatch(clock->Read().Moment, Settings) != 0)
             return IndicatorFace::SettingsDiffer;
         return Settings.LocalDST == 0 ? IndicatorFace::SummerTimeOff : IndicatorFace::SummerTimeOn;
     }
-    return clock && LocalZoneIsOnSummerTime(clock->Moment()) ? IndicatorFace::SummerTimeOn : IndicatorFace::SummerTimeOff;
+    return clock && LocalZoneIsOnSummerTime(clock->Read().Moment) ? IndicatorFace::SummerTimeOn : IndicatorFace::SummerTimeOff;
 }
 
 LocalZoneFields TClockWindow::ComputersLocalZone()
 {
     // Without a clock there is no moment to read the zone at: GMT, as the program began.
     const ClockReader* clock = Services().Clock;
-    return clock ? LocalZoneAt(clock->Moment()) : LocalZoneFields {};
+    return clock ? LocalZoneAt(clock->Read().Moment) : LocalZoneFields {};
 }

@@ -67,11 +67,13 @@ ClockReading ReadingOf(const LocalDateTime& now)
 void TClockWindow::RecomputeTexts()
 {
     const ClockReader* clock = Services().Clock;
-    ShownMoment at {ReadingOf(clock ? clock->Now() : LocalDateTime {}), std::nullopt};
-    // The moment is read only where a row or the mode follows the database.
-    if (clock && TextsNeedMoment(Settings))
-        at.Moment = ExactMoment(clock->Moment()).Seconds;
-    ComputeShownTexts(at, Settings, CurrentTexts);
+    if (!clock) {
+        ComputeShownTexts({ReadingOf(LocalDateTime {}), std::nullopt}, Settings, CurrentTexts);
+        return;
+    }
+    // One reading: the local fields and the moment of the same second.
+    const ClockSample sample = clock->Read();
+    ComputeShownTexts({ReadingOf(sample.Local), ExactMoment(sample.Moment).Seconds}, Settings, CurrentTexts);
 }
 
 void TClockWindow::ShowCaptionClock()

@@ -30,7 +30,7 @@ void TClockWindow::OnSetSystemTime(TMessage&)
         MessageBeep(0);
         return;
     }
-    const LocalDateTime now = Services().Clock ? Services().Clock->Now() : LocalDateTime{};
+    const LocalDateTime now = Services().Clock ? Services().Clock->Read().Local : LocalDateTime{};
     auto dialog = std::make_unique<TSetTimeDialog>(this, SetTimeDialogTemplate, Settings.TimeFormat, now.Hour,
                                                    now.Minute);
     if (ExecDialog(std::move(dialog)) != IDOK)

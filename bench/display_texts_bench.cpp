@@ -98,7 +98,7 @@ void ClockReadingAndDisplayTexts(benchmark::State& state)
     DisplayTexts texts;
     SystemClockReader reader;
     for (auto _ : state) {
-        LocalDateTime now = reader.Now();
+        const LocalDateTime now = reader.Read().Local;
         ClockReading clock {now.Year, now.Month, now.Day, now.Weekday, now.Hour, now.Minute};
         ComputeDisplayTexts(clock, settings, texts);
         benchmark::DoNotOptimize(texts);

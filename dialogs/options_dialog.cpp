@@ -1,10 +1,12 @@
 #include "dialogs/options_dialog.h"
 
+#include <memory>
 #include <vector>
 
 #include "dialogs/dialog_look.h"
 #include "dialogs/message_dialog.h"
 #include "dialogs/options_records.h"
+#include "dialogs/place_list_search.h"
 #include "engine/zone_tables.h"
 #include "exact/place_catalogue.h"
 #include "platform/core/system_services.h"
@@ -132,11 +134,11 @@ void TOptionsDialog::SetUpLocation()
     if (Places) {
         // The whole list at once, each entry found also by its other names and country, the
         // biggest city of a name first.
-        std::vector<ListEntry> entries;
-        entries.reserve(Places->Entries().size());
+        std::vector<std::string_view> texts;
+        texts.reserve(Places->Entries().size());
         for (const CatalogueEntry& entry : Places->Entries())
-            entries.push_back({entry.Text, entry.OtherNames, entry.Population});
-        FillListEntries(HWindow, LocationListId, entries);
+            texts.push_back(entry.Text);
+        FillListEntries(HWindow, LocationListId, texts, std::make_shared<PlaceListSearch>(*Places));
     } else {
         FillList(HWindow, LocationListId, LocationNames);
     }

@@ -188,6 +188,10 @@ void ShowPlanTimeDialog(TWindow* parent, const SettingsRecord& settings)
     const ClockReader* clock = Services().Clock;
     if (!clock)
         return;
-    const PlannedMoment opening = OpeningMoment(settings, clock->Now(), clock->Moment());
+    const ClockSample now = clock->Read();
+    const LocalDateTime& local = now.Local;
+    const PresentReading present {
+        {local.Year, local.Month, local.Day, local.Weekday, local.Hour, local.Minute}, local.Second, now.Moment};
+    const PlannedMoment opening = OpeningMoment(settings, present);
     ExecDialog(std::make_unique<TPlanTimeDialog>(parent, settings, opening));
 }

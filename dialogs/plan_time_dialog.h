@@ -7,14 +7,14 @@
 // the main window would show them at that moment, in the window's mode. COPY puts a plain-text
 // summary on the clipboard; CLOSE and Escape end the dialog. It never changes a setting.
 //
-//   auto dialog = std::make_unique<TPlanTimeDialog>(mainWindow, Settings, OpeningMoment(Settings, now, moment));
+//   auto dialog = std::make_unique<TPlanTimeDialog>(mainWindow, Settings, OpeningMoment(Settings, present));
 //   ExecDialog(std::move(dialog));   // IDCANCEL: there is nothing to apply
 
 #include <vector>
 
 #include "controls/spin_button.h"
 #include "dialogs/message_dialog.h"
-#include "dialogs/time_plan.h"
+#include "exact/time_plan.h"
 #include "engine/settings_record.h"
 #include "platform/ui/window/message_table.h"
 

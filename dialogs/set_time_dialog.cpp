@@ -130,7 +130,7 @@ void TSetTimeDialog::OnTimeChange(TMessage&) { ScheduleMinuteTimer(); }
 bool TSetTimeDialog::ScheduleMinuteTimer()
 {
     const ClockReader* clock = Services().Clock;
-    const auto interval = clock ? UntilNextMinuteTurn(clock->Moment()) : std::chrono::milliseconds(SetTimeTimerMilliseconds);
+    const auto interval = clock ? UntilNextMinuteTurn(clock->Read().Moment) : std::chrono::milliseconds(SetTimeTimerMilliseconds);
     return SetTimer(HWindow, SetTimeTimerId, static_cast<uint16_t>(interval.count())) != 0;
 }
 

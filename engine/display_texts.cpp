@@ -81,10 +81,12 @@ void ComputeDisplayTexts(const ClockReading& clock, const SettingsRecord& settin
         if (!RowShowsPlace(settings, field)) {
             texts.RowClock[field].Clear();
             texts.RowWeekday[field].Clear();
+            texts.RowTime[field].reset();
             continue;
         }
         const Reading& reading = RowOnHalfHour(settings, field) ? halfHourLater : now;
         const ShownTime shown = RowShownAt(summer, reading, settings, field);
+        texts.RowTime[field] = shown;
         WeekdayName(shown.Weekday, texts.RowWeekday[field]);
         // The row's hour and minute are settled above; a row's text is that time written as
         // the caption writes a time, so they are handed over rather than worked out again.

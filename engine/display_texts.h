@@ -9,6 +9,7 @@
 //   texts.LocalDate == "Fri / Jan 1, 1993"
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/display_field.h"
 #include "engine/settings_record.h"
@@ -26,12 +27,25 @@ struct ClockReading {
     bool operator==(const ClockReading&) const = default;
 };
 
+// The weekday, hour and minute a row shows, as numbers: what its texts are written from.
+struct ShownTime {
+    int16_t Weekday = 0; // [0:6], 0 == Sunday
+    int16_t Hour = 0;    // [0:23]
+    int16_t Minute = 0;  // [0:59]
+    bool operator==(const ShownTime&) const = default;
+};
+
 struct DisplayTexts {
     DisplayFieldArray<TimeText> RowClock;      // time at the row's place; "" for an empty row
     DisplayFieldArray<WeekdayText> RowWeekday; // "Sun" .. "Sat" at the row's place; "" for an empty row
     TimeText LocalLine;                        // "Local: " and the local time
     TimeText CaptionText;                      // the local time alone, for the minimised window's caption
     DateText LocalDate;                        // "Fri / Jan 1, 1993"
+
+    // The numbers RowClock and RowWeekday were written from, made by the same computation:
+    // empty exactly when the row's texts are. A view that needs a row's time as a number
+    // reads it here rather than reading the text back.
+    DisplayFieldArray<std::optional<ShownTime>> RowTime;
 
     // Not a text: the summer state of the last date these texts were computed for, so that
     // a refresh on the same day builds and flags nothing again. Equality leaves it out.
@@ -57,15 +71,8 @@ bool RowShowsPlace(const SettingsRecord& settings, int field);
 // built-in computation leaves it empty.
 bool RowShowsDatabasePlace(const SettingsRecord& settings, int field);
 
-// The weekday, hour and minute a row shows, as numbers: what ComputeDisplayTexts writes as
-// the row's texts, for a summer state of the reading's date. Meaningful for a row that
-// shows a place (RowShowsPlace).
-struct ShownTime {
-    int16_t Weekday = 0; // [0:6], 0 == Sunday
-    int16_t Hour = 0;    // [0:23]
-    int16_t Minute = 0;  // [0:59]
-    bool operator==(const ShownTime&) const = default;
-};
+// What ComputeDisplayTexts writes as the row's time, for a summer state of the reading's
+// date. Meaningful for a row that shows a place (RowShowsPlace).
 ShownTime RowShownTime(const SummerState& summer, const ClockReading& clock, const SettingsRecord& settings, int field);
 
 // Rewrites every buffer of texts from the clock reading and the settings. The summer-time

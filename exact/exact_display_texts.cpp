@@ -9,26 +9,21 @@ namespace {
 
 constexpr std::chrono::minutes HalfHour {30};
 
-struct PlaceTime {
-    int Weekday = 0; // [0:6], 0 == Sunday
-    int Hour = 0;    // [0:23]
-    int Minute = 0;  // [0:59]
-};
-
 // The wall clock at GMT plus the offset: the days give the weekday, the rest the time.
-PlaceTime PlaceTimeAt(ExactMoment now, std::chrono::seconds offset)
+ShownTime PlaceTimeAt(ExactMoment now, std::chrono::seconds offset)
 {
     const std::chrono::sys_seconds wallClock = now.Seconds + offset;
     const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(wallClock);
     const std::chrono::hh_mm_ss<std::chrono::seconds> timeOfDay {wallClock - day};
-    return {static_cast<int>(std::chrono::weekday(day).c_encoding()), static_cast<int>(timeOfDay.hours().count()),
-        static_cast<int>(timeOfDay.minutes().count())};
+    return {static_cast<int16_t>(std::chrono::weekday(day).c_encoding()),
+        static_cast<int16_t>(timeOfDay.hours().count()), static_cast<int16_t>(timeOfDay.minutes().count())};
 }
 
 void ClearRow(DisplayTexts& texts, int field)
 {
     texts.RowClock[field].Clear();
     texts.RowWeekday[field].Clear();
+    texts.RowTime[field].reset();
 }
 
 // The row's offset from GMT on the database: a database place by its zone (none when the
@@ -56,7 +51,8 @@ void ComputeDatabaseRowTexts(ExactMoment now, const SettingsRecord& settings, in
     }
     if (RowOnHalfHour(settings, field))
         *offset += HalfHour;
-    const PlaceTime place = PlaceTimeAt(now, *offset);
+    const ShownTime place = PlaceTimeAt(now, *offset);
+    texts.RowTime[field] = place;
     WeekdayName(place.Weekday, texts.RowWeekday[field]);
     FormatTimeText(TimeTextKind::Caption, settings.TimeFormat, place.Hour, place.Minute, texts.RowClock[field]);
 }

@@ -14,21 +14,11 @@
 #include "engine/zone_tables.h"
 #include "exact/city_table.h"
 #include "exact/database_zones.h"
+#include "exact/place_search.h"
 
 namespace {
 
 constexpr std::size_t LongestText = PlaceNameCapacity - 1;
-
-// The base letter of a Latin-1 letter with an accent (0xC0 .. 0xFF), lower case; 0 for others.
-char BaseLetter(unsigned char c)
-{
-    // An array, not a string_view of the literal: the signs (0xD7, 0xF7) are NULs inside it,
-    // where a string_view made from the literal would end.
-    static constexpr char Bases[] = "aaaaaaaceeeeiiiidnooooo\0ouuuuyts" // 0xC0 .. 0xDF
-                                    "aaaaaaaceeeeiiiidnooooo\0ouuuuyty"; // 0xE0 .. 0xFF
-    static_assert(sizeof(Bases) == 0x40 + 1);
-    return c >= 0xC0 ? Bases[c - 0xC0] : '\0';
-}
 
 std::string_view Trimmed(std::string_view text)
 {
@@ -142,16 +132,8 @@ void AddOtherName(CatalogueEntry& entry, std::string_view name)
 
 std::string FoldedKey(std::string_view latin1)
 {
-    std::string key;
-    for (char c : latin1) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 'A' && byte <= 'Z')
-            key += static_cast<char>(byte - 'A' + 'a');
-        else if ((byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9'))
-            key += c;
-        else if (const char base = BaseLetter(byte))
-            key += base;
-    }
+    std::string key = FoldedText(latin1);
+    std::erase_if(key, [](char c) { return c == ' ' || c == '\n'; });
     return key;
 }
 

@@ -68,5 +68,5 @@ PlaceCatalogue LoadPlaceCatalogue(const std::string& zoneInfoDirectory);
 // LoadPlaceCatalogue of the system's folder (ZoneInfoDirectory()), read on the first call.
 const PlaceCatalogue& SystemPlaceCatalogue();
 
-// Lower-case ASCII letters and digits of a Latin-1 text, accents dropped: "São Paulo" -> "saopaulo".
+// FoldedText without its blanks and line breaks, for matching names: "São Paulo" -> "saopaulo".
 std::string FoldedKey(std::string_view latin1);

@@ -18,17 +18,15 @@ LocalDateTime LocalDateTimeAt(std::time_t moment)
     };
 }
 
-LocalDateTime SystemClockReader::Now() const
+ClockSample SystemClockReader::Read() const
 {
     // mktime re-reads the zone rules on every call; localtime_r need not, so ask for them
     // here too and the reading and the setting of the clock agree on the zone.
     tzset();
-    timespec now {};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return LocalDateTimeAt(now.tv_sec);
+    const auto moment = std::chrono::system_clock::now();
+    const std::time_t second = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
+    return {LocalDateTimeAt(second), moment};
 }
-
-std::chrono::system_clock::time_point SystemClockReader::Moment() const { return std::chrono::system_clock::now(); }
 
 std::chrono::milliseconds UntilNextMinuteTurn(std::chrono::system_clock::time_point now)
 {

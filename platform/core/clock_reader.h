@@ -13,8 +13,7 @@ LocalDateTime LocalDateTimeAt(std::time_t moment);
 
 class SystemClockReader final : public ClockReader {
 public:
-    LocalDateTime Now() const override;
-    std::chrono::system_clock::time_point Moment() const override;
+    ClockSample Read() const override;
 };
 
 // How far after the minute turn a timer for it is due: late enough that a reading taken when

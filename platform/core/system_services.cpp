@@ -19,9 +19,8 @@ void ReplaceIfGiven(T*& slot, T* replacement)
 
 }
 
-std::chrono::system_clock::time_point ClockReader::Moment() const
+std::chrono::system_clock::time_point MomentOfLocalTime(const LocalDateTime& now)
 {
-    const LocalDateTime now = Now();
     std::tm fields {};
     fields.tm_year = now.Year - 1900;
     fields.tm_mon = now.Month - 1;

@@ -4,7 +4,7 @@
 // platform/core, the others in platform/ui) and tests install doubles with ScopedServices.
 //
 //   FakeClock clock({1993, 1, 1, 5, 0, 5, 0});
-//   ScopedServices guard({.Clock = &clock});   // Services().Clock->Now().Minute == 5
+//   ScopedServices guard({.Clock = &clock});   // Services().Clock->Read().Local.Minute == 5
 
 #include <chrono>
 #include <cstdint>
@@ -28,16 +28,24 @@ struct LocalDateTime {
     bool operator==(const LocalDateTime&) const = default;
 };
 
+// One reading of the clock: the local date and time and the moment they belong to, taken
+// together, so that nothing worked out from a reading mixes two seconds (the local fields of
+// one second with the moment of the next).
+struct ClockSample {
+    LocalDateTime Local;
+    std::chrono::system_clock::time_point Moment;
+};
+
 class ClockReader {
 public:
     virtual ~ClockReader() = default;
-    virtual LocalDateTime Now() const = 0;
-    // The moment of the clock, for the time-zone database. By default the moment at which the
-    // process's time zone shows Now() (as mktime resolves a reading that occurs twice); the real
-    // reader gives the system's own moment.
-    //   with TZ "UTC0" and Now() == {1993, 1, 1, 5, 0, 0, 0}: Moment() == 725846400 s after 1970
-    virtual std::chrono::system_clock::time_point Moment() const;
+    virtual ClockSample Read() const = 0;
 };
+
+// The moment at which the process's time zone shows the local reading (as mktime resolves a
+// reading that occurs twice): for a clock that knows only local fields.
+//   with TZ "UTC0": MomentOfLocalTime({1993, 1, 1, 5, 0, 0, 0}) == 725846400 s after 1970
+std::chrono::system_clock::time_point MomentOfLocalTime(const LocalDateTime& local);
 
 // What a refusal leaves behind.
 enum class ClockRefusalKind : uint8_t {

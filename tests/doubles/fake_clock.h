@@ -16,11 +16,14 @@ public:
     {
     }
 
-    LocalDateTime Now() const override
+    ClockSample Read() const override
     {
         ++Reads;
-        return Time;
+        return {Time, MomentOfLocalTime(Time)};
     }
+
+    // The local fields alone, for a test's own checks (not counted as a reading).
+    LocalDateTime Now() const { return Time; }
 
     void Set(LocalDateTime time) { Time = time; }
 
@@ -41,7 +44,7 @@ public:
     }
 
     LocalDateTime Time;
-    mutable int Reads = 0; // how often Now() was called
+    mutable int Reads = 0; // how often the clock was read
 
 private:
     static constexpr int64_t MinutesPerDay = 24 * 60;

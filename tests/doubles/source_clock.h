@@ -20,12 +20,16 @@ public:
 
     SourceClock(ManualTimeSource& time, TimePoint start) : Time(time), Start(start - time.Now()) {}
 
-    LocalDateTime Now() const override
+    ClockSample Read() const override
     {
-        return LocalDateTimeAt(std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(Moment())));
+        const TimePoint moment = Moment();
+        return {LocalDateTimeAt(std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment))),
+            moment};
     }
 
-    TimePoint Moment() const override { return Start + Time.Now(); }
+    // The test's own views of the clock (the program reads it through Read()).
+    LocalDateTime Now() const { return Read().Local; }
+    TimePoint Moment() const { return Start + Time.Now(); }
 
     // The clock moves by `by` (negative: back) at once, and the system says so.
     void Jump(std::chrono::milliseconds by)

@@ -323,7 +323,7 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     ResetPaintRecord();
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
     DisplayTexts exact;
-    ComputeExactDisplayTexts(Clock.Moment(), Settings, exact);
+    ComputeExactDisplayTexts(Clock.Read().Moment, Settings, exact);
     EXPECT_EQ(Probe(window).Texts(), exact);
     for (int row = 1; row <= DisplayFieldCount; ++row)
         EXPECT_NE(Probe(window).Texts().RowClock[row], builtIn.RowClock[row]) << row;
@@ -335,7 +335,7 @@ TEST_F(ConfigurationCommandsTest, ExactTimeZonesSwitchEveryRowAtOnceAndTheFileKe
     // The timer's refresh stays exact.
     Clock.Advance(1);
     SendMessage(window.HWindow, WM_TIMER, ClockTimerId, 0);
-    ComputeExactDisplayTexts(Clock.Moment(), Settings, exact);
+    ComputeExactDisplayTexts(Clock.Read().Moment, Settings, exact);
     EXPECT_EQ(Probe(window).Texts(), exact);
     Clock.Advance(-1);
 

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
-#include "dialogs/time_plan.h"
+#include "exact/time_plan.h"
 #include "tests/doubles/recording_clipboard.h"
 #include "tests/doubles/time_zone_guard.h"
 #include "tests/harness/screen_reader_listening.h"
@@ -487,22 +487,6 @@ TEST(PlanTimeTemplate, EveryLabelAndButtonHasAMnemonicOfItsOwn)
         letters += letter;
     }
     EXPECT_EQ(letters, "ADHCLE") << "Time at, Days, Hours, COPY, CLOSE, HELP";
-}
-
-TEST(TimePlan, OpensOnTheNextWholeHourAndStaysOnAWholeOne)
-{
-    const SettingsRecord settings = PlannedSettings(12, 0);
-    const struct {
-        LocalDateTime Now;
-        ClockReading Opening;
-    } cases[] = {
-        {{2026, 12, 18, 5, 23, 20, 0}, {2026, 12, 19, 6, 0, 0}},
-        {{2026, 12, 18, 5, 14, 0, 0}, {2026, 12, 18, 5, 14, 0}},
-        {{2026, 12, 18, 5, 14, 0, 1}, {2026, 12, 18, 5, 15, 0}},
-        {{2026, 12, 31, 4, 23, 59, 0}, {2027, 1, 1, 5, 0, 0}},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(OpeningMoment(settings, c.Now, {}).Local, c.Opening) << c.Now.Hour << ":" << c.Now.Minute;
 }
 
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <algorithm>
 #include <chrono>
 
 #include "platform/ui/window/timers.h"
@@ -26,41 +25,6 @@ QString SearchLetters(const QKeyEvent* event, bool listOpen)
     return text;
 }
 
-// Lower case without accents and apostrophes, any other mark between words one blank, as a
-// user types a name: "São Paulo" -> "sao paulo", "St. Petersburg" -> "st petersburg",
-// "Xi'an" -> "xian", "Port-au-Prince" -> "port au prince", "GMT+5" -> "gmt 5".
-QString Folded(const QString& text)
-{
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing || c == u'\'' || c == QChar(0x2019))
-            continue;
-        if (c.isLetterOrNumber() || c == u'\n')
-            folded += c.toLower();
-        else if (!folded.isEmpty() && !folded.endsWith(u' ') && !folded.endsWith(u'\n'))
-            folded += u' ';
-    }
-    return folded;
-}
-
-// Whether a word of the key starts with the letters: at the key's start or after a character
-// that is no letter or digit ("ho chi" in "ho chi minh city", "japan" in "kyoto, japan").
-// With WordEnd::Needed the letters must also end a word ("india" in "mumbai, india").
-enum class WordEnd { Any, Needed };
-bool WordStarts(const QString& key, const QString& letters, WordEnd end = WordEnd::Any)
-{
-    for (qsizetype at = key.indexOf(letters); at >= 0; at = key.indexOf(letters, at + 1)) {
-        if (at > 0 && key.at(at - 1).isLetterOrNumber())
-            continue;
-        const qsizetype after = at + letters.size();
-        if (end == WordEnd::Any || after == key.size() || !key.at(after).isLetterOrNumber())
-            return true;
-    }
-    return false;
-}
-
 }
 
 SearchingComboBox::SearchingComboBox(QWidget* parent, QStyle* style) : QComboBox(parent)
@@ -72,22 +36,9 @@ SearchingComboBox::SearchingComboBox(QWidget* parent, QStyle* style) : QComboBox
     view()->installEventFilter(this);
 }
 
-void SearchingComboBox::SetEntries(const std::vector<Entry>& entries)
+void SearchingComboBox::SetEntries(const QStringList& texts, std::shared_ptr<const ListSearch> search)
 {
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(entries.size()));
-    TextKeys.clear();
-    TextKeys.reserve(static_cast<qsizetype>(entries.size()));
-    OtherKeys.clear();
-    OtherKeys.reserve(static_cast<qsizetype>(entries.size()));
-    Ranks.clear();
-    Ranks.reserve(entries.size());
-    for (const Entry& entry : entries) {
-        texts.push_back(entry.Text);
-        TextKeys.push_back(Folded(entry.Text));
-        OtherKeys.push_back(Folded(entry.OtherNames));
-        Ranks.push_back(entry.Rank);
-    }
+    Search = std::move(search);
     clear();
     addItems(texts);
     setCurrentIndex(-1);
@@ -95,46 +46,7 @@ void SearchingComboBox::SetEntries(const std::vector<Entry>& entries)
 
 int SearchingComboBox::RankedSearchResult(int before) const
 {
-    const QString letters = Folded(Typed);
-    // A place whose name starts so comes first ("yo" is Yokohama rather than New York), then
-    // one with a later word that does (its country: "japan"), then one whose other names do
-    // ("bombay"); among each, the highest rank, and of equal ranks the first.
-    // Above all, a word that is just what was typed: "india" is India, not Indianapolis.
-    enum class Fit { WholeWord, NameStart, LaterWord, OtherName };
-    auto fits = [this, &letters](int row, Fit fit) {
-        switch (fit) {
-        case Fit::WholeWord: return WordStarts(TextKeys[row], letters, WordEnd::Needed);
-        case Fit::NameStart: return TextKeys[row].startsWith(letters);
-        case Fit::LaterWord: return WordStarts(TextKeys[row], letters);
-        case Fit::OtherName: return WordStarts(OtherKeys[row], letters);
-        }
-        return false;
-    };
-    // Letters that fold to nothing ("@") find no word; they are looked for as they are, below.
-    for (Fit fit : {Fit::WholeWord, Fit::NameStart, Fit::LaterWord, Fit::OtherName}) {
-        if (letters.trimmed().isEmpty())
-            break;
-        int found = -1;
-        for (int row = 0; row < static_cast<int>(TextKeys.size()); ++row)
-            if (fits(row, fit) && (found < 0 || Ranks[row] > Ranks[found]))
-                found = row;
-        if (found >= 0)
-            return found == before ? -1 : found;
-    }
-    // A run of one letter ("kkk") steps through what the letter finds, highest rank first.
-    if (letters.size() > 1 && letters.back().isLetterOrNumber() && letters.count(letters.back()) == letters.size()) {
-        std::vector<int> rows;
-        for (int row = 0; row < static_cast<int>(TextKeys.size()); ++row)
-            if (WordStarts(TextKeys[row], QString(letters.back())))
-                rows.push_back(row);
-        std::stable_sort(rows.begin(), rows.end(), [this](int a, int b) { return Ranks[a] > Ranks[b]; });
-        if (!rows.empty())
-            return rows[static_cast<std::size_t>(letters.size() - 1) % rows.size()];
-    }
-    for (int row = 0; row < count(); ++row)
-        if (itemText(row).contains(Typed, Qt::CaseInsensitive))
-            return row == before ? -1 : row;
-    return -1;
+    return Search->Find(Typed.toStdString(), before);
 }
 
 bool SearchingComboBox::WithinInterval() const

@@ -62,16 +62,17 @@ LRESULT SendTextMessage(HWND control, uint16_t message, WPARAM, std::string_view
     return combo->count() - 1;
 }
 
-bool FillListEntries(HWND dialog, int16_t id, std::span<const ListEntry> entries)
+bool FillListEntries(
+    HWND dialog, int16_t id, std::span<const std::string_view> texts, std::shared_ptr<const ListSearch> search)
 {
     WindowRecord* record = FindWindowRecord(GetDlgItem(dialog, id));
     auto* list = record ? dynamic_cast<SearchingComboBox*>(record->Surface.data()) : nullptr;
     if (!list)
         return false;
-    std::vector<SearchingComboBox::Entry> converted;
-    converted.reserve(entries.size());
-    for (const ListEntry& entry : entries)
-        converted.push_back({FromWindowsText(entry.Text), FromWindowsText(entry.OtherNames), entry.Rank});
-    list->SetEntries(converted);
+    QStringList converted;
+    converted.reserve(static_cast<qsizetype>(texts.size()));
+    for (std::string_view text : texts)
+        converted.push_back(FromWindowsText(text));
+    list->SetEntries(converted, std::move(search));
     return true;
 }

@@ -10,10 +10,12 @@
 // an auto radio button has been checked (its group's others cleared) by then.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/core/list_search.h"
 #include "platform/ui/window/window_types.h"
 
 constexpr uint16_t WM_USER = 0x0400;
@@ -46,21 +48,9 @@ LRESULT SendDlgItemMessage(HWND dialog, int16_t id, uint16_t message, WPARAM wPa
 LRESULT SendDlgItemMessage(HWND dialog, int16_t id, uint16_t message, WPARAM wParam, std::string_view text);
 LRESULT SendTextMessage(HWND control, uint16_t message, WPARAM wParam, std::string_view text);
 
-// One entry of a drop-down list filled at once: its text, what else finds it (other names, one
-// a line) and its rank among the entries a search finds (the higher first). Texts are the
-// program's single-byte texts.
-struct ListEntry {
-    std::string_view Text;
-    std::string_view OtherNames;
-    int64_t Rank = 0;
-};
-
-// Fills the drop-down list `id` with the entries in their order (entry k is entries[k]),
-// replacing what it held, with nothing selected. Typing in such a list finds, ignoring case and
-// accents, the entry of the highest rank whose text starts with the letters typed ("ho chi":
-// "Ho Chi Minh City, Vietnam"); with none, one with a later word that does ("japan": "Tokyo,
-// Japan"); with none, one whose other names do ("bombay": "Mumbai, India"); between equal
-// ranks the first. One letter typed again steps on through the
-// entries it finds; letters no word starts with select the first entry holding them anywhere.
-// False when the dialog has no such list.
-bool FillListEntries(HWND dialog, int16_t id, std::span<const ListEntry> entries);
+// Fills the drop-down list `id` with the texts in their order (entry k is texts[k], the
+// program's single-byte texts), replacing what it held, with nothing selected. Typing in such a
+// list selects the entry `search` finds for the letters typed so far (see ListSearch); where
+// it finds none the selection stays. False when the dialog has no such list.
+bool FillListEntries(
+    HWND dialog, int16_t id, std::span<const std::string_view> texts, std::shared_ptr<const ListSearch> search);

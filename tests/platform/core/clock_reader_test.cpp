@@ -48,12 +48,16 @@ std::time_t PreciseSecondsNow()
 TEST(SystemClockReader, ReadsTheMachinesClockNow)
 {
     TimeZoneGuard zone("JST-9");
-    const LocalDateTime before = LocalDateTimeAt(PreciseSecondsNow());
-    const LocalDateTime now = SystemClockReader().Now();
-    const LocalDateTime after = LocalDateTimeAt(PreciseSecondsNow());
-    // A second may turn between the readings; the reading must be one of the two.
-    EXPECT_TRUE(now == before || now == after);
-    EXPECT_GE(now.Year, 2020);
+    const std::time_t before = PreciseSecondsNow();
+    const ClockSample now = SystemClockReader().Read();
+    const std::time_t after = PreciseSecondsNow();
+    // A second may turn between the readings; the reading's moment lies between them, and its
+    // local fields are those of its own moment's second, never of the next.
+    const std::time_t second = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(now.Moment));
+    EXPECT_GE(second, before);
+    EXPECT_LE(second, after);
+    EXPECT_EQ(now.Local, LocalDateTimeAt(second));
+    EXPECT_GE(now.Local.Year, 2020);
 }
 
 TEST(UntilNextMinuteTurn, IsTheRestOfTheMinuteAndAFewMilliseconds)

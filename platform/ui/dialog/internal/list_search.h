@@ -4,8 +4,8 @@
 // entry whose text starts with the letters typed so far (letters typed within the
 // application's keyboard-input interval add up); when none does, it selects the first entry
 // in list order that contains them anywhere, ignoring case: "japan" finds "Kyoto, Japan".
-// The same holds in the open list. A list filled with SetEntries searches by rank instead
-// (FillListEntries in standard_control_messages.h says how). The interval is measured on the
+// The same holds in the open list. A list filled with SetEntries asks the program's search
+// instead (ListSearch in platform/core/list_search.h). The interval is measured on the
 // timers' time source (CurrentTimeSource in platform/ui/window/timers.h): the monotonic clock
 // in the program, a test's manual time in a test. Internal to platform/ui.
 
@@ -14,8 +14,9 @@
 #include <QStringList>
 
 #include <chrono>
-#include <cstdint>
-#include <vector>
+#include <memory>
+
+#include "platform/core/list_search.h"
 
 class TimeSource;
 
@@ -24,13 +25,9 @@ public:
     // `style`, when given, is the combo box's own style (not owned).
     explicit SearchingComboBox(QWidget* parent, QStyle* style = nullptr);
 
-    struct Entry {
-        QString Text;
-        QString OtherNames; // one a line
-        int64_t Rank = 0;
-    };
-    // Replaces the entries, in their order, with nothing selected; typing then searches by rank.
-    void SetEntries(const std::vector<Entry>& entries);
+    // Replaces the entries, in their order, with nothing selected; typing then selects what
+    // `search` finds.
+    void SetEntries(const QStringList& texts, std::shared_ptr<const ListSearch> search);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -49,9 +46,9 @@ private:
     // `after` when the prefix search found an entry, else the first entry containing the
     // letters; -1 to stay.
     int SearchResult(int before, int after) const;
-    // The entry the letters typed so far find in a list of ranked entries; -1 to stay.
+    // The entry the program's search finds for the letters typed so far; -1 to stay.
     int RankedSearchResult(int before) const;
-    bool Ranked() const { return !TextKeys.empty(); }
+    bool Ranked() const { return Search != nullptr; }
     // Whether what is typed so far is one letter again and again ("kkk"); not for nothing typed.
     bool OneLetterRun() const;
     // True while letters typed within the keyboard-input interval add up.
@@ -60,9 +57,7 @@ private:
     bool WithinInterval() const;
 
     QString Typed;
-    QStringList TextKeys;       // per entry: its text, folded
-    QStringList OtherKeys;      // per entry: its other names, folded, one a line
-    std::vector<int64_t> Ranks; // per entry
+    std::shared_ptr<const ListSearch> Search; // null: the list's own type-ahead
     const TimeSource* LastKeySource = nullptr; // what timed the last key; null before the first
     std::chrono::milliseconds LastKeyAt {0};   // on that source
 };

@@ -1,7 +1,8 @@
 #pragma once
 // A planned moment and what the six rows show at it, for the Plan a Time dialog. The rows'
-// texts come from the window's own computation (ComputeShownTexts) at the planned moment, so
-// the planner and the window never disagree: PlannedTexts is the one place that asks for them.
+// times, as numbers and as texts, come from the window's own computation (ComputeShownTexts)
+// at the planned moment, which yields both together, so the planner and the window never
+// disagree: PlannedTexts is the one place that asks for them.
 //
 // The moment is kept as the window's mode needs it: in the built-in mode a local reading (the
 // local zone is the settings' fixed one, so every reading occurs once), with the moment moved
@@ -9,7 +10,7 @@
 // itself, with the local reading the computer's zone gives it.
 //
 //   settings: built-in mode, LocalZone 0, row 3 on "Tokyo, Japan", 12-hour
-//   PlannedMoment opening = OpeningMoment(settings, {2026, 12, 18, 5, 23, 20, 0}, ...);  // 0:00 Sat 19th
+//   PlannedMoment opening = OpeningMoment(settings, {{2026, 12, 18, 5, 23, 20}, 0, moment});  // 0:00 Sat 19th
 //   MovedByHours(opening, 9): local 9:00 a.m.; MakePlan(...).Rows[3].TimeText == "6:00 p.m."
 
 #include <array>
@@ -21,7 +22,6 @@
 #include "engine/display_field.h"
 #include "engine/display_texts.h"
 #include "engine/settings_record.h"
-#include "platform/core/system_services.h"
 
 enum class PlanMode : uint8_t {
     BuiltIn, // the rows follow the built-in summer-time rules
@@ -38,10 +38,16 @@ struct PlannedMoment {
     std::optional<ClockReading> SkippedReading;
 };
 
+// One reading of the clock: its local fields and the moment they belong to, of the same second.
+struct PresentReading {
+    ClockReading Local;
+    int16_t Second = 0; // [0:59]
+    std::chrono::system_clock::time_point Moment;
+};
+
 // The present moment rounded up to the next whole local hour (a reading on the hour stays).
 //   now Fri 18 Dec 2026 23:20:00 -> Sat 19 Dec 2026 00:00;   now 14:00:00 -> 14:00
-PlannedMoment OpeningMoment(
-    const SettingsRecord& settings, const LocalDateTime& now, std::chrono::system_clock::time_point nowMoment);
+PlannedMoment OpeningMoment(const SettingsRecord& settings, const PresentReading& now);
 
 // Later (positive) or earlier by whole hours of elapsed time: in exact mode an hour of a night
 // the clocks go back is passed twice, and the skipped hour not at all.

@@ -1,4 +1,4 @@
-#include "dialogs/time_plan.h"
+#include "exact/time_plan.h"
 
 #include <string_view>
 
@@ -56,15 +56,6 @@ PlannedMoment MovedByMinutes(const PlannedMoment& moment, int count)
         std::nullopt};
 }
 
-// The digits of a time text of the format without suffix ("09:07"), as minutes of the day.
-int MinuteOfDay(std::string_view text)
-{
-    if (text.size() < 5 || text[2] != ':')
-        return 0;
-    const auto digit = [&text](std::size_t at) { return text[at] - '0'; };
-    return (digit(0) * 10 + digit(1)) * 60 + digit(3) * 10 + digit(4);
-}
-
 std::string WithoutLeadingBlanks(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
@@ -89,14 +80,6 @@ int DaysAhead(int placeWeekday, int localWeekday)
     return ahead > 2 ? ahead - DaysPerWeek : ahead;
 }
 
-int WeekdayNumber(std::string_view text)
-{
-    for (int day = 0; day < DaysPerWeek; ++day)
-        if (WeekdayNames[day].substr(0, 3) == text)
-            return day;
-    return 0;
-}
-
 std::string TimeOfDayText(int timeFormat, int hour, int minute)
 {
     TimeText text;
@@ -111,19 +94,14 @@ PlanMode PlanModeOf(const SettingsRecord& settings)
     return FlagOn(settings.ExactZones) ? PlanMode::Exact : PlanMode::BuiltIn;
 }
 
-PlannedMoment OpeningMoment(
-    const SettingsRecord& settings, const LocalDateTime& now, std::chrono::system_clock::time_point nowMoment)
+PlannedMoment OpeningMoment(const SettingsRecord& settings, const PresentReading& now)
 {
-    const bool onTheHour = now.Minute == 0 && now.Second == 0;
-    if (PlanModeOf(settings) == PlanMode::Exact) {
-        const sys_seconds instant = floor<seconds>(nowMoment);
-        const LocalClock local = LocalClockAt(instant);
-        const seconds intoHour = minutes {local.Reading.Minute} + seconds {now.Second};
-        return ExactAt(instant - intoHour + (onTheHour ? hours {0} : hours {1}));
-    }
-    const ClockReading hour {now.Year, now.Month, now.Day, now.Weekday, now.Hour, 0};
+    const bool onTheHour = now.Local.Minute == 0 && now.Second == 0;
     const hours ahead = onTheHour ? hours {0} : hours {1};
-    const sys_seconds hourStart = floor<seconds>(nowMoment) - minutes {now.Minute} - seconds {now.Second};
+    const sys_seconds hourStart = floor<seconds>(now.Moment) - minutes {now.Local.Minute} - seconds {now.Second};
+    if (PlanModeOf(settings) == PlanMode::Exact)
+        return ExactAt(hourStart + ahead);
+    const ClockReading hour {now.Local.Year, now.Local.Month, now.Local.Day, now.Local.Weekday, now.Local.Hour, 0};
     return {PlanMode::BuiltIn, ReadingOf(MinutesOf(hour) + ahead), hourStart + ahead, std::nullopt};
 }
 
@@ -171,11 +149,6 @@ DisplayTexts PlannedTexts(const PlannedMoment& moment, const SettingsRecord& set
 Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings)
 {
     const DisplayTexts shown = PlannedTexts(moment, settings);
-    // The numbers are read back from the same computation in the format without suffix, so
-    // that nothing works out a row's time a second way.
-    SettingsRecord digitsOnly = settings;
-    digitsOnly.TimeFormat = 0;
-    const DisplayTexts digits = PlannedTexts(moment, digitsOnly);
 
     Plan plan;
     const ClockReading& local = moment.Local;
@@ -185,13 +158,13 @@ Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings)
         PlannedTime& time = plan.Rows[row];
         time.Name = std::string(RowName(settings, row).View());
         // A row shows a place exactly when the window's computation gives it a time.
-        if (shown.RowClock[row].View().empty())
+        const std::optional<ShownTime>& there = shown.RowTime[row];
+        if (!there)
             continue;
         time.Shown = true;
-        time.Weekday = static_cast<int16_t>(WeekdayNumber(digits.RowWeekday[row].View()));
-        const int minuteOfDay = MinuteOfDay(digits.RowClock[row].View());
-        time.Hour = static_cast<int16_t>(minuteOfDay / 60);
-        time.Minute = static_cast<int16_t>(minuteOfDay % 60);
+        time.Weekday = there->Weekday;
+        time.Hour = there->Hour;
+        time.Minute = there->Minute;
         SetDate(time, local, DaysAhead(time.Weekday, local.Weekday));
         time.TimeText = WithoutLeadingBlanks(shown.RowClock[row].View());
         time.WeekdayText = std::string(shown.RowWeekday[row].View());

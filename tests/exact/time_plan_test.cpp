@@ -1,0 +1,177 @@
+// The planner's moments and rows without a window: where it opens from one reading of the
+// clock (the moment included), and each row's numbers against the zone's own wall clock as
+// the C library reads it, at moments on both sides of the rows' clock changes.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ctime>
+#include <string>
+
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
+#include "engine/database_place.h"
+#include "exact/time_plan.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using std::chrono::sys_seconds;
+
+// New York's rules since 2007, as a POSIX rule: no zone file needed for the local zone.
+constexpr const char* NewYorkRule = "EST5EDT,M3.2.0,M11.1.0";
+
+// Rows: New York, Tokyo, London, empty, Lord Howe (a database place), Auckland with a
+// custom name on the half hour.
+SettingsRecord PlanSettings(int16_t exactZones)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.LocalZone = 5;
+    settings.LocalDST = 0;
+    settings.LocalHalf = 0;
+    settings.TimeFormat = 12;
+    const int16_t zones[] = {100, 139, 74, 0, 0, 8};
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        settings.Zone[row] = zones[row - 1];
+        settings.EnableCustom[row] = 0;
+        settings.EnableCustomHalf[row] = 0;
+    }
+    settings.Place[5] = PlaceOf("Australia/Lord_Howe", "Lord Howe Island, Australia");
+    settings.EnableCustom[6] = settings.EnableCustomHalf[6] = 1;
+    settings.Custom[6] = "Office";
+    settings.ExactZones = exactZones;
+    return settings;
+}
+
+// The present as the clock reader gives it: the local fields of `moment` under the TZ in
+// force, with the moment itself, to the millisecond.
+PresentReading PresentAt(std::chrono::system_clock::time_point moment)
+{
+    const std::time_t second = std::chrono::system_clock::to_time_t(std::chrono::floor<std::chrono::seconds>(moment));
+    std::tm fields {};
+    localtime_r(&second, &fields);
+    return {{static_cast<int16_t>(fields.tm_year + 1900), static_cast<int16_t>(fields.tm_mon + 1),
+                static_cast<int16_t>(fields.tm_mday), static_cast<int16_t>(fields.tm_wday),
+                static_cast<int16_t>(fields.tm_hour), static_cast<int16_t>(fields.tm_min)},
+        static_cast<int16_t>(fields.tm_sec), moment};
+}
+
+TEST(TimePlan, OpensOnTheNextWholeHourOfTheOneReadingInBothModes)
+{
+    TimeZoneGuard zone(NewYorkRule);
+    const struct {
+        const char* What;
+        std::chrono::system_clock::time_point Now;
+        ClockReading Opening; // local
+        sys_seconds Instant;  // the moment it stands for
+    } cases[] = {
+        {"late evening: the next day's midnight", UtcInstant(2026, 12, 19, 4, 20), {2026, 12, 19, 6, 0, 0},
+            UtcInstant(2026, 12, 19, 5, 0)},
+        {"on the hour: stays", UtcInstant(2026, 12, 18, 19, 0), {2026, 12, 18, 5, 14, 0},
+            UtcInstant(2026, 12, 18, 19, 0)},
+        {"a second past: the next hour", UtcInstant(2026, 12, 18, 19, 0) + 1s, {2026, 12, 18, 5, 15, 0},
+            UtcInstant(2026, 12, 18, 20, 0)},
+        {"the last millisecond before the hour: that hour, not the one before",
+            UtcInstant(2026, 12, 18, 17, 59) + 59s + 999ms, {2026, 12, 18, 5, 13, 0}, UtcInstant(2026, 12, 18, 18, 0)},
+        {"new year's eve", UtcInstant(2027, 1, 1, 4, 59), {2027, 1, 1, 5, 0, 0}, UtcInstant(2027, 1, 1, 5, 0)},
+        {"summer time", UtcInstant(2026, 7, 4, 15, 30), {2026, 7, 4, 6, 12, 0}, UtcInstant(2026, 7, 4, 16, 0)},
+    };
+    for (const int16_t exact : {0, 1}) {
+        const SettingsRecord settings = PlanSettings(exact);
+        for (const auto& c : cases) {
+            const PlannedMoment opening = OpeningMoment(settings, PresentAt(c.Now));
+            EXPECT_EQ(opening.Local, c.Opening) << c.What << ", exact " << exact;
+            EXPECT_EQ(opening.Instant, c.Instant) << c.What << ", exact " << exact;
+        }
+    }
+}
+
+// The zone's wall clock at the moment, `extraMinutes` later on its face, as the C library
+// reads the zone file.
+PlannedTime ByTheCLibrary(const char* zone, sys_seconds moment, int extraMinutes)
+{
+    TimeZoneGuard guard(zone);
+    const std::time_t at = moment.time_since_epoch().count();
+    std::tm fields {};
+    localtime_r(&at, &fields);
+    const std::time_t wall = at + fields.tm_gmtoff + extraMinutes * 60;
+    gmtime_r(&wall, &fields);
+    PlannedTime time;
+    time.Shown = true;
+    time.Year = static_cast<int16_t>(fields.tm_year + 1900);
+    time.Month = static_cast<int16_t>(fields.tm_mon + 1);
+    time.Day = static_cast<int16_t>(fields.tm_mday);
+    time.Weekday = static_cast<int16_t>(fields.tm_wday);
+    time.Hour = static_cast<int16_t>(fields.tm_hour);
+    time.Minute = static_cast<int16_t>(fields.tm_min);
+    return time;
+}
+
+std::array<int16_t, 6> Fields(const PlannedTime& time)
+{
+    return {time.Year, time.Month, time.Day, time.Weekday, time.Hour, time.Minute};
+}
+
+TEST(TimePlan, EveryRowsNumbersAreItsZonesWallClockAcrossItsClockChanges)
+{
+    TimeZoneGuard zone(NewYorkRule);
+    const SettingsRecord settings = PlanSettings(1);
+    const struct {
+        int Row;
+        const char* Zone;
+        int ExtraMinutes;
+    } rows[] = {
+        {1, "America/New_York", 0},
+        {2, "Asia/Tokyo", 0},
+        {3, "Europe/London", 0},
+        {5, "Australia/Lord_Howe", 0},
+        {6, "Pacific/Auckland", 30},
+    };
+    // Opened in January, then moved on by 13 hours at a time through a year, across New
+    // York's, London's, Lord Howe's and Auckland's changes and every hour of the day.
+    PlannedMoment moment = OpeningMoment(settings, PresentAt(UtcInstant(2027, 1, 10, 14, 30)));
+    int compared = 0;
+    for (int step = 0; step < 365 * 24; step += 13, moment = MovedByHours(moment, 13)) {
+        const Plan plan = MakePlan(moment, settings);
+        EXPECT_FALSE(plan.Rows[4].Shown);
+        EXPECT_EQ(Fields(plan.Local), Fields(ByTheCLibrary(NewYorkRule, moment.Instant, 0))) << UtcText(moment.Instant);
+        for (const auto& row : rows) {
+            const PlannedTime& shown = plan.Rows[row.Row];
+            ASSERT_TRUE(shown.Shown) << row.Zone;
+            EXPECT_EQ(Fields(shown), Fields(ByTheCLibrary(row.Zone, moment.Instant, row.ExtraMinutes)))
+                << row.Zone << " at " << UtcText(moment.Instant);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 3000);
+}
+
+TEST(TimePlan, TheBuiltInModesRowsFollowTheirRulesFromTheLocalReading)
+{
+    // Local zone GMT-5 without summer time, 12:00 on a Friday in January: New York's rule,
+    // Tokyo nine hours ahead of GMT, London on GMT; Lord Howe by the database at the moment.
+    TimeZoneGuard zone(NewYorkRule);
+    const SettingsRecord settings = PlanSettings(0);
+    const PlannedMoment moment = OpeningMoment(settings, PresentAt(UtcInstant(2027, 1, 15, 16, 10)));
+    ASSERT_EQ(moment.Local, (ClockReading {2027, 1, 15, 5, 12, 0}));
+    const Plan plan = MakePlan(moment, settings);
+    const struct {
+        int Row;
+        std::array<int16_t, 6> Fields;
+        const char* Text;
+    } expected[] = {
+        {1, {2027, 1, 15, 5, 12, 0}, "12:00 p.m."},
+        {2, {2027, 1, 16, 6, 2, 0}, "2:00 a.m."},
+        {3, {2027, 1, 15, 5, 17, 0}, "5:00 p.m."},
+        {5, {2027, 1, 16, 6, 4, 0}, "4:00 a.m."},
+        {6, {2027, 1, 16, 6, 6, 30}, "6:30 a.m."},
+    };
+    for (const auto& e : expected) {
+        const PlannedTime& row = plan.Rows[e.Row];
+        EXPECT_EQ(Fields(row), e.Fields) << row.Name;
+        EXPECT_EQ(row.TimeText, e.Text) << row.Name;
+    }
+}
+
+}
