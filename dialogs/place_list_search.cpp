@@ -17,4 +17,4 @@ std::vector<SearchEntry> SearchEntries(const PlaceCatalogue& places)
 
 PlaceListSearch::PlaceListSearch(const PlaceCatalogue& places) : Search(SearchEntries(places)) {}
 
-int PlaceListSearch::Find(std::string_view typed, int current) const { return Search.Find(typed, current); }
+int PlaceListSearch::Find(std::string_view typed) const { return Search.Find(typed); }

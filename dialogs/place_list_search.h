@@ -13,7 +13,7 @@
 class PlaceListSearch final : public ListSearch {
 public:
     explicit PlaceListSearch(const PlaceCatalogue& places);
-    int Find(std::string_view typed, int current) const override;
+    int Find(std::string_view typed) const override;
 
 private:
     PlaceSearch Search;

@@ -89,17 +89,9 @@ void AppendUtf8(std::string& text, char32_t c)
     }
 }
 
-// The lower case of a character of ASCII, Latin-1 and Latin Extended-A; others stay.
-char32_t LowerCase(char32_t c)
-{
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return c + 0x20;
-    if (c == 0x178) // Ÿ
-        return 0xFF;
-    if (c >= 0x100 && c < 0x180 && c != 0x130 && c != 0x138 && c != 0x149 && c != 0x17F)
-        return (c >= 0x139 && c < 0x149) || c >= 0x179 ? ((c & 1) ? c + 1 : c) : (c | 1);
-    return c;
-}
+// The lower case of an ASCII letter; other characters stay (the folding has dealt with the
+// Latin ones before it comes here).
+char32_t LowerCase(char32_t c) { return c >= 'A' && c <= 'Z' ? c + 0x20 : c; }
 
 // Whether the letters start a word of the key: at its start or after a blank or line break;
 // with WordEnd::Needed they also end one ("india" in "mumbai india").
@@ -117,13 +109,51 @@ bool WordStarts(std::string_view key, std::string_view letters, WordEnd end = Wo
     return false;
 }
 
-// The text in lower case as UTF-8, accents kept: for the search anywhere in an entry.
-std::string LowerCaseText(std::string_view text)
+// What people type for a country, beside the name the list writes it with, folded.
+struct CountryName {
+    std::string_view Typed;
+    std::string_view Listed;
+};
+constexpr CountryName CountryNames[] = {
+    {"usa", "united states"},
+    {"us", "united states"},
+    {"america", "united states"},
+    {"united states of america", "united states"},
+    {"uk", "united kingdom"},
+    {"england", "united kingdom"},
+    {"britain", "united kingdom"},
+    {"great britain", "united kingdom"},
+    {"scotland", "united kingdom"},
+    {"wales", "united kingdom"},
+    {"drc", "democratic republic of the congo"},
+    {"dr congo", "democratic republic of the congo"},
+    {"zaire", "democratic republic of the congo"},
+    {"uae", "united arab emirates"},
+    {"emirates", "united arab emirates"},
+    {"holland", "netherlands"},
+    {"burma", "myanmar"},
+};
+
+// The country the typed letters name (whole, or the start of a name of at least three
+// letters when `start` is true); empty when none.
+enum class Typed : uint8_t { Whole, Start };
+std::string_view CountryTyped(std::string_view letters, Typed typed)
 {
-    std::string lower;
-    for (char32_t c : Characters(text))
-        AppendUtf8(lower, LowerCase(c));
-    return lower;
+    for (const CountryName& name : CountryNames) {
+        if (typed == Typed::Whole ? name.Typed == letters
+                                  : letters.size() >= 3 && name.Typed.size() > letters.size() && name.Typed.starts_with(letters))
+            return name.Listed;
+    }
+    return {};
+}
+
+// The entry's name: its text before the first comma, folded.
+std::string NameKey(std::string_view text)
+{
+    std::string key = FoldedText(text.substr(0, text.find(',')));
+    while (!key.empty() && key.back() == ' ')
+        key.pop_back();
+    return key;
 }
 
 }
@@ -168,60 +198,68 @@ bool IsOneLetterRun(std::string_view typed)
 
 PlaceSearch::PlaceSearch(std::span<const SearchEntry> entries)
 {
-    Texts.reserve(entries.size());
+    NameKeys.reserve(entries.size());
     TextKeys.reserve(entries.size());
     OtherKeys.reserve(entries.size());
     Ranks.reserve(entries.size());
     for (const SearchEntry& entry : entries) {
-        Texts.push_back(LowerCaseText(entry.Text));
+        NameKeys.push_back(NameKey(entry.Text));
         TextKeys.push_back(FoldedText(entry.Text));
         OtherKeys.push_back(FoldedText(entry.OtherNames));
         Ranks.push_back(entry.Rank);
     }
 }
 
-int PlaceSearch::Find(std::string_view typed, int current) const
+int PlaceSearch::Find(std::string_view typed) const
 {
     const std::string letters = FoldedText(typed);
-    const int count = static_cast<int>(TextKeys.size());
-    enum class Fit : uint8_t { WholeWord, NameStart, LaterWord, OtherName };
-    const auto fits = [this, &letters](int row, Fit fit) {
-        const std::string_view key = TextKeys[static_cast<std::size_t>(row)];
+    const std::string_view words = std::string_view(letters).substr(0, letters.find_last_not_of(' ') + 1);
+    const std::size_t count = TextKeys.size();
+    enum class Fit : uint8_t { Country, Name, WholeWord, TextStart, LaterWord, OtherName, CountryStart };
+    const std::string_view country = CountryTyped(words, Typed::Whole);
+    const std::string_view countryStart = CountryTyped(words, Typed::Start);
+    const auto fits = [&](std::size_t row, Fit fit) {
+        const std::string_view key = TextKeys[row];
         switch (fit) {
+        case Fit::Country: return !country.empty() && WordStarts(key, country, WordEnd::Needed);
+        case Fit::Name: return NameKeys[row] == words;
         case Fit::WholeWord: return WordStarts(key, letters, WordEnd::Needed);
-        case Fit::NameStart: return key.starts_with(letters);
+        case Fit::TextStart: return key.starts_with(letters);
         case Fit::LaterWord: return WordStarts(key, letters);
-        case Fit::OtherName: return WordStarts(OtherKeys[static_cast<std::size_t>(row)], letters);
+        case Fit::OtherName: return WordStarts(OtherKeys[row], letters);
+        case Fit::CountryStart: return !countryStart.empty() && WordStarts(key, countryStart, WordEnd::Needed);
         }
         return false;
     };
-    // Letters that fold to nothing ("@") find no word; they are looked for as they are, below.
-    const bool findsWords = letters.find_first_not_of(' ') != std::string::npos;
-    for (Fit fit : {Fit::WholeWord, Fit::NameStart, Fit::LaterWord, Fit::OtherName}) {
-        if (!findsWords)
-            break;
-        int found = -1;
-        for (int row = 0; row < count; ++row)
-            if (fits(row, fit) && (found < 0 || Ranks[static_cast<std::size_t>(row)] > Ranks[static_cast<std::size_t>(found)]))
-                found = row;
-        if (found >= 0)
-            return found == current ? -1 : found;
-    }
-    // A run of one letter ("kkk") steps through what the letter finds, highest rank first.
-    if (IsOneLetterRun(letters) && IsWordCharacter(letters.back()) && static_cast<unsigned char>(letters.back()) < 0x80) {
+    // Letters that fold to nothing ("@") find no word.
+    if (words.empty())
+        return -1;
+    // One letter, and the same letter typed again and again ("kkk"), step through the entries
+    // that start with it, highest rank first, then those with a later word that does.
+    if (letters.size() == 1 || (IsOneLetterRun(letters) && static_cast<unsigned char>(letters.back()) < 0x80)) {
         const std::string_view letter = std::string_view(letters).substr(letters.size() - 1);
-        std::vector<int> rows;
-        for (int row = 0; row < count; ++row)
-            if (WordStarts(TextKeys[static_cast<std::size_t>(row)], letter))
+        std::vector<std::size_t> rows;
+        for (std::size_t row = 0; row < count; ++row)
+            if (WordStarts(TextKeys[row], letter))
                 rows.push_back(row);
-        std::stable_sort(rows.begin(), rows.end(),
-            [this](int a, int b) { return Ranks[static_cast<std::size_t>(a)] > Ranks[static_cast<std::size_t>(b)]; });
+        std::stable_sort(rows.begin(), rows.end(), [&](std::size_t a, std::size_t b) {
+            const bool aStarts = TextKeys[a].starts_with(letter);
+            const bool bStarts = TextKeys[b].starts_with(letter);
+            return aStarts != bStarts ? aStarts : Ranks[a] > Ranks[b];
+        });
         if (!rows.empty())
-            return rows[(letters.size() - 1) % rows.size()];
+            return static_cast<int>(rows[(letters.size() - 1) % rows.size()]);
+        if (letters.size() == 1)
+            return -1;
     }
-    const std::string anywhere = LowerCaseText(typed);
-    for (int row = 0; row < count; ++row)
-        if (Texts[static_cast<std::size_t>(row)].find(anywhere) != std::string::npos)
-            return row == current ? -1 : row;
+    for (Fit fit : {Fit::Country, Fit::Name, Fit::WholeWord, Fit::TextStart, Fit::LaterWord, Fit::OtherName,
+             Fit::CountryStart}) {
+        std::size_t found = count;
+        for (std::size_t row = 0; row < count; ++row)
+            if (fits(row, fit) && (found == count || Ranks[row] > Ranks[found]))
+                found = row;
+        if (found < count)
+            return static_cast<int>(found);
+    }
     return -1;
 }

@@ -4,8 +4,10 @@
 // functions over the list's texts, so the drop-down list only asks and selects.
 //
 //   PlaceSearch search(entries);           // "Tokyo, Japan" (rank 37 million), "Yokohama, Japan", ...
-//   search.Find("yo", -1) == index of "Yokohama, Japan"   // its name starts so; Tokyo's does not
-//   search.Find("japan", -1) == index of "Tokyo, Japan"   // a later word, the highest rank
+//   search.Find("yo") == index of "Yokohama, Japan"   // its name starts so; Tokyo's does not
+//   search.Find("japan") == index of "Tokyo, Japan"   // a later word, the highest rank
+//   search.Find("engla") == -1 ... unless a place of the United Kingdom is listed: "england"
+//   is how many people name that country, so its start finds the country's largest place
 
 #include <cstdint>
 #include <span>
@@ -37,18 +39,25 @@ class PlaceSearch {
 public:
     explicit PlaceSearch(std::span<const SearchEntry> entries);
 
-    // The entry the letters typed so far find, moving from entry `current` (-1: none); -1 to
-    // stay where the list is. In this order, of each kind the highest rank and of equal ranks
-    // the first: a word of the text that is just what was typed ("india" is India, not
-    // Indianapolis); a text that starts so ("yo": Yokohama rather than New York); a later word
-    // that starts so (the country: "japan"); an other name that starts so ("bombay"). One
-    // letter typed again and again ("kkk") steps through the entries a word of which starts
-    // with it, highest rank first. Letters that start no word find the first entry holding
-    // them anywhere, ignoring case.
-    int Find(std::string_view typed, int current) const;
+    // The entry the letters typed so far find; -1 when they find nothing. In this order, of each kind
+    // the highest rank and of equal ranks the first:
+    //   a country's usual name or short form, typed whole ("usa", "uk", "drc", "england"):
+    //     the largest place of that country;
+    //   a place whose name (the text before its first comma) is just what was typed
+    //     ("victoria": Victoria, not the larger Victoria de Durango);
+    //   a word of the text that is just what was typed ("india" is India, not Indianapolis);
+    //   a text that starts so ("yo": Yokohama rather than New York);
+    //   a later word that starts so (the country: "japan");
+    //   an other name (an older or local one) that starts so ("bombay", "kiev");
+    //   the start of a country's usual name or short form ("engla").
+    // One letter, and the same letter typed again and again ("kkk"), steps through the entries
+    // whose text starts with it, highest rank first, then those with a later word that does.
+    // Letters that start no word find nothing: a name that
+    // merely holds them somewhere is not what was meant ("engla" is not Mönchengladbach).
+    int Find(std::string_view typed) const;
 
 private:
-    std::vector<std::string> Texts;      // per entry: as given, for the search anywhere
+    std::vector<std::string> NameKeys;   // per entry: its name (before the first comma), folded
     std::vector<std::string> TextKeys;   // per entry: its text, folded
     std::vector<std::string> OtherKeys;  // per entry: its other names, folded, one a line
     std::vector<int64_t> Ranks;          // per entry

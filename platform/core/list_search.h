@@ -5,14 +5,14 @@
 // the search knows the entries and how they are found.
 //
 //   FillListEntries(dialog, id, texts, std::make_shared<MySearch>(...));
-//   // typing "ky" in the list: it selects search->Find("ky", current) unless that is -1
+//   // typing "ky" in the list: it selects search->Find("ky"), or beeps when that is -1
 
 #include <string_view>
 
 class ListSearch {
 public:
     virtual ~ListSearch() = default;
-    // The entry the letters typed so far find; `typed` is UTF-8, `current` the entry selected
-    // now (-1: none). -1 to leave the selection where it is.
-    virtual int Find(std::string_view typed, int current) const = 0;
+    // The entry the letters typed so far find (`typed` is UTF-8); -1 when they find none, and
+    // the list stays where it is and says so.
+    virtual int Find(std::string_view typed) const = 0;
 };

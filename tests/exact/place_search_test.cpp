@@ -56,7 +56,7 @@ const SearchEntry Entries[] = {
     /* 4 */ {"New York, United States", "", 18000000},
     /* 5 */ {"Mumbai, India", "Bombay", 12400000},
     /* 6 */ {"Indianapolis, United States", "", 870000},
-    /* 7 */ {"Kiev, Ukraine", "Kyiv", 2900000},
+    /* 7 */ {"Kyiv, Ukraine", "Kiev", 2900000},
     /* 8 */ {"Krak\xF3w, Poland", "Cracow", 760000},
     /* 9 */ {"Kolkata, India", "Calcutta", 4500000},
     /* 10 */ {"Kobe, Japan", "", 1500000},
@@ -65,6 +65,14 @@ const SearchEntry Entries[] = {
     /* 13 */ {"Xi'an, China", "", 8000000},
     /* 14 */ {"Springfield, Illinois, United States", "", 114000},
     /* 15 */ {"Springfield, Missouri, United States", "", 169000},
+    /* 16 */ {"London, United Kingdom", "", 9000000},
+    /* 17 */ {"M\xF6nchengladbach, Germany", "", 260000},
+    /* 18 */ {"Victoria, British Columbia, Canada", "", 92000},
+    /* 19 */ {"Victoria de Durango, Mexico", "Durango", 610000},
+    /* 20 */ {"Kinshasa, Democratic Republic of the Congo", "", 17000000},
+    /* 21 */ {"Usa, Japan", "", 53000},
+    /* 22 */ {"Chattogram, Bangladesh", "Chittagong", 2600000},
+    /* 23 */ {"Manchester, United Kingdom", "", 550000},
 };
 
 TEST(PlaceSearch, PicksTheEntryTheTypedLettersMean)
@@ -72,34 +80,41 @@ TEST(PlaceSearch, PicksTheEntryTheTypedLettersMean)
     const PlaceSearch search(Entries);
     const struct {
         const char* Typed;
-        int Current;
-        int Selected; // -1: the selection stays
+        int Selected; // -1: nothing found
         const char* Sentence;
     } cases[] = {
-        {"tok", -1, 1, "the start of an entry"},
-        {"TOKYO", -1, 1, "in any case"},
-        {"yo", -1, 3, "a text that starts so before a later word that does (New York)"},
-        {"japan", -1, 1, "a country: its largest city"},
-        {"japan", 2, 1, "wherever the selection is"},
-        {"japan", 1, -1, "already there: stays"},
-        {"india", -1, 5, "a whole word beats a larger text that only starts with it"},
-        {"indi", -1, 6, "a start of a name beats a later word"},
-        {"bombay", -1, 5, "an other name"},
-        {"kyiv", -1, 7, "today's name of a built-in place"},
-        {"krakow", -1, 8, "no accent needed"},
-        {"kraków", -1, 8, "an accent typed as UTF-8 folds too"},
-        {"kong", -1, 11, "a later word"},
-        {"gmt+5", -1, 12, "marks between words are blanks on both sides"},
-        {"xian", -1, 13, "an apostrophe is no letter"},
-        {"springfield", -1, 15, "of two places of a name the larger"},
-        {"springfield il", -1, 14, "and a word of the region picks the other"},
-        {"k", -1, 11, "one letter that is a whole word: \"(U.K./H.K.)\""},
-        {"kk", -1, 9, "the letter again: the second largest place with a word of it"},
-        {"@", 2, -1, "nothing holds it: stays"},
-        {"o, j", -1, 1, "letters that start no word: the first entry holding them anywhere"},
+        {"tok", 1, "the start of an entry"},
+        {"TOKYO", 1, "in any case"},
+        {"yo", 3, "a text that starts so before a later word that does (New York)"},
+        {"japan", 1, "a country: its largest place"},
+        {"india", 5, "a whole word beats a larger text that only starts with it"},
+        {"indi", 6, "a start of a text beats a later word"},
+        {"victoria", 18, "a place named just so beats a larger one whose name only starts so"},
+        {"victoria d", 19, "and the next word picks the other"},
+        {"bombay", 5, "an older name finds the place under today's"},
+        {"chittagong", 22, "the same"},
+        {"kiev", 7, "and the same for a built-in place"},
+        {"krakow", 8, "no accent needed"},
+        {"krak\xC3\xB3w", 8, "an accent typed as UTF-8 folds too"},
+        {"kong", 11, "a later word"},
+        {"gmt+5", 12, "marks between words are blanks on both sides"},
+        {"xian", 13, "an apostrophe is no letter"},
+        {"springfield", 15, "of two places of a name the larger"},
+        {"springfield il", 14, "and a word of the region picks the other"},
+        {"usa", 4, "a country's short form typed whole: its largest place, before a place of that name"},
+        {"uk", 16, "the same"},
+        {"england", 16, "what many type for the United Kingdom"},
+        {"engla", 16, "its start too, rather than a name that merely holds the letters"},
+        {"drc", 20, "the Democratic Republic of the Congo"},
+        {"k", 20, "one letter: the largest place that starts with it"},
+        {"kk", 9, "the letter again: the second largest that starts with it"},
+        {"@", -1, "nothing to look for"},
+        {"o, j", -1, "letters that start no word find nothing"},
+        {"gladbach", -1, "nor does the inside of a name"},
+        {"zzyzx", -1, "nor letters no place has"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(search.Find(c.Typed, c.Current), c.Selected) << "typed \"" << c.Typed << "\": " << c.Sentence;
+        EXPECT_EQ(search.Find(c.Typed), c.Selected) << "typed \"" << c.Typed << "\": " << c.Sentence;
 }
 
 TEST(PlaceSearch, OneLetterTypedAgainStepsThroughItsPlacesLargestFirst)
@@ -107,14 +122,14 @@ TEST(PlaceSearch, OneLetterTypedAgainStepsThroughItsPlacesLargestFirst)
     const PlaceSearch search(Entries);
     std::vector<int> stepped;
     std::string typed;
-    for (int press = 1; press <= 7; ++press) {
+    for (int press = 1; press <= 10; ++press) {
         typed += 'k';
-        stepped.push_back(search.Find(typed, -1));
+        stepped.push_back(search.Find(typed));
     }
-    // The entries with a word that starts with "k", largest first: Hong Kong (7.0 M, whose
-    // "K." is the whole word "k" the first press finds), Kolkata (4.5 M), Kiev (2.9 M), Kobe
-    // (1.5 M), Kyoto (1.4 M), Kraków (0.76 M), then round again.
-    EXPECT_EQ(stepped, (std::vector<int> {11, 9, 7, 10, 2, 8, 11}));
+    // The entries that start with "k", largest first: Kinshasa (17 M), Kolkata (4.5 M), Kyiv
+    // (2.9 M), Kobe (1.5 M), Kyoto (1.4 M), Kraków (0.76 M); then those with a later word that
+    // does: London (United Kingdom, 9 M), Hong Kong (7 M), Manchester (United Kingdom); round again.
+    EXPECT_EQ(stepped, (std::vector<int> {20, 9, 7, 10, 2, 8, 16, 11, 23, 20}));
 }
 
 }

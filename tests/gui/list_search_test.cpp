@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/doubles/manual_time_source.h"
+#include "tests/doubles/recording_beeper.h"
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
@@ -170,6 +171,26 @@ TEST_F(ListSearchTest, TheOpenListSearchesAlikeAndEnterTakesTheEntry)
     RunUntilIdle();
     EXPECT_EQ(highlighted, "Hong Kong, (U.K./H.K.)");
     EXPECT_EQ(taken, "Hong Kong, (U.K./H.K.)");
+}
+
+// Letters that start no word of any place find nothing: the list stays where it was and
+// beeps once for each key that found nothing, as for a refused key.
+TEST_F(ListSearchTest, ThePlaceListBeepsAndStaysWhenTheLettersFindNothing)
+{
+    ScopedManualTime time;
+    RecordingBeeper beeper;
+    ScopedServices beeps({.Beep = &beeper});
+    LayDownFiles();
+    Start();
+    std::string selected;
+    WithNextDialog([&](HWND dialog) {
+        selected = SearchIn(time, dialog, PlaceList, {"Tokyo, Japan", {"kyoto", "q"}, "", Gap::Within});
+        Click(dialog, IDCANCEL);
+    });
+    Window->SelectLocation(1);
+    RunUntilIdle();
+    EXPECT_EQ(selected, "Kyoto, Japan");
+    EXPECT_EQ(beeper.Types.size(), 1u) << "\"kyoto\" finds a place, \"kyotoq\" none";
 }
 
 }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 
+#include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/window/timers.h"
 
 namespace {
@@ -46,7 +47,11 @@ void SearchingComboBox::SetEntries(const QStringList& texts, std::shared_ptr<con
 
 int SearchingComboBox::RankedSearchResult(int before) const
 {
-    return Search->Find(Typed.toStdString(), before);
+    const int found = Search->Find(Typed.toStdString());
+    // Letters that find nothing are said once, with the beep of a refused key.
+    if (found < 0)
+        MessageBeep(0);
+    return found == before ? -1 : found;
 }
 
 bool SearchingComboBox::WithinInterval() const

@@ -46,7 +46,8 @@ private:
     // `after` when the prefix search found an entry, else the first entry containing the
     // letters; -1 to stay.
     int SearchResult(int before, int after) const;
-    // The entry the program's search finds for the letters typed so far; -1 to stay.
+    // The entry the program's search finds for the letters typed so far; -1 to stay (with a
+    // beep when it finds none).
     int RankedSearchResult(int before) const;
     bool Ranked() const { return Search != nullptr; }
     // Whether what is typed so far is one letter again and again ("kkk"); not for nothing typed.
