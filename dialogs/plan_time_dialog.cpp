@@ -157,7 +157,7 @@ void TPlanTimeDialog::ShowPlan()
     const int reference = Reference();
     const PlannedTime& at = reference == 0 ? plan.Local : plan.Rows[reference];
     const std::string moment = LongDateTimeText(at, WithYear::Yes);
-    const std::string occurrence = OccurrenceText(Planned, PlanSettings);
+    const std::string occurrence = OccurrenceText(Planned, reference, PlanSettings);
     SetDlgItemText(HWindow, PlanMomentId, moment);
     SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
     // A screen reader on an arrow hears where the step took the moment.

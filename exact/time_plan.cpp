@@ -45,15 +45,51 @@ ClockReading ReadingOf(CivilMinutes moment)
 
 PlannedMoment ExactAt(sys_seconds instant)
 {
-    return {PlanMode::Exact, LocalClockAt(instant).Reading, instant, std::nullopt};
+    return {PlanMode::Exact, LocalClockAt(instant).Reading, instant, std::nullopt, 0};
 }
 
-PlannedMoment MovedByMinutes(const PlannedMoment& moment, int count)
+// The built-in mode's moment of a local reading: when the computer's clock shows it, or
+// `elapsed` where the computer's zone skips it.
+PlannedMoment BuiltInAt(const ClockReading& local, sys_seconds elapsed)
 {
-    if (moment.Mode == PlanMode::Exact)
-        return ExactAt(moment.Instant + minutes {count});
-    return {PlanMode::BuiltIn, ReadingOf(MinutesOf(moment.Local) + minutes {count}), moment.Instant + minutes {count},
-        std::nullopt};
+    return {PlanMode::BuiltIn, local, LocalInstant(local).value_or(elapsed), std::nullopt, 0};
+}
+
+
+// The reading of the reference's clock at the moment: the local one, or the row's place's.
+std::optional<ClockReading> ReadingAt(const PlannedMoment& moment, int reference, const SettingsRecord& settings)
+{
+    if (reference == 0)
+        return moment.Local;
+    const PlannedTime time = MakePlan(moment, settings).Rows[reference];
+    if (!time.Shown)
+        return std::nullopt;
+    return ClockReading {time.Year, time.Month, time.Day, time.Weekday, time.Hour, time.Minute};
+}
+
+bool SameReading(const std::optional<ClockReading>& a, const ClockReading& b)
+{
+    return a && MinutesOf(*a) == MinutesOf(b);
+}
+
+// The earliest moment within a few hours of `near` at which the reference's clock shows the
+// reading; none when it never does there (its clocks skip it).
+std::optional<PlannedMoment> MomentShowing(
+    const ClockReading& wanted, const PlannedMoment& near, int reference, const SettingsRecord& settings)
+{
+    constexpr int StepMinutes = 15;
+    constexpr int Steps = (LongestClockChangeMinutes + 60) / StepMinutes;
+    // Moved from `near` by the difference of the readings first, then round it.
+    const std::optional<ClockReading> there = ReadingAt(near, reference, settings);
+    if (!there)
+        return std::nullopt;
+    const PlannedMoment guess = MovedByMinutes(near, static_cast<int>((MinutesOf(wanted) - MinutesOf(*there)).count()));
+    for (int step = -Steps; step <= Steps; ++step) {
+        const PlannedMoment candidate = MovedByMinutes(guess, step * StepMinutes);
+        if (SameReading(ReadingAt(candidate, reference, settings), wanted))
+            return candidate;
+    }
+    return std::nullopt;
 }
 
 std::string WithoutLeadingBlanks(std::string_view text)
@@ -102,41 +138,42 @@ PlannedMoment OpeningMoment(const SettingsRecord& settings, const PresentReading
     if (PlanModeOf(settings) == PlanMode::Exact)
         return ExactAt(hourStart + ahead);
     const ClockReading hour {now.Local.Year, now.Local.Month, now.Local.Day, now.Local.Weekday, now.Local.Hour, 0};
-    return {PlanMode::BuiltIn, ReadingOf(MinutesOf(hour) + ahead), hourStart + ahead, std::nullopt};
+    return {PlanMode::BuiltIn, ReadingOf(MinutesOf(hour) + ahead), hourStart + ahead, std::nullopt, 0};
+}
+
+PlannedMoment MovedByMinutes(const PlannedMoment& moment, int count)
+{
+    if (moment.Mode == PlanMode::Exact)
+        return ExactAt(moment.Instant + minutes {count});
+    return BuiltInAt(ReadingOf(MinutesOf(moment.Local) + minutes {count}), moment.Instant + minutes {count});
 }
 
 PlannedMoment MovedByHours(const PlannedMoment& moment, int hours) { return MovedByMinutes(moment, hours * 60); }
 
 PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, const SettingsRecord& settings)
 {
-    if (reference < 1 || reference > DisplayFieldCount || !MakePlan(moment, settings).Rows[reference].Shown) {
-        const ClockReading wanted = ReadingOf(MinutesOf(moment.Local) + std::chrono::days {days});
-        if (moment.Mode == PlanMode::BuiltIn)
-            return {PlanMode::BuiltIn, wanted, moment.Instant + std::chrono::days {days}, std::nullopt};
-        if (const std::optional<sys_seconds> instant = LocalInstant(wanted))
-            return ExactAt(*instant);
-        // Skipped: the moment as long after an earlier reading that occurs as the wanted one is.
-        for (int back = ClockChangeStepMinutes; back <= LongestClockChangeMinutes; back += ClockChangeStepMinutes) {
-            if (const std::optional<sys_seconds> before = LocalInstant(ReadingOf(MinutesOf(wanted) - minutes {back}))) {
-                PlannedMoment moved = ExactAt(*before + minutes {back});
-                moved.SkippedReading = wanted;
-                return moved;
-            }
+    if (reference < 1 || reference > DisplayFieldCount || !MakePlan(moment, settings).Rows[reference].Shown)
+        reference = 0;
+    // The time of day asked for last, where the clock skipped it, else the one shown.
+    const bool skippedHere = moment.SkippedReading && moment.SkippedAt == reference;
+    const std::optional<ClockReading> from = skippedHere ? moment.SkippedReading : ReadingAt(moment, reference, settings);
+    const ClockReading wanted = ReadingOf(MinutesOf(*from) + std::chrono::days {days});
+    const PlannedMoment elapsed = MovedByMinutes(moment, days * MinutesPerDay);
+    if (reference == 0 && moment.Mode == PlanMode::BuiltIn)
+        return BuiltInAt(wanted, elapsed.Instant);
+    if (std::optional<PlannedMoment> shown = MomentShowing(wanted, elapsed, reference, settings))
+        return *shown;
+    // Skipped: the moment as long after an earlier reading that occurs as the wanted one is.
+    for (int back = ClockChangeStepMinutes; back <= LongestClockChangeMinutes; back += ClockChangeStepMinutes) {
+        const ClockReading before = ReadingOf(MinutesOf(wanted) - minutes {back});
+        if (std::optional<PlannedMoment> earlier = MomentShowing(before, elapsed, reference, settings)) {
+            PlannedMoment moved = MovedByMinutes(*earlier, back);
+            moved.SkippedReading = wanted;
+            moved.SkippedAt = reference;
+            return moved;
         }
-        return MovedByMinutes(moment, days * MinutesPerDay);
     }
-    // At a row's place: a day of elapsed time, then back to the place's time of day when its
-    // clocks changed in between.
-    const PlannedTime here = MakePlan(moment, settings).Rows[reference];
-    const int before = here.Hour * 60 + here.Minute;
-    PlannedMoment moved = MovedByMinutes(moment, days * MinutesPerDay);
-    const PlannedTime there = MakePlan(moved, settings).Rows[reference];
-    int difference = before - (there.Hour * 60 + there.Minute);
-    if (difference > MinutesPerDay / 2)
-        difference -= MinutesPerDay;
-    if (difference < -MinutesPerDay / 2)
-        difference += MinutesPerDay;
-    return difference == 0 ? moved : MovedByMinutes(moved, difference);
+    return elapsed;
 }
 
 DisplayTexts PlannedTexts(const PlannedMoment& moment, const SettingsRecord& settings)
@@ -172,18 +209,22 @@ Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings)
     return plan;
 }
 
-LocalOccurrence OccurrenceOf(const PlannedMoment& moment)
+LocalOccurrence OccurrenceOf(const PlannedMoment& moment, int reference, const SettingsRecord& settings)
 {
-    if (moment.Mode != PlanMode::Exact)
-        return LocalOccurrence::Once;
-    if (moment.SkippedReading)
+    if (moment.SkippedReading && moment.SkippedAt == reference)
         return LocalOccurrence::Skipped;
-    const std::optional<sys_seconds> first = LocalInstant(moment.Local);
-    if (first && *first < moment.Instant)
-        return LocalOccurrence::SecondOfTwo;
-    for (int later = ClockChangeStepMinutes; later <= LongestClockChangeMinutes; later += ClockChangeStepMinutes)
-        if (LocalClockAt(moment.Instant + minutes {later}).Reading == moment.Local)
+    // The built-in mode's local time follows the settings' fixed zone: every reading once.
+    if (reference == 0 && moment.Mode != PlanMode::Exact)
+        return LocalOccurrence::Once;
+    const std::optional<ClockReading> shown = ReadingAt(moment, reference, settings);
+    if (!shown)
+        return LocalOccurrence::Once;
+    for (int apart = ClockChangeStepMinutes; apart <= LongestClockChangeMinutes; apart += ClockChangeStepMinutes) {
+        if (SameReading(ReadingAt(MovedByMinutes(moment, -apart), reference, settings), *shown))
+            return LocalOccurrence::SecondOfTwo;
+        if (SameReading(ReadingAt(MovedByMinutes(moment, apart), reference, settings), *shown))
             return LocalOccurrence::FirstOfTwo;
+    }
     return LocalOccurrence::Once;
 }
 
@@ -204,16 +245,20 @@ std::string RowLineText(const PlannedTime& time)
            + std::to_string(time.Day) + ", " + time.TimeText + (IsDaytime(time.Hour) ? ", day" : ", night");
 }
 
-std::string OccurrenceText(const PlannedMoment& moment, const SettingsRecord& settings)
+std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings)
 {
-    const std::string shownTime = TimeOfDayText(settings.TimeFormat, moment.Local.Hour, moment.Local.Minute);
-    switch (OccurrenceOf(moment)) {
+    const std::optional<ClockReading> shown = ReadingAt(moment, reference, settings);
+    if (!shown)
+        return {};
+    const std::string whose = reference == 0 ? std::string("Local") : std::string(RowName(settings, reference).View());
+    const std::string shownTime = TimeOfDayText(settings.TimeFormat, shown->Hour, shown->Minute);
+    switch (OccurrenceOf(moment, reference, settings)) {
     case LocalOccurrence::Once: return {};
-    case LocalOccurrence::FirstOfTwo: return "Local " + shownTime + " occurs twice that night: this is the first.";
-    case LocalOccurrence::SecondOfTwo: return "Local " + shownTime + " occurs twice that night: this is the second.";
+    case LocalOccurrence::FirstOfTwo: return whose + " " + shownTime + " occurs twice that night: this is the first.";
+    case LocalOccurrence::SecondOfTwo: return whose + " " + shownTime + " occurs twice that night: this is the second.";
     case LocalOccurrence::Skipped: {
         const ClockReading& wanted = *moment.SkippedReading;
-        return "Local " + TimeOfDayText(settings.TimeFormat, wanted.Hour, wanted.Minute)
+        return whose + " " + TimeOfDayText(settings.TimeFormat, wanted.Hour, wanted.Minute)
                + " is skipped that night: " + shownTime + " is shown.";
     }
     }

@@ -9,6 +9,10 @@
 // alongside it for the rows on places of the time-zone database; in exact mode the moment
 // itself, with the local reading the computer's zone gives it.
 //
+// In the built-in mode a local reading stands for the moment at which the computer's clock
+// shows it (as meridex-texts --at takes it), so the database places' rows are those the window
+// will show when that local time comes.
+//
 //   settings: built-in mode, LocalZone 0, row 3 on "Tokyo, Japan", 12-hour
 //   PlannedMoment opening = OpeningMoment(settings, {{2026, 12, 18, 5, 23, 20}, 0, moment});  // 0:00 Sat 19th
 //   MovedByHours(opening, 9): local 9:00 a.m.; MakePlan(...).Rows[3].TimeText == "6:00 p.m."
@@ -32,10 +36,12 @@ PlanMode PlanModeOf(const SettingsRecord& settings);
 struct PlannedMoment {
     PlanMode Mode = PlanMode::BuiltIn;
     ClockReading Local;                  // the local date and time of the moment, weekday included
-    std::chrono::sys_seconds Instant {}; // the moment itself (built-in mode: moved as Local is, for database places)
-    // Exact mode: a local reading that was asked for (by a move of days) and that the local zone
-    // skips; Local is then the reading as long after the skipped hour's start as it asked for.
+    std::chrono::sys_seconds Instant {}; // the moment itself (built-in mode: when the computer shows Local)
+    // A reading that was asked for (by a move of days) at the reference (SkippedAt: 0 the local
+    // time, else the row) and that its clock skips: the moment shown is as long after the
+    // skipped hour's start as it asked for. A further move of days asks for it again.
     std::optional<ClockReading> SkippedReading;
+    int SkippedAt = 0;
 };
 
 // One reading of the clock: its local fields and the moment they belong to, of the same second.
@@ -52,10 +58,13 @@ PlannedMoment OpeningMoment(const SettingsRecord& settings, const PresentReading
 // Later (positive) or earlier by whole hours of elapsed time: in exact mode an hour of a night
 // the clocks go back is passed twice, and the skipped hour not at all.
 PlannedMoment MovedByHours(const PlannedMoment& moment, int hours);
+// The same by minutes.
+PlannedMoment MovedByMinutes(const PlannedMoment& moment, int minutes);
 
 // The same time of day, `days` days later or earlier, at the reference: 0 the local time, 1..6
-// the place of that row. A local reading the local zone repeats is its first occurrence
-// (as meridex-texts --at reads it), one it skips is its other side (SkippedReading says so).
+// the place of that row. A reading the reference's clock repeats is its first occurrence
+// (as meridex-texts --at reads it), one it skips is its other side (SkippedReading says so),
+// and the time of day asked for is kept for the next move, not the one shown instead.
 PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, const SettingsRecord& settings);
 
 // The window's texts at the moment, in the window's mode (as meridex-texts --at prints them).
@@ -86,23 +95,25 @@ struct Plan {
 };
 Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings);
 
-// How the local reading of the moment occurs in the local zone.
+// How the reading of the moment occurs at the reference (0 the local time, else the row).
 enum class LocalOccurrence : uint8_t {
     Once,
     FirstOfTwo,  // the clocks go back later and show the reading again
     SecondOfTwo, // the clocks went back and show the reading again
     Skipped,     // the reading asked for does not occur: SkippedReading
 };
-LocalOccurrence OccurrenceOf(const PlannedMoment& moment);
+LocalOccurrence OccurrenceOf(const PlannedMoment& moment, int reference, const SettingsRecord& settings);
 
 // Texts of the dialog. "Saturday, December 19, 2026, 9:00 a.m." (the year when asked for).
 enum class WithYear : uint8_t { No, Yes };
 std::string LongDateTimeText(const PlannedTime& time, WithYear year);
 // A row's line in the dialog: "Sat, Dec 19, 9:00 a.m., day"; "" for an empty row.
 std::string RowLineText(const PlannedTime& time);
-// What the dialog says under the moment about a repeated or skipped local reading; "" when
-// the reading occurs once. The time in the settings' format.
-std::string OccurrenceText(const PlannedMoment& moment, const SettingsRecord& settings);
+// What the dialog says under the moment about a repeated or skipped reading at the reference;
+// "" when the reading occurs once. The time in the settings' format.
+//   "Local 1:30 a.m. occurs twice that night: this is the first."
+//   "London, United Kingdom 1:00 a.m. is skipped that night: 2:00 a.m. is shown."
+std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings);
 // The plain-text summary for the clipboard: the local time first, then one line per row that
 // shows a place:
 //   Local: Friday, December 18, 2026, 7:00 p.m.

@@ -7,6 +7,7 @@
 #include <array>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "tests/doubles/time_zone_guard.h"
 #include "tests/doubles/utc_moment.h"
@@ -108,6 +109,14 @@ PlannedTime ByTheCLibrary(const char* zone, sys_seconds moment, int extraMinutes
     return time;
 }
 
+// The planner's moment at an instant in exact mode, as a move of hours leaves it.
+PlannedMoment ExactAt(std::chrono::system_clock::time_point instant, const SettingsRecord& settings)
+{
+    const auto hour = std::chrono::floor<std::chrono::hours>(instant);
+    const PlannedMoment start = OpeningMoment(settings, PresentAt(hour));
+    return MovedByMinutes(start, static_cast<int>(std::chrono::floor<std::chrono::minutes>(instant - hour).count()));
+}
+
 std::array<int16_t, 6> Fields(const PlannedTime& time)
 {
     return {time.Year, time.Month, time.Day, time.Weekday, time.Hour, time.Minute};
@@ -171,6 +180,84 @@ TEST(TimePlan, TheBuiltInModesRowsFollowTheirRulesFromTheLocalReading)
         const PlannedTime& row = plan.Rows[e.Row];
         EXPECT_EQ(Fields(row), e.Fields) << row.Name;
         EXPECT_EQ(row.TimeText, e.Text) << row.Name;
+    }
+}
+
+// Steps of a day at the place chosen in "Time at" keep that place's time of day: across its
+// skipped hour the moment after it is shown and said, and the next step asks for the time of
+// day again; on its repeated hour the first is taken and said. The local zone is New York's,
+// so the places' changes fall on other days than the local ones.
+TEST(TimePlan, ADayAtAPlaceKeepsItsTimeOfDayAndSaysWhichMomentIsShown)
+{
+    TimeZoneGuard zone(NewYorkRule);
+    SettingsRecord settings = PlanSettings(1);
+    const struct {
+        const char* What;
+        int Reference;                       // 0 local, else the row
+        std::chrono::system_clock::time_point Start;
+        int Days;
+        std::vector<std::array<int16_t, 6>> Readings; // at the reference, after each step
+        std::vector<std::string> Notes;      // the dialog's note after each step
+    } cases[] = {
+        {"London: Saturday 1:00 a.m. into its skipped hour and out again", 3, UtcInstant(2027, 3, 27, 1, 0), 1,
+            {{2027, 3, 28, 0, 2, 0}, {2027, 3, 29, 1, 1, 0}},
+            {"London, United Kingdom 1:00 a.m. is skipped that night: 2:00 a.m. is shown.", ""}},
+        {"London: back from October to the day before its skipped hour", 3, UtcInstant(2027, 10, 30, 0, 0), -217,
+            {{2027, 3, 27, 6, 1, 0}}, {""}},
+        {"London: its repeated hour, the first of the two", 3, UtcInstant(2027, 10, 29, 0, 0), 1,
+            {{2027, 10, 30, 6, 1, 0}, {2027, 10, 31, 0, 1, 0}, {2027, 11, 1, 1, 1, 0}},
+            {"", "London, United Kingdom 1:00 a.m. occurs twice that night: this is the first.", ""}},
+        {"Lord Howe: 2:00 a.m., where its clocks go on by half an hour", 5, UtcInstant(2027, 9, 30, 15, 30), 2,
+            {{2027, 10, 3, 0, 2, 30}, {2027, 10, 5, 2, 2, 0}},
+            {"Lord Howe Island, Australia 2:00 a.m. is skipped that night: 2:30 a.m. is shown.", ""}},
+        {"Lord Howe: 2:15 a.m., inside its skipped half hour", 5, UtcInstant(2027, 9, 30, 15, 45), 2,
+            {{2027, 10, 3, 0, 2, 45}, {2027, 10, 5, 2, 2, 15}},
+            {"Lord Howe Island, Australia 2:15 a.m. is skipped that night: 2:45 a.m. is shown.", ""}},
+        {"New York itself: 2:30 a.m. skipped, then again", 0, UtcInstant(2027, 3, 13, 7, 30), 1,
+            {{2027, 3, 14, 0, 3, 30}, {2027, 3, 15, 1, 2, 30}},
+            {"Local 2:30 a.m. is skipped that night: 3:30 a.m. is shown.", ""}},
+        {"New York itself: 1:30 a.m. twice", 0, UtcInstant(2027, 11, 6, 5, 30), 1,
+            {{2027, 11, 7, 0, 1, 30}}, {"Local 1:30 a.m. occurs twice that night: this is the first."}},
+    };
+    for (const auto& c : cases) {
+        PlannedMoment moment = ExactAt(c.Start, settings);
+        for (std::size_t step = 0; step < c.Readings.size(); ++step) {
+            moment = MovedByDays(moment, c.Days, c.Reference, settings);
+            const Plan plan = MakePlan(moment, settings);
+            const PlannedTime& at = c.Reference == 0 ? plan.Local : plan.Rows[c.Reference];
+            EXPECT_EQ(Fields(at), c.Readings[step]) << c.What << ", step " << step + 1;
+            EXPECT_EQ(OccurrenceText(moment, c.Reference, settings), c.Notes[step]) << c.What << ", step " << step + 1;
+            // Whatever is said, the rows are the zones' own at the moment.
+            EXPECT_EQ(Fields(plan.Rows[3]), Fields(ByTheCLibrary("Europe/London", moment.Instant, 0))) << c.What;
+        }
+    }
+}
+
+// In the built-in mode a planned local time is the moment the computer's clock shows it, so a
+// database place's row agrees with what the window (and meridex-texts --at) shows then, on
+// both sides of a change of the computer's summer time.
+TEST(TimePlan, TheBuiltInModesDatabaseRowsAreThoseOfTheMomentTheComputerShowsTheLocalTime)
+{
+    TimeZoneGuard zone(NewYorkRule);
+    SettingsRecord settings = PlanSettings(0);
+    settings.Place[5] = PlaceOf("Asia/Kolkata", "Mumbai, India");
+    // Opened at noon in January, on New York's standard time; planned for 7 November 00:00, on its
+    // summer time until 2:00 that night, and for 8 November 00:00, after it.
+    const PlannedMoment opening = OpeningMoment(settings, PresentAt(UtcInstant(2027, 1, 15, 16, 10)));
+    const struct {
+        int Days;
+        int Hours;
+        std::array<int16_t, 6> Mumbai;
+    } cases[] = {
+        {296, -12, {2027, 11, 7, 0, 9, 30}},  // 00:00 EDT is 04:00 GMT
+        {297, -12, {2027, 11, 8, 1, 10, 30}}, // 00:00 EST is 05:00 GMT
+    };
+    for (const auto& c : cases) {
+        PlannedMoment moment = MovedByHours(MovedByDays(opening, c.Days, 0, settings), c.Hours);
+        ASSERT_EQ(moment.Local.Hour, 0);
+        EXPECT_EQ(Fields(MakePlan(moment, settings).Rows[5]), c.Mumbai) << moment.Local.Day;
+        moment = MovedByDays(moment, 0, 5, settings);
+        EXPECT_EQ(Fields(MakePlan(moment, settings).Rows[5]), c.Mumbai) << "a step of no days at Mumbai";
     }
 }
 
