@@ -88,7 +88,7 @@ def area_of(name):
     """The area a header of ours, spelled from the root, belongs to."""
     parts = name.split("/")
     if parts[:2] == ["platform", "core"]:
-        return "core"
+        return "core.internal" if len(parts) > 3 and parts[2] == "internal" else "core"
     if parts[:2] == ["platform", "ui"] and len(parts) > 3 and parts[2] in UI_LIBRARIES:
         return "ui." + parts[2] + (".internal" if parts[3] == "internal" else "")
     return TOP_FOLDERS.get(parts[0], parts[0])
