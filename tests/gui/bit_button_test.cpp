@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/bit_button.h"
+#include "tests/harness/control_test_windows.h"
 #include "tests/harness/window_harness.h"
 #include "platform/ui/window/internal/instrumentation.h"
 #include "platform/ui/window/messaging.h"
@@ -15,40 +16,13 @@
 
 namespace {
 
-struct Command {
-    WPARAM Id;
-    LPARAM LParam;
-};
-
-// The button bar's parent: records the commands it receives, in order.
-class TCommandParent : public TWindow {
+// The button bar's parent: 361 pixels of client between the one-pixel borders.
+class TCommandParent : public TCommandRecorder {
 public:
-    TCommandParent() : TWindow(nullptr, "Parent")
-    {
-        Attr.W = 363; // 361 pixels of client between the one-pixel borders
-        Attr.H = 120;
-    }
-    std::vector<Command> Commands;
-
-protected:
-    void DefWndProc(TMessage& message) override
-    {
-        if (message.Message == WM_COMMAND)
-            Commands.push_back({message.WParam, message.LParam});
-        TWindow::DefWndProc(message);
-    }
+    TCommandParent() : TCommandRecorder("Parent", 363, 120) {}
 };
 
-// A child that takes the focus or the capture away from the button.
-class TOther : public TWindow {
-public:
-    explicit TOther(TWindow* parent) : TWindow(parent)
-    {
-        Attr.Y = 60;
-        Attr.W = 30;
-        Attr.H = 30;
-    }
-};
+using Command = TCommandRecorder::Command;
 
 // A bar button that counts the calls of its press hooks.
 class TCountingButton : public TBitButton {
@@ -166,7 +140,7 @@ struct ButtonScene {
 
     TCommandParent parent;
     TCountingButton button{&parent, 204, 180, 0, 1004, 2004, 3004};
-    TOther other{&parent};
+    TBystander other{&parent};
 };
 
 struct BitButtonFixture : testing::Test, ButtonScene {};

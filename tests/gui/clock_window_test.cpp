@@ -39,14 +39,6 @@ int CountColour(HWND window, const RECT& box, const QColor& colour)
     return count;
 }
 
-std::vector<RECT> InvalidatedAreas()
-{
-    std::vector<RECT> areas;
-    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
-        areas.push_back(entry.Area);
-    return areas;
-}
-
 TEST_F(ClockWindowTest, LayoutFollowsTheButtonBar)
 {
     struct Case {

@@ -40,15 +40,6 @@ SettingsRecord RowSettings()
     return settings;
 }
 
-std::vector<RECT> InvalidatedAreas(HWND window)
-{
-    std::vector<RECT> areas;
-    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
-        if (entry.Window == window)
-            areas.push_back(entry.Area);
-    return areas;
-}
-
 
 struct ConfigurationView {
     std::array<uint16_t, 6> Checks {}; // 1002 .. 1007

@@ -8,6 +8,7 @@
 
 #include "controls/spin_button.h"
 #include "tests/doubles/manual_time_source.h"
+#include "tests/harness/control_test_windows.h"
 #include "tests/harness/window_harness.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/window/timers.h"
@@ -16,36 +17,11 @@
 
 namespace {
 
-// Stands in for the set-time dialog: owns its arrow objects, counts the commands it receives.
-class TDialogStandIn : public TWindow {
+// Stands in for the set-time dialog: owns its arrow objects, records the commands it receives.
+class TDialogStandIn : public TCommandRecorder {
 public:
-    TDialogStandIn() : TWindow(nullptr, "Set time")
-    {
-        Attr.W = 200;
-        Attr.H = 150;
-    }
+    TDialogStandIn() : TCommandRecorder("Set time", 200, 150) {}
     std::vector<std::unique_ptr<TSpinButton>> Arrows;
-    std::vector<std::pair<WPARAM, LPARAM>> Commands;
-
-protected:
-    void DefWndProc(TMessage& message) override
-    {
-        if (message.Message == WM_COMMAND)
-            Commands.emplace_back(message.WParam, message.LParam);
-        TWindow::DefWndProc(message);
-    }
-};
-
-// A child of the dialog that takes the focus or the capture away.
-class TBystander : public TWindow {
-public:
-    explicit TBystander(TWindow* parent) : TWindow(parent)
-    {
-        Attr.X = 100;
-        Attr.Y = 100;
-        Attr.W = 20;
-        Attr.H = 20;
-    }
 };
 
 QImage Picture(int id) { return QImage(QString(":/pictures/%1.xpm").arg(id)).convertToFormat(QImage::Format_RGB32); }

@@ -142,6 +142,23 @@ QColor WindowPixel(HWND window, int x, int y)
     return BackingPixel(window, x, y);
 }
 
+std::vector<RECT> InvalidatedAreas()
+{
+    std::vector<RECT> areas;
+    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
+        areas.push_back(entry.Area);
+    return areas;
+}
+
+std::vector<RECT> InvalidatedAreas(HWND window)
+{
+    std::vector<RECT> areas;
+    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
+        if (entry.Window == window)
+            areas.push_back(entry.Area);
+    return areas;
+}
+
 void WhenModalLoopRuns(std::function<void()> callback) { WhenNextModalRunStarts(std::move(callback)); }
 
 ScopedTimerRefusal::ScopedTimerRefusal() { SetTimerAvailability(TimerAvailability::Exhausted); }

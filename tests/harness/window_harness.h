@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -43,6 +44,12 @@ void KeyRelease(HWND window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::No
 // The window's backing image and one logical pixel of it.
 QImage WindowImage(HWND window);
 QColor WindowPixel(HWND window, int x, int y);
+
+// The areas marked for repainting since the paint record was last emptied (at the start of
+// every test, or by ResetPaintRecord), in order, each clipped to its window's client area: of
+// every window, or of one.
+std::vector<RECT> InvalidatedAreas();
+std::vector<RECT> InvalidatedAreas(HWND window);
 
 // Runs `callback` once the next modal loop is running (to drive or end a modal dialog).
 void WhenModalLoopRuns(std::function<void()> callback);
