@@ -75,6 +75,9 @@ CASES = [
     ("dialogs/a.cpp", '"platform/ui/device_context.h"', False),
     ("tools/a.cpp", '"platform/ui/window/window.h"', False),
     ("tools/a.cpp", '"tools/texts_report.h"', True),
+    ("tools/a.cpp", "<QImage>", False),
+    ("tools/icon-export/a.cpp", "<QImage>", True),
+    ("tools/icon-export/a.cpp", '"engine/b.h"', False),
     ("tests/a.cpp", "<QWidget>", True),
     # The program's three libraries, each over those before it.
     ("controls/a.cpp", '"platform/ui/window/window.h"', True),
