@@ -20,6 +20,7 @@
 #include "platform/ui/window/timers.h"
 #include "resources/menu_resource.h"
 #include "resources/picture_names.h"
+#include "platform/ui/window/internal/window_testing.h"
 
 namespace {
 

@@ -95,6 +95,8 @@ def area_of(name):
         return "core.internal" if len(parts) > 3 and parts[2] == "internal" else "core"
     if parts[:2] == ["platform", "ui"] and len(parts) > 3 and parts[2] in UI_LIBRARIES:
         return "ui." + parts[2] + (".internal" if parts[3] == "internal" else "")
+    if len(parts) > 2 and parts[1] == "internal" and parts[0] in TOP_FOLDERS:
+        return TOP_FOLDERS[parts[0]] + ".internal"
     return TOP_FOLDERS.get(parts[0], parts[0])
 
 
