@@ -24,23 +24,10 @@ public:
     std::vector<std::unique_ptr<TSpinButton>> Arrows;
 };
 
-QImage Picture(int id) { return QImage(QString(":/pictures/%1.xpm").arg(id)).convertToFormat(QImage::Format_RGB32); }
-
 // Whether the window shows `faceId` at (1, 1) inside the black frame.
 testing::AssertionResult ShowsFace(HWND window, int faceId)
 {
-    const QImage face = Picture(faceId);
-    const QImage image = WindowImage(window).convertToFormat(QImage::Format_RGB32);
-    if (image.size() != face.size() + QSize(2, 2))
-        return testing::AssertionFailure() << "window is " << image.width() << " x " << image.height();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const bool frame = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
-            const QRgb expected = frame ? qRgb(0, 0, 0) : face.pixel(x - 1, y - 1);
-            if (image.pixel(x, y) != expected)
-                return testing::AssertionFailure() << "pixel " << x << ", " << y << " is not face " << faceId;
-        }
-    return testing::AssertionSuccess();
+    return ShowsFramedFace(window, SourcePicture(faceId)) << " (face " << faceId << ")";
 }
 
 // Makes the window a dialog template would: by class name, at the template's place and size.
