@@ -6,9 +6,10 @@
 // headers, so the fuzzer uses them without the harness's QApplication and GoogleTest.
 //
 //   TCommandRecorder parent {"Parent", 363, 120};
-//   TBystander bystander {&parent};
 //   TBitButton button {&parent, 204, 180, 0, 1004, 2004, 3004};
-//   parent.Create(); ...   // a click on the button: parent.Commands == {{204, MakeLParam(button, 0)}}
+//   TBystander bystander {&parent};
+//   // created and shown, a click on the button and a run of the queue later:
+//   // parent.Commands == {{204, MakeLParam(button.HWindow, 0)}}
 
 #include <cstdint>
 #include <vector>
