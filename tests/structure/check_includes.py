@@ -8,7 +8,8 @@ The layers, bottom up: platform/core; engine; settings and exact over the engine
 libraries gdi, window, dialog and services, each over those before it and the only folders that
 see Qt; resources, then the program's three libraries, controls <- dialogs <- app, over the
 layer's public headers. Headers in an internal/ folder are for the layer's own later libraries,
-and only they (of the headers) may include Qt. cctz stays inside exact/'s sources: no header
+and only they (of the headers) may include Qt; the internal/ folder of any other library
+(platform/core/internal/, exact/internal/) is for that library alone. cctz stays inside exact/'s sources: no header
 includes it. Only app/main.cpp, the program body, installs the system services. Of the tools,
 only the icon export, a build step that writes PNGs through Qt's image writer, sees Qt.
 
