@@ -8,11 +8,11 @@
 set(MERIDEX_PROGRAM_DIR lib/meridex)
 
 # The icon theme wants PNGs. At 16, 32 and 48 pixels they are the program's own pixel art (XPM text,
-# converted by the build); the other sizes are rendered from the scalable drawing of that picture,
+# converted by the build through Qt's image writer); the other sizes are rendered from the scalable drawing of that picture,
 # which is installed too.
 add_executable(meridex-icon-export ${CMAKE_SOURCE_DIR}/tools/icon-export/xpm_to_png.cpp)
 target_compile_options(meridex-icon-export PRIVATE ${MERIDEX_WARNINGS})
-target_link_libraries(meridex-icon-export PRIVATE meridex_xpm_reader)
+target_link_libraries(meridex-icon-export PRIVATE meridex_xpm_reader Qt6::Gui)
 find_program(MERIDEX_RSVG_CONVERT rsvg-convert)
 if(NOT MERIDEX_RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert renders the icons: install librsvg2-bin (scripts/setup.sh does)")

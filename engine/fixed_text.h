@@ -44,7 +44,6 @@ public:
     }
 
     constexpr std::string_view View() const { return {Characters.data(), Length}; }
-    constexpr const char* CString() const { return Characters.data(); }
     constexpr std::size_t Size() const { return Length; }
     constexpr bool Empty() const { return Length == 0; }
 

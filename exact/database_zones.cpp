@@ -7,7 +7,7 @@
 #include "engine/database_place.h"
 #include "engine/display_texts.h"
 #include "engine/zone_identifiers.h"
-#include "exact/place_zones.h"
+#include "exact/internal/place_zone_table.h"
 
 const ZoneRules* DatabaseZone(std::string_view name)
 {

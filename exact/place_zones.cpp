@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/zone_identifiers.h"
+#include "exact/internal/place_zone_table.h"
 
 PlaceZoneTable::PlaceZoneTable(std::string directory)
     : Directory(std::move(directory))

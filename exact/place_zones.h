@@ -13,38 +13,15 @@
 //   PlaceUtcOffset(100, 2038-07-01 12:00 UTC) == -4 h   // and in every later summer
 //   PlaceUtcOffset(161, any moment) == +5 h             // "STD Time Zone - GMT+5"
 //   PlaceNextChange(100, 2026-03-01 00:00 UTC)->Moment == 2026-03-08 07:00 UTC
+//
+// The table of the zones these functions use is exact's own (internal/place_zone_table.h).
 
-#include <array>
 #include <chrono>
 #include <optional>
-#include <string>
 
 #include "engine/zone_tables.h"
 #include "exact/exact_moment.h"
 #include "exact/zone_rules.h"
-
-// The zones of the 180 places, each loaded on first need from one zoneinfo directory.
-class PlaceZoneTable {
-public:
-    // Empty: the system's database, by zone name. Otherwise the directory whose files are
-    // named as the database names its zones ("dir/America/New_York").
-    explicit PlaceZoneTable(std::string directory = {});
-
-    // The place's zone; null for 0, for anything outside [0:180], and when the database lacks
-    // the zone or cannot be read.
-    const ZoneRules* Zone(int location);
-
-    // How many zones have been asked for so far (loaded or found missing).
-    int ZonesLookedUp() const;
-
-private:
-    std::string Directory;
-    std::array<std::optional<ZoneRules>, LocationCount> Zones;
-    std::array<bool, LocationCount> LookedUp {};
-};
-
-// The table of the system's database that the functions below use, made on first use.
-PlaceZoneTable& SystemPlaceZones();
 
 // True when the database on this machine has the location's zone. False for 0, for
 // anything outside [0:180], and when the database lacks the zone or cannot be read.

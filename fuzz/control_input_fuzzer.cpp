@@ -39,6 +39,7 @@
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "tests/harness/control_test_windows.h"
 
 namespace {
 
@@ -56,37 +57,6 @@ constexpr int PositionOffset = 40;
     std::fprintf(stderr, "control_input_fuzzer: after step %zu: %s\n", step, what);
     std::abort();
 }
-
-// Stands in for the main window and the set-time dialog: keeps every command it receives.
-class TCommandParent : public TWindow {
-public:
-    TCommandParent() : TWindow(nullptr, "Parent")
-    {
-        Attr.W = 363;
-        Attr.H = 120;
-    }
-    std::vector<std::pair<WPARAM, LPARAM>> Commands;
-
-protected:
-    void DefWndProc(TMessage& message) override
-    {
-        if (message.Message == WM_COMMAND)
-            Commands.emplace_back(message.WParam, message.LParam);
-        TWindow::DefWndProc(message);
-    }
-};
-
-// A window that can take the focus or the capture away from the controls.
-class TBystander : public TWindow {
-public:
-    explicit TBystander(TWindow* parent) : TWindow(parent)
-    {
-        Attr.X = 100;
-        Attr.Y = 60;
-        Attr.W = 30;
-        Attr.H = 30;
-    }
-};
 
 // The two controls on one shown parent, freshly made for every input.
 struct Scene {
@@ -108,7 +78,8 @@ struct Scene {
         SetFocus(NoWindow);
     }
 
-    TCommandParent parent;
+    // Stands in for the main window and the set-time dialog.
+    TCommandRecorder parent{"Parent", 363, 120};
     TBitButton bit{&parent, BitId, 180, 0, 1004, 2004, 3004};
     std::unique_ptr<TSpinButton> spin;
     TBystander bystander{&parent};

@@ -14,6 +14,7 @@
 #include "tests/doubles/utc_moment.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"
+#include "exact/internal/place_zone_table.h"
 #include "exact/place_zones.h"
 #include "exact/zone_rules.h"
 

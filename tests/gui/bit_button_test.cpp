@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/bit_button.h"
+#include "tests/harness/control_test_windows.h"
 #include "tests/harness/window_harness.h"
 #include "platform/ui/window/internal/instrumentation.h"
 #include "platform/ui/window/messaging.h"
@@ -15,40 +16,13 @@
 
 namespace {
 
-struct Command {
-    WPARAM Id;
-    LPARAM LParam;
-};
-
-// The button bar's parent: records the commands it receives, in order.
-class TCommandParent : public TWindow {
+// The button bar's parent: 361 pixels of client between the one-pixel borders.
+class TCommandParent : public TCommandRecorder {
 public:
-    TCommandParent() : TWindow(nullptr, "Parent")
-    {
-        Attr.W = 363; // 361 pixels of client between the one-pixel borders
-        Attr.H = 120;
-    }
-    std::vector<Command> Commands;
-
-protected:
-    void DefWndProc(TMessage& message) override
-    {
-        if (message.Message == WM_COMMAND)
-            Commands.push_back({message.WParam, message.LParam});
-        TWindow::DefWndProc(message);
-    }
+    TCommandParent() : TCommandRecorder("Parent", 363, 120) {}
 };
 
-// A child that takes the focus or the capture away from the button.
-class TOther : public TWindow {
-public:
-    explicit TOther(TWindow* parent) : TWindow(parent)
-    {
-        Attr.Y = 60;
-        Attr.W = 30;
-        Attr.H = 30;
-    }
-};
+using Command = TCommandRecorder::Command;
 
 // A bar button that counts the calls of its press hooks.
 class TCountingButton : public TBitButton {
@@ -75,24 +49,6 @@ protected:
         TBitButton::PressEnded();
     }
 };
-
-QImage Picture(int id) { return QImage(QString(":/pictures/%1.xpm").arg(id)).convertToFormat(QImage::Format_RGB32); }
-
-// Whether the window shows `face` at (1, 1) inside an all-black one-pixel frame.
-testing::AssertionResult ShowsFramedFace(HWND window, const QImage& face)
-{
-    const QImage image = WindowImage(window).convertToFormat(QImage::Format_RGB32);
-    if (image.width() != face.width() + 2 || image.height() != face.height() + 2)
-        return testing::AssertionFailure() << "window is " << image.width() << " x " << image.height();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const bool frame = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
-            const QRgb expected = frame ? qRgb(0, 0, 0) : face.pixel(x - 1, y - 1);
-            if (image.pixel(x, y) != expected)
-                return testing::AssertionFailure() << "pixel " << x << ", " << y << " differs";
-        }
-    return testing::AssertionSuccess();
-}
 
 enum class Face { Normal, Focused, Pressed };
 const char* NameOf(Face face)
@@ -166,14 +122,14 @@ struct ButtonScene {
 
     TCommandParent parent;
     TCountingButton button{&parent, 204, 180, 0, 1004, 2004, 3004};
-    TOther other{&parent};
+    TBystander other{&parent};
 };
 
 struct BitButtonFixture : testing::Test, ButtonScene {};
 
 TEST(BitButtonInput, EverySequenceDrawsItsFacesAndPostsItsCommands)
 {
-    const QImage faces[] = {Picture(1004), Picture(3004), Picture(2004)};
+    const QImage faces[] = {SourcePicture(1004), SourcePicture(3004), SourcePicture(2004)};
     ASSERT_EQ(faces[0].size(), QSize(59, 21));
     ASSERT_NE(faces[0], faces[1]);
     ASSERT_NE(faces[1], faces[2]);
@@ -341,7 +297,7 @@ TEST(BitButtonBar, SixButtonsFillTheBarWithSharedFrameColumns)
         EXPECT_EQ(button.Attr.H, 23);
         EXPECT_EQ(button.BitmapWidth, 59);
         EXPECT_EQ(button.BitmapHeight, 21);
-        EXPECT_TRUE(ShowsFramedFace(button.HWindow, Picture(1001 + i)));
+        EXPECT_TRUE(ShowsFramedFace(button.HWindow, SourcePicture(1001 + i)));
         covered.right = static_cast<int16_t>(corner.x + Width(outer));
         covered.bottom = std::max(covered.bottom, static_cast<int16_t>(corner.y + Height(outer)));
     }

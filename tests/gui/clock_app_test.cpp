@@ -167,7 +167,7 @@ TEST_F(ProgramRunTest, TheSystemsNoticeOfASetClockReachesTheMainWindow)
 // a later start brings the window back.
 TEST_F(ProgramRunTest, ASecondStartOnAHeldFileEndsWithoutAWindowOrAWrite)
 {
-    WriteText(HelpPath(), "help");
+    PutFile(HelpPath(), "help");
     FakeInstanceRegistry instances(InstanceClaim::HeldElsewhere);
     ScopedServices guard({.Instances = &instances});
     bool sawWindow = false;
@@ -192,7 +192,7 @@ TEST_F(ProgramRunTest, EachModeClaimsItsOwnFileAndRunsWhenNoPlaceToMeetExists)
         {{}, InstanceClaim::Unavailable, IniPath()},
     };
     LayDownFiles();
-    WriteText(Paths.ExecutableDirectory() + "/MERDX21.INI", FileText(IniPath()));
+    PutFile(Paths.ExecutableDirectory() + "/MERDX21.INI", FileText(IniPath()));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Arguments.empty() ? "normal" : c.Arguments[0]);
         FakeInstanceRegistry instances(c.Answer);

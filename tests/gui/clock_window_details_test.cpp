@@ -20,13 +20,14 @@
 #include "tests/doubles/source_clock.h"
 #include "tests/doubles/time_zone_guard.h"
 #include "tests/doubles/utc_moment.h"
-#include "exact/place_zones.h"
+#include "exact/internal/place_zone_table.h"
 #include "platform/ui/window/internal/instrumentation.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/window/tooltips.h"
 #include "resources/menu_resource.h"
 #include "tests/harness/screen_reader_listening.h"
 #include "tests/harness/window_harness.h"
+#include "platform/ui/window/internal/window_testing.h"
 
 namespace {
 

@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +15,7 @@
 #include "app/program_state.h"
 #include "tests/doubles/fake_clock.h"
 #include "tests/doubles/fake_paths.h"
+#include "tests/doubles/file_contents.h"
 #include "tests/doubles/recording_help_engine.h"
 #include "tests/doubles/time_zone_guard.h"
 #include "tests/harness/window_harness.h"
@@ -33,17 +31,6 @@ struct ShownNotice {
     std::vector<std::string> Lines;
     std::string Caption;
 };
-
-inline std::string FileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-inline void WriteText(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 // Closes every message dialog that opens, after reading its five lines, until the guard goes.
 class NoticeReader {
@@ -92,7 +79,7 @@ protected:
     void LayDownFiles(const SettingsRecord& settings = DefaultSettings())
     {
         ASSERT_TRUE(WriteSettings(settings, IniPath()));
-        WriteText(HelpPath(), "help");
+        PutFile(HelpPath(), "help");
     }
 
     // Makes, sets up and shows the window, and lets its first paints settle.

@@ -33,7 +33,7 @@ TEST_F(ClockWindowTest, AFirstStartTellsTheModeWritesTheDefaultsAndShowsThem)
         {0, "Meridex .INI File Notice (Normal Mode)", "from your configuration directory."},
         {1, "Meridex .INI File Notice (Private Mode)", "from your Meridex default directory."},
     };
-    WriteText(HelpPath(), "help");
+    PutFile(HelpPath(), "help");
     TimeZoneGuard greenwich("UTC");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Mode);
@@ -72,9 +72,9 @@ TEST_F(ClockWindowTest, SettingsThatCannotBeSavedAreToldOncePerRun)
 {
     // A regular file where the configuration directory should be: no save can succeed, even as root.
     const std::string blocked = Paths.Root / "not-a-directory";
-    WriteText(blocked, "");
+    PutFile(blocked, "");
     Paths.SetConfigDirectory(blocked);
-    WriteText(HelpPath(), "help");
+    PutFile(HelpPath(), "help");
     NoticeReader reader;
     TClockWindow& window = Start();
     ASSERT_EQ(reader.Notices.size(), 2u); // the first-start notice, then the failed save
@@ -123,7 +123,7 @@ TEST_F(ClockWindowTest, AFirstStartTakesTheLocalZoneFromTheComputer)
         {"Australia/Lord_Howe", {2026, 1, 15, 4, 12, 0, 0}, {13, 0, 0}},
         {"Antarctica/Troll", {2026, 7, 15, 3, 12, 0, 0}, {22, 0, 0}},
     };
-    WriteText(HelpPath(), "help");
+    PutFile(HelpPath(), "help");
     const std::string golden = GoldenFile("first_start_settings.ini");
     ASSERT_FALSE(golden.empty());
     for (const Case& c : cases) {
@@ -186,7 +186,7 @@ TEST_F(ClockWindowTest, AFirstStartShowsEveryRowAtItsTrueTime)
         {"Asia/Kathmandu", {2026, 12, 19, 6, 3, 41, 0}, december, "Local:  3:41 a.m.", "Sat / Dec 19, 2026", {19, 1, 0},
          "10:11 p.m."},
     };
-    WriteText(HelpPath(), "help");
+    PutFile(HelpPath(), "help");
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.Zone) + " " + c.LocalDate);
         TimeZoneGuard zone(c.Zone);
@@ -287,7 +287,7 @@ TEST(SettingsNotice, AnUnreadableFileIsNamedAndEveryReasonFitsItsLine)
 TEST_F(ClockWindowTest, TheAboutBoxNamesTheMode)
 {
     LayDownFiles();
-    WriteText(Paths.ExecutableDirectory() + "/MERDX21.INI", FileText(IniPath()));
+    PutFile(Paths.ExecutableDirectory() + "/MERDX21.INI", FileText(IniPath()));
     for (int16_t mode : {int16_t{0}, int16_t{1}}) {
         SCOPED_TRACE(mode);
         TClockWindow& window = Start(mode);

@@ -20,6 +20,7 @@
 #include "platform/ui/window/timers.h"
 #include "resources/menu_resource.h"
 #include "resources/picture_names.h"
+#include "platform/ui/window/internal/window_testing.h"
 
 namespace {
 
@@ -37,14 +38,6 @@ int CountColour(HWND window, const RECT& box, const QColor& colour)
         for (int x = box.left + 1; x < box.right - 1; ++x)
             count += WindowPixel(window, x, y) == colour;
     return count;
-}
-
-std::vector<RECT> InvalidatedAreas()
-{
-    std::vector<RECT> areas;
-    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
-        areas.push_back(entry.Area);
-    return areas;
 }
 
 TEST_F(ClockWindowTest, LayoutFollowsTheButtonBar)

@@ -13,7 +13,7 @@
 #include "tests/doubles/time_zone_guard.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"
-#include "exact/place_zones.h"
+#include "exact/internal/place_zone_table.h"
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/core/help_file.h"
 #include "platform/ui/window/internal/instrumentation.h"
@@ -38,15 +38,6 @@ SettingsRecord RowSettings()
     settings.TopMost = 0;
     settings.IconTime = 0;
     return settings;
-}
-
-std::vector<RECT> InvalidatedAreas(HWND window)
-{
-    std::vector<RECT> areas;
-    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
-        if (entry.Window == window)
-            areas.push_back(entry.Area);
-    return areas;
 }
 
 

@@ -106,10 +106,10 @@ TEST_F(DatabasePlaceRowsTest, ACustomNameColourAndHalfHourWorkOnADatabasePlace)
 
 TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmpty)
 {
-    WriteText(IniPath(), "[Meridex 2.1x]\r\nZone1=139\r\nZone2=0\r\nPlace2=Mars/Olympus_Mons Olympus Mons, Mars\r\n"
+    PutFile(IniPath(), "[Meridex 2.1x]\r\nZone1=139\r\nZone2=0\r\nPlace2=Mars/Olympus_Mons Olympus Mons, Mars\r\n"
                          "Zone5=0\r\nPlace5=../../etc/passwd Home\r\nZone6=0\r\nPlace6=Asia/Kolkata Mumbai, India\r\n"
                          "Custom2=Kept\r\n");
-    WriteText(HelpPath(), "help");
+    PutFile(HelpPath(), "help");
     std::vector<ShownNotice> notices;
     {
         NoticeReader reader;

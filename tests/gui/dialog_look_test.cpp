@@ -22,6 +22,7 @@
 #include "platform/ui/window/window.h"
 #include "resources/dialog_templates_message.h"
 #include "resources/dialog_templates_options.h"
+#include "resources/dialog_templates_plan_time.h"
 #include "resources/dialog_templates_set_time.h"
 
 namespace {
@@ -69,11 +70,11 @@ int Allowance(TextKind kind)
     return 0;
 }
 
-TEST(DialogLook, EveryTextOfTheFiveTemplatesFitsItsControlInTheDialogFont)
+TEST(DialogLook, EveryTextOfTheSixTemplatesFitsItsControlInTheDialogFont)
 {
-    const std::array<const DialogTemplate*, 5> templates = {&MessageDialogTemplate, &AboutDialogTemplate,
+    const std::array<const DialogTemplate*, 6> templates = {&MessageDialogTemplate, &AboutDialogTemplate,
                                                             &ConfigurationDialogTemplate, &InternationalDialogTemplate,
-                                                            &SetTimeDialogTemplate};
+                                                            &SetTimeDialogTemplate, &PlanTimeDialogTemplate};
     if (const char* expected = std::getenv("MERIDEX_EXPECTED_FACE")) {
         const QFontInfo drawing(DialogFont(MessageDialogTemplate.FontFace, MessageDialogTemplate.FontPointSize));
         ASSERT_EQ(drawing.family().toStdString(), expected) << "the font configuration of this run";

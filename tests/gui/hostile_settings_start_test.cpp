@@ -182,7 +182,7 @@ protected:
     // Lays down what the case puts in the file's place.
     void LayDown(const HostileCase& c)
     {
-        WriteText(HelpPath(), "help");
+        PutFile(HelpPath(), "help");
         // An ordinary user must reach the files below the temporary directory.
         ::chmod(Paths.Root.Path().c_str(), 0755);
         switch (c.Where) {
@@ -194,15 +194,15 @@ protected:
             return;
         case Place::File:
         case Place::FullDisk:
-            WriteText(IniPath(), c.Text);
+            PutFile(IniPath(), c.Text);
             return;
         case Place::ReadOnlyFile:
-            WriteText(IniPath(), c.Text);
+            PutFile(IniPath(), c.Text);
             ::chmod(Paths.ConfigDirectory().c_str(), 0777);
             ::chmod(IniPath().c_str(), 0444);
             return;
         case Place::ReadOnlyDirectory:
-            WriteText(IniPath(), c.Text);
+            PutFile(IniPath(), c.Text);
             ::chmod(IniPath().c_str(), 0666);
             ::chmod(Paths.ConfigDirectory().c_str(), 0555);
             return;
@@ -213,18 +213,18 @@ protected:
             std::filesystem::create_symlink("/dev/zero", IniPath());
             return;
         case Place::NoReadPermission:
-            WriteText(IniPath(), c.Text);
+            PutFile(IniPath(), c.Text);
             ::chmod(Paths.ConfigDirectory().c_str(), 0777);
             ::chmod(IniPath().c_str(), 0222);
             return;
         case Place::ForeignLink:
-            WriteText(Paths.Root / "victim", c.Text);
+            PutFile(Paths.Root / "victim", c.Text);
             std::filesystem::create_symlink(Paths.Root / "victim", IniPath());
             ASSERT_EQ(::lchown(IniPath().c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
             return;
         case Place::ForeignFolderLink:
             std::filesystem::create_directories(Paths.Root / "elsewhere");
-            WriteText(Paths.Root / "elsewhere/MERDX21.INI", c.Text);
+            PutFile(Paths.Root / "elsewhere/MERDX21.INI", c.Text);
             std::filesystem::create_directories(Paths.Root / "shared");
             std::filesystem::create_directory_symlink(Paths.Root / "elsewhere", Paths.Root / "shared/config");
             ASSERT_EQ(::lchown((Paths.Root / "shared/config").c_str(), OtherUser, static_cast<gid_t>(-1)), 0);

@@ -33,16 +33,6 @@ SettingsRecord RowSettings()
     return settings;
 }
 
-// What was marked for repainting on `window` (the dialog marks its own).
-std::vector<RECT> InvalidatedAreas(HWND window)
-{
-    std::vector<RECT> areas;
-    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
-        if (entry.Window == window)
-            areas.push_back(entry.Area);
-    return areas;
-}
-
 class LocationCommandsTest : public ClockWindowTest {
 protected:
     // Starts the window on `settings` and runs row `row`'s dialog with `act`.

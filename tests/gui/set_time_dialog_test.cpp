@@ -21,6 +21,7 @@
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/internal/window_testing.h"
 
 namespace {
 

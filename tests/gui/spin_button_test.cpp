@@ -8,6 +8,7 @@
 
 #include "controls/spin_button.h"
 #include "tests/doubles/manual_time_source.h"
+#include "tests/harness/control_test_windows.h"
 #include "tests/harness/window_harness.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/window/timers.h"
@@ -16,55 +17,17 @@
 
 namespace {
 
-// Stands in for the set-time dialog: owns its arrow objects, counts the commands it receives.
-class TDialogStandIn : public TWindow {
+// Stands in for the set-time dialog: owns its arrow objects, records the commands it receives.
+class TDialogStandIn : public TCommandRecorder {
 public:
-    TDialogStandIn() : TWindow(nullptr, "Set time")
-    {
-        Attr.W = 200;
-        Attr.H = 150;
-    }
+    TDialogStandIn() : TCommandRecorder("Set time", 200, 150) {}
     std::vector<std::unique_ptr<TSpinButton>> Arrows;
-    std::vector<std::pair<WPARAM, LPARAM>> Commands;
-
-protected:
-    void DefWndProc(TMessage& message) override
-    {
-        if (message.Message == WM_COMMAND)
-            Commands.emplace_back(message.WParam, message.LParam);
-        TWindow::DefWndProc(message);
-    }
 };
-
-// A child of the dialog that takes the focus or the capture away.
-class TBystander : public TWindow {
-public:
-    explicit TBystander(TWindow* parent) : TWindow(parent)
-    {
-        Attr.X = 100;
-        Attr.Y = 100;
-        Attr.W = 20;
-        Attr.H = 20;
-    }
-};
-
-QImage Picture(int id) { return QImage(QString(":/pictures/%1.xpm").arg(id)).convertToFormat(QImage::Format_RGB32); }
 
 // Whether the window shows `faceId` at (1, 1) inside the black frame.
 testing::AssertionResult ShowsFace(HWND window, int faceId)
 {
-    const QImage face = Picture(faceId);
-    const QImage image = WindowImage(window).convertToFormat(QImage::Format_RGB32);
-    if (image.size() != face.size() + QSize(2, 2))
-        return testing::AssertionFailure() << "window is " << image.width() << " x " << image.height();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const bool frame = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
-            const QRgb expected = frame ? qRgb(0, 0, 0) : face.pixel(x - 1, y - 1);
-            if (image.pixel(x, y) != expected)
-                return testing::AssertionFailure() << "pixel " << x << ", " << y << " is not face " << faceId;
-        }
-    return testing::AssertionSuccess();
+    return ShowsFramedFace(window, SourcePicture(faceId)) << " (face " << faceId << ")";
 }
 
 // Makes the window a dialog template would: by class name, at the template's place and size.

@@ -142,6 +142,43 @@ QColor WindowPixel(HWND window, int x, int y)
     return BackingPixel(window, x, y);
 }
 
+QImage SourcePicture(int id)
+{
+    return QImage(QString(":/pictures/%1.xpm").arg(id)).convertToFormat(QImage::Format_RGB32);
+}
+
+testing::AssertionResult ShowsFramedFace(HWND window, const QImage& face)
+{
+    const QImage image = WindowImage(window).convertToFormat(QImage::Format_RGB32);
+    if (image.width() != face.width() + 2 || image.height() != face.height() + 2)
+        return testing::AssertionFailure() << "window is " << image.width() << " x " << image.height();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const bool frame = x == 0 || y == 0 || x == image.width() - 1 || y == image.height() - 1;
+            const QRgb expected = frame ? qRgb(0, 0, 0) : face.pixel(x - 1, y - 1);
+            if (image.pixel(x, y) != expected)
+                return testing::AssertionFailure() << "pixel " << x << ", " << y << " differs";
+        }
+    return testing::AssertionSuccess();
+}
+
+std::vector<RECT> InvalidatedAreas()
+{
+    std::vector<RECT> areas;
+    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
+        areas.push_back(entry.Area);
+    return areas;
+}
+
+std::vector<RECT> InvalidatedAreas(HWND window)
+{
+    std::vector<RECT> areas;
+    for (const InvalidationEntry& entry : ThePaintRecord().Invalidations)
+        if (entry.Window == window)
+            areas.push_back(entry.Area);
+    return areas;
+}
+
 void WhenModalLoopRuns(std::function<void()> callback) { WhenNextModalRunStarts(std::move(callback)); }
 
 ScopedTimerRefusal::ScopedTimerRefusal() { SetTimerAvailability(TimerAvailability::Exhausted); }

@@ -5,7 +5,10 @@
 #include <QColor>
 #include <QImage>
 
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -43,6 +46,19 @@ void KeyRelease(HWND window, int qtKey, Qt::KeyboardModifiers modifiers = Qt::No
 // The window's backing image and one logical pixel of it.
 QImage WindowImage(HWND window);
 QColor WindowPixel(HWND window, int x, int y);
+
+// One of the program's pictures as its XPM source reads with Qt's own reader
+// (":/pictures/<id>.xpm", which the window tests link), in RGB32; a null image for an unknown id.
+QImage SourcePicture(int id);
+// Whether the window shows `face` at (1, 1) inside an all-black one-pixel frame, as the bitmap
+// controls draw their faces; a failure names the first pixel that differs.
+testing::AssertionResult ShowsFramedFace(HWND window, const QImage& face);
+
+// The areas marked for repainting since the paint record was last emptied (at the start of
+// every test, or by ResetPaintRecord), in order, each clipped to its window's client area: of
+// every window, or of one.
+std::vector<RECT> InvalidatedAreas();
+std::vector<RECT> InvalidatedAreas(HWND window);
 
 // Runs `callback` once the next modal loop is running (to drive or end a modal dialog).
 void WhenModalLoopRuns(std::function<void()> callback);

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "tests/doubles/fake_paths.h"
+#include "tests/doubles/file_contents.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -36,12 +37,6 @@ SettingsRecord StampedRecord(long counter, char copy = 'A')
         settings.Custom[row] = CustomName(std::string("Save ") + copy + " " + std::to_string(counter));
     }
     return settings;
-}
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The copy and counter of the one complete save the file holds, or nothing when it holds

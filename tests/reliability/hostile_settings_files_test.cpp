@@ -13,26 +13,13 @@
 #include <unistd.h>
 
 #include "tests/doubles/fake_paths.h"
+#include "tests/doubles/file_contents.h"
 #include "tests/doubles/file_size_limit.h"
 #include "tests/doubles/limited_child.h"
 #include "tests/doubles/unprivileged_process.h"
 #include "settings/settings_file.h"
 
 namespace {
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void PutFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::size_t EntryCount(const std::string& directory)
-{
-    auto entries = std::filesystem::directory_iterator(directory);
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
-}
 
 SettingsRecord Changed()
 {

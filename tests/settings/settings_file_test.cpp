@@ -11,23 +11,13 @@
 #include <unistd.h>
 
 #include "tests/doubles/fake_paths.h"
+#include "tests/doubles/file_contents.h"
 #include "tests/doubles/unprivileged_process.h"
 #include "platform/core/profile_file.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-std::string FileText(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
-
-void PutFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
 
 std::string Golden(const std::string& name)
 {
@@ -199,12 +189,6 @@ TEST(SettingsFile, AnyRecordComesBackAsWritten)
     TemporaryDirectory directory;
     ASSERT_TRUE(WriteSettings(settings, directory / "MERDX21.INI"));
     EXPECT_EQ(ReadSettings(directory / "MERDX21.INI"), settings);
-}
-
-std::size_t EntryCount(const std::string& directory)
-{
-    auto entries = std::filesystem::directory_iterator(directory);
-    return static_cast<std::size_t>(std::distance(begin(entries), end(entries)));
 }
 
 TEST(SettingsFile, AFileThatCannotBeWrittenIsReportedAndTheOldOneKept)

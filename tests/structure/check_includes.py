@@ -8,8 +8,10 @@ The layers, bottom up: platform/core; engine; settings and exact over the engine
 libraries gdi, window, dialog and services, each over those before it and the only folders that
 see Qt; resources, then the program's three libraries, controls <- dialogs <- app, over the
 layer's public headers. Headers in an internal/ folder are for the layer's own later libraries,
-and only they (of the headers) may include Qt. cctz stays inside exact/'s sources: no header
-includes it. Only app/main.cpp, the program body, installs the system services.
+and only they (of the headers) may include Qt; the internal/ folder of any other library
+(platform/core/internal/, exact/internal/) is for that library alone. cctz stays inside exact/'s sources: no header
+includes it. Only app/main.cpp, the program body, installs the system services. Of the tools,
+only the icon export, a build step that writes PNGs through Qt's image writer, sees Qt.
 
 Every include of the project is spelled in quotes by its path from the source root
 ("platform/ui/window/window.h", "tests/doubles/fake_clock.h"), also in the tests, benchmarks and
@@ -59,6 +61,7 @@ ALLOWED = {
     "app": APP,
     "program body": APP | {"ui.services"},
     "tools": {"tools", "engine", "settings", "exact", "core"},
+    "icon export": {"tools", "qt"},
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
@@ -72,6 +75,8 @@ def layer_of(relative):
     parts = relative.parts
     if relative.as_posix() == "app/main.cpp":
         return "program body"
+    if parts[:2] == ("tools", "icon-export"):
+        return "icon export"
     if parts[:2] == ("platform", "core"):
         return "core"
     if parts[:2] == ("platform", "ui") and len(parts) > 3 and parts[2] in UI_LIBRARIES:
@@ -88,9 +93,11 @@ def area_of(name):
     """The area a header of ours, spelled from the root, belongs to."""
     parts = name.split("/")
     if parts[:2] == ["platform", "core"]:
-        return "core"
+        return "core.internal" if len(parts) > 3 and parts[2] == "internal" else "core"
     if parts[:2] == ["platform", "ui"] and len(parts) > 3 and parts[2] in UI_LIBRARIES:
         return "ui." + parts[2] + (".internal" if parts[3] == "internal" else "")
+    if len(parts) > 2 and parts[1] == "internal" and parts[0] in TOP_FOLDERS:
+        return TOP_FOLDERS[parts[0]] + ".internal"
     return TOP_FOLDERS.get(parts[0], parts[0])
 
 

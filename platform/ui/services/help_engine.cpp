@@ -1,4 +1,4 @@
-#include "platform/ui/services/help_engine.h"
+#include "platform/ui/services/internal/help_engine.h"
 
 #include <QWidget>
 #include <QWindow>

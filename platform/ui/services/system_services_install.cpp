@@ -5,7 +5,7 @@
 #include "platform/core/system_services.h"
 #include "platform/core/version_source.h"
 #include "platform/ui/services/internal/clock_setter_chain.h"
-#include "platform/ui/services/help_engine.h"
+#include "platform/ui/services/internal/help_engine.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/services/qt_clipboard.h"
 #include "platform/ui/window/internal/native_lookup.h"

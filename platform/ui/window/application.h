@@ -65,7 +65,6 @@ public:
 
     int Execute();
     void End(int result);
-    bool IsRunning() const { return Running; }
 
 private:
     HWND Owner;

@@ -12,7 +12,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <vector>
 
 #include "platform/ui/window/window_types.h"
 
@@ -53,14 +52,6 @@ TimeSource& CurrentTimeSource();
 // id 0, or timers made unavailable by a test: internal/window_testing.h).
 uint16_t SetTimer(HWND window, uint16_t id, uint16_t milliseconds);
 bool KillTimer(HWND window, uint16_t id);
-
-// The timers a window runs now, by id.
-struct WindowTimer {
-    uint16_t Id = 0;
-    uint16_t Milliseconds = 0;
-    bool operator==(const WindowTimer&) const = default;
-};
-std::vector<WindowTimer> WindowTimers(HWND window);
 
 // One timer as the window's record holds it.
 struct RunningWindowTimer {

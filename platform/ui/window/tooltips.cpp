@@ -13,6 +13,7 @@
 
 #include "platform/ui/gdi/internal/font_faces.h"
 #include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/window/window.h"
 #include "platform/ui/window/internal/window_registry.h"
 

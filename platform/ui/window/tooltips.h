@@ -9,14 +9,8 @@
 //
 // The surface's half (ShowToolTipFor, on QEvent::ToolTip) is in native_window.h.
 
-#include <string>
-
 #include "platform/ui/window/window_types.h"
 
 // When a tooltip of this window is showing, asks the window again for the point under the
 // pointer and shows the new text (or hides the tip when there is none now).
 void RenewToolTip(HWND window);
-
-// The text of the tooltip showing now for this window, as the window gave it (before the
-// wrapping); "" when none is.
-std::string ShownToolTip(HWND window);

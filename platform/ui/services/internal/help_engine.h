@@ -39,7 +39,8 @@ public:
 
     bool WinHelp(HWND owner, std::string_view file, HelpCommand command, uint32_t data) override;
 
-    // The open viewer of a help file, named as WinHelp names it; null when there is none.
+    // The open viewer of a help file, named as WinHelp names it; null when there is none. For
+    // the tests, which look inside the viewer (this header is the layer's own).
     HelpViewer* ViewerFor(std::string_view file) const;
 
     // Where a help file of that name is looked for, e.g. "/opt/meridex/MERDX21.HLP".
