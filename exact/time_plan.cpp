@@ -56,16 +56,6 @@ PlannedMoment BuiltInAt(const ClockReading& local, sys_seconds elapsed)
 }
 
 
-// The reading of the reference's clock at the moment: the local one, or the row's place's.
-std::optional<ClockReading> ReadingAt(const PlannedMoment& moment, int reference, const SettingsRecord& settings)
-{
-    if (reference == 0)
-        return moment.Local;
-    const PlannedTime time = MakePlan(moment, settings).Rows[reference];
-    if (!time.Shown)
-        return std::nullopt;
-    return ClockReading {time.Year, time.Month, time.Day, time.Weekday, time.Hour, time.Minute};
-}
 
 bool SameReading(const std::optional<ClockReading>& a, const ClockReading& b)
 {
@@ -157,23 +147,43 @@ PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, 
     // The time of day asked for last, where the clock skipped it, else the one shown.
     const bool skippedHere = moment.SkippedReading && moment.SkippedAt == reference;
     const std::optional<ClockReading> from = skippedHere ? moment.SkippedReading : ReadingAt(moment, reference, settings);
-    const ClockReading wanted = ReadingOf(MinutesOf(*from) + std::chrono::days {days});
-    const PlannedMoment elapsed = MovedByMinutes(moment, days * MinutesPerDay);
+    return MovedToReading(moment, ReadingOf(MinutesOf(*from) + std::chrono::days {days}), reference, settings);
+}
+
+PlannedMoment MovedToReading(
+    const PlannedMoment& moment, const ClockReading& wanted, int reference, const SettingsRecord& settings)
+{
+    if (reference < 1 || reference > DisplayFieldCount || !MakePlan(moment, settings).Rows[reference].Shown)
+        reference = 0;
+    const ClockReading wantedDay = ReadingOf(MinutesOf(wanted));
+    const std::optional<ClockReading> from = ReadingAt(moment, reference, settings);
+    const PlannedMoment elapsed
+        = MovedByMinutes(moment, static_cast<int>((MinutesOf(wantedDay) - MinutesOf(*from)).count()));
     if (reference == 0 && moment.Mode == PlanMode::BuiltIn)
-        return BuiltInAt(wanted, elapsed.Instant);
-    if (std::optional<PlannedMoment> shown = MomentShowing(wanted, elapsed, reference, settings))
+        return BuiltInAt(wantedDay, elapsed.Instant);
+    if (std::optional<PlannedMoment> shown = MomentShowing(wantedDay, elapsed, reference, settings))
         return *shown;
     // Skipped: the moment as long after an earlier reading that occurs as the wanted one is.
     for (int back = ClockChangeStepMinutes; back <= LongestClockChangeMinutes; back += ClockChangeStepMinutes) {
-        const ClockReading before = ReadingOf(MinutesOf(wanted) - minutes {back});
+        const ClockReading before = ReadingOf(MinutesOf(wantedDay) - minutes {back});
         if (std::optional<PlannedMoment> earlier = MomentShowing(before, elapsed, reference, settings)) {
             PlannedMoment moved = MovedByMinutes(*earlier, back);
-            moved.SkippedReading = wanted;
+            moved.SkippedReading = wantedDay;
             moved.SkippedAt = reference;
             return moved;
         }
     }
     return elapsed;
+}
+
+std::optional<ClockReading> ReadingAt(const PlannedMoment& moment, int reference, const SettingsRecord& settings)
+{
+    if (reference == 0)
+        return moment.Local;
+    const PlannedTime time = MakePlan(moment, settings).Rows[reference];
+    if (!time.Shown)
+        return std::nullopt;
+    return ClockReading {time.Year, time.Month, time.Day, time.Weekday, time.Hour, time.Minute};
 }
 
 DisplayTexts PlannedTexts(const PlannedMoment& moment, const SettingsRecord& settings)
@@ -265,11 +275,13 @@ std::string OccurrenceText(const PlannedMoment& moment, int reference, const Set
     return {};
 }
 
-std::string PlanSummary(const Plan& plan)
+std::string PlanSummary(const Plan& plan, std::string_view note)
 {
     std::string summary = "Local: " + LongDateTimeText(plan.Local, WithYear::Yes) + '\n';
     for (int row = 1; row <= DisplayFieldCount; ++row)
         if (plan.Rows[row].Shown)
             summary += plan.Rows[row].Name + ": " + LongDateTimeText(plan.Rows[row], WithYear::No) + '\n';
+    if (!note.empty())
+        summary += std::string(note) + '\n';
     return summary;
 }

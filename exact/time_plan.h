@@ -67,6 +67,16 @@ PlannedMoment MovedByMinutes(const PlannedMoment& moment, int minutes);
 // and the time of day asked for is kept for the next move, not the one shown instead.
 PlannedMoment MovedByDays(const PlannedMoment& moment, int days, int reference, const SettingsRecord& settings);
 
+// The moment at which the reference's clock (0 the local time, 1..6 the row's place) shows the
+// reading (its weekday is not used), found as a move of days finds it: a repeated reading is
+// its first occurrence, a skipped one its other side (SkippedReading says so).
+//   MovedToReading(moment, {2027, 3, 28, 0, 9, 45}, 3, settings): 9:45 a.m. on 28 March at row 3's place
+PlannedMoment MovedToReading(
+    const PlannedMoment& moment, const ClockReading& wanted, int reference, const SettingsRecord& settings);
+
+// The reading the reference's clock shows at the moment; none for a row without a place.
+std::optional<ClockReading> ReadingAt(const PlannedMoment& moment, int reference, const SettingsRecord& settings);
+
 // The window's texts at the moment, in the window's mode (as meridex-texts --at prints them).
 DisplayTexts PlannedTexts(const PlannedMoment& moment, const SettingsRecord& settings);
 
@@ -115,7 +125,7 @@ std::string RowLineText(const PlannedTime& time);
 //   "London, United Kingdom 1:00 a.m. is skipped that night: 2:00 a.m. is shown."
 std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings);
 // The plain-text summary for the clipboard: the local time first, then one line per row that
-// shows a place:
+// shows a place, then the note on a repeated or skipped hour where the dialog shows one:
 //   Local: Friday, December 18, 2026, 7:00 p.m.
 //   Tokyo, Japan: Saturday, December 19, 9:00 a.m.
-std::string PlanSummary(const Plan& plan);
+std::string PlanSummary(const Plan& plan, std::string_view note = {});
