@@ -86,8 +86,8 @@ void TClockWindow::OnAbout(TMessage&)
 void TClockWindow::OnTimer(TMessage&)
 {
     RefreshClock(false);
-    // Each tick is due at the next turn, measured afresh: a late tick, or a clock that the
-    // system slews, never carries over into the next minute.
+    // Each wake is due a second before the next turn or at the turn, measured afresh: a late
+    // wake, or a clock that the system slews, never carries over into the next minute.
     ScheduleClockTimer();
 }
 
@@ -102,7 +102,7 @@ void TClockWindow::OnTimeChange(TMessage&)
 bool TClockWindow::ScheduleClockTimer()
 {
     const ClockReader* clock = Services().Clock;
-    const auto interval = clock ? UntilNextMinuteTurn(clock->Read().Moment) : std::chrono::milliseconds(ClockTimerInterval);
+    const auto interval = clock ? UntilNextClockWake(clock->Read().Moment) : std::chrono::milliseconds(ClockTimerInterval);
     return SetTimer(HWindow, ClockTimerId, static_cast<uint16_t>(interval.count())) != 0;
 }
 

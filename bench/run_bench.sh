@@ -11,6 +11,7 @@
 #   BENCH_REPETITIONS   repetitions of each in-process benchmark (default 10)
 #   BENCH_STARTUP_RUNS  start-ups of each program, alternated (default 10, at least 10 counts)
 #   BENCH_IDLE_SECONDS  how long the three programs idle side by side for the CPU figure (default 60)
+#   BENCH_MINUTE_TURNS  real minute turns the minute's lateness is measured over (default 3)
 #
 # Start-up and idle run under a private Xvfb with openbox, each probe with a temporary
 # configuration directory that already holds a settings file; nothing outside the build
@@ -103,6 +104,24 @@ median_of_lines() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; pri
 rows=()
 row() { rows+=("| $1 | $2 | $3 | $4 | $5 | $6 |"); }
 missing_row() { row "$1" "not measured" "" "" "$2" "$3"; }
+
+# --- The minute on the real clock: started first, read at the end -----------------------
+
+# Each turn needs a whole minute's real wait, so the program waits through them on Qt's
+# offscreen platform while the other figures are taken; it wakes twice a minute.
+minuteTurns=${BENCH_MINUTE_TURNS:-3}
+minutePid=""
+if [ -x "$build/meridex-bench-minute" ]; then
+  say "the minute on the real clock: ${minuteTurns} turns after the next, read at the end"
+  mkdir -p "$work/minute-config" "$work/minute-runtime"
+  chmod 700 "$work/minute-runtime"
+  "$bin/meridex-bench-settings-file" "$work/minute-config/MERDX21.INI"
+  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/minute-config" XDG_RUNTIME_DIR="$work/minute-runtime" \
+    timeout $((minuteTurns * 60 + 180)) "$build/meridex-bench-minute" "$minuteTurns" \
+    > "$work/minute.out" 2> "$work/minute.err" &
+  minutePid=$!
+  background+=($minutePid)
+fi
 
 # --- 1, 3: engine and settings file, in process -----------------------------------------
 
@@ -212,16 +231,21 @@ fi
 
 soakDays=${BENCH_SOAK_DAYS:-365}
 if [ -x "$bin/meridex-bench-soak" ]; then
-  say "a simulated year (${soakDays} days of 10 s ticks, 3000 dialogs); some minutes"
+  say "a simulated year (${soakDays} days of the program's minute timer, 3000 dialogs); some minutes"
   # malloc's per-thread cache of freed blocks would count as heap in use.
   soak=$(GLIBC_TUNABLES=glibc.malloc.tcache_count=0 "$bin/meridex-bench-soak" "$soakDays" 3000 2> "$work/soak.err") || {
     cat "$work/soak.err" >&2
     exit 1
   }
   soak_field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<< " $soak"; }
-  row "Growth after a simulated year (${soakDays} days of 10 s ticks, 3000 dialogs)" \
+  row "Growth after a simulated year (${soakDays} days of the program's minute timer, 3000 dialogs)" \
     "$(soak_field allocations) allocations, $(soak_field heap_bytes) heap bytes; $(soak_field windows) windows, $(soak_field drawing_objects) drawing objects, $(soak_field timers) timers, $(soak_field widgets) widgets, $(soak_field spin_buttons) pending spin buttons" \
     "after the first simulated hour" "" "0 (allocations ±2, heap ±32 KiB: Qt's real-time timers)" "$(soak_field met)"
+  row "Minutes shown on time and wakes over the simulated year" \
+    "$(soak_field shown) of $(soak_field minutes) minutes, $(soak_field wakes) wakes" "" "" \
+    "every minute, at most two wakes a minute" \
+    "$([ "$(soak_field shown)" = "$(soak_field minutes)" ] \
+       && [ "$(soak_field wakes)" -le $(( 2 * $(soak_field minutes) )) ] && echo yes || echo no)"
 else
   missing_row "Growth after a simulated year" "0" "needs the main window"
 fi
@@ -382,6 +406,22 @@ if [ -x "$program" ] && [ -x "$startupProbe" ]; then
   fi
 else
   missing_row "Idle CPU time per minute, against a window ticking every 10 s" "≤ 1.0x" "needs the main window"
+fi
+
+# --- The minute on the real clock: the figure -------------------------------------------
+
+if [ -n "$minutePid" ]; then
+  say "waiting for the minute's ${minuteTurns} turns"
+  wait "$minutePid" || { say "meridex-bench-minute failed"; cat "$work/minute.err" >&2; exit 1; }
+  minute=$(cat "$work/minute.out")
+  minute_field() { sed -n "s/.* $1=\([^ ]*\).*/\1/p" <<< " $minute"; }
+  worstMinute=$(minute_field worst_ms)
+  row "Minute shown after each real turn (${minuteTurns} turns, each after a whole minute's wait)" \
+    "late by $(minute_field late_ms | sed 's/,/, /g') ms; $(minute_field early) early" "" "" "≤ 10 ms, none early" \
+    "$([ "$(at_most "$worstMinute" 10)" = yes ] && [ "$(minute_field early)" = 0 ] \
+       && [ "$(minute_field turns)" = "$minuteTurns" ] && echo yes || echo no)"
+else
+  missing_row "Minute shown after each real turn" "≤ 10 ms, none early" "needs the main window"
 fi
 
 # --- The table ---------------------------------------------------------------------------

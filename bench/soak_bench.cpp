@@ -1,12 +1,13 @@
 // meridex-bench-soak: the whole program for a simulated year on Qt's offscreen platform (see
-// tests/soak/soak_run.h): ten-second ticks from 1 January 1993 through the year's summer-time
-// changes into 1994, with the configuration, location, set-time (and its notice) and About
-// dialogs opened and closed 3000 times. Prints one line of what grew after the first simulated
-// hour; exits 1 when the program could not run.
+// tests/soak/soak_run.h): the program's own minute timer from 1 January 1993 through the year's
+// summer-time changes into 1994, with the configuration, location, set-time (and its notice)
+// and About dialogs opened and closed 3000 times. Prints one line of what grew after the first
+// simulated hour, with the minutes, the timer's wakes and the minutes shown on time; exits 1
+// when the program could not run.
 //
 //   meridex-bench-soak [DAYS [DIALOGS]]
 //   growth allocations=0 heap_bytes=1184 windows=0 drawing_objects=0 timers=0 widgets=0
-//     spin_buttons=0 paint_entries=0 met=yes ticks=3153600 dialogs=3000
+//     spin_buttons=0 paint_entries=0 met=yes minutes=525600 wakes=1051200 shown=525600 dialogs=3000
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,7 @@ int main(int argc, char** argv)
     const SoakCounts& before = result.AfterFirstHour;
     const SoakCounts& after = result.AtEnd;
     std::printf("growth allocations=%lld heap_bytes=%lld windows=%lld drawing_objects=%lld timers=%lld widgets=%lld "
-                "spin_buttons=%lld paint_entries=%lld met=%s ticks=%lld dialogs=%lld\n",
+                "spin_buttons=%lld paint_entries=%lld met=%s minutes=%lld wakes=%lld shown=%lld dialogs=%lld\n",
                 static_cast<long long>(after.LiveAllocations - before.LiveAllocations),
                 static_cast<long long>(after.LiveHeapBytes - before.LiveHeapBytes),
                 Grown(before.Layer.Windows, after.Layer.Windows),
@@ -48,7 +49,8 @@ int main(int argc, char** argv)
                 Grown(before.Layer.Timers, after.Layer.Timers), Grown(before.Layer.Widgets, after.Layer.Widgets),
                 Grown(before.PendingSpinButtons, after.PendingSpinButtons),
                 Grown(before.RecordedPaintEntries, after.RecordedPaintEntries),
-                NothingGrew(before, after) ? "yes" : "no", static_cast<long long>(result.Ticks),
+                NothingGrew(before, after) ? "yes" : "no", static_cast<long long>(result.Minutes),
+                static_cast<long long>(result.Wakes), static_cast<long long>(result.MinuteTurnsShown),
                 static_cast<long long>(result.DialogsRun));
     return 0;
 }

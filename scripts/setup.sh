@@ -33,7 +33,7 @@ TEST_PACKAGES=(
   clang
   fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils
-  openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3 xclip x11-xkb-utils
+  openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3 xclip x11-xkb-utils libfaketime
   weston
   dpkg-dev file lintian man-db appstream desktop-file-utils
 )

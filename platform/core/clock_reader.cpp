@@ -37,3 +37,9 @@ std::chrono::milliseconds UntilNextMinuteTurn(std::chrono::system_clock::time_po
     const milliseconds intoMinute = sinceEpoch - std::chrono::floor<std::chrono::minutes>(sinceEpoch);
     return minute - intoMinute + MinuteTurnMargin;
 }
+
+std::chrono::milliseconds UntilNextClockWake(std::chrono::system_clock::time_point now)
+{
+    const std::chrono::milliseconds untilTurn = UntilNextMinuteTurn(now);
+    return untilTurn > 2 * MinuteTurnApproach ? untilTurn - MinuteTurnApproach : untilTurn;
+}

@@ -27,3 +27,17 @@ constexpr std::chrono::milliseconds MinuteTurnMargin {5};
 //   UntilNextMinuteTurn(12:01:00.000) == 60005 ms
 //   UntilNextMinuteTurn(12:01:00.003) == 60002 ms   // just past the turn: the next one
 std::chrono::milliseconds UntilNextMinuteTurn(std::chrono::system_clock::time_point now);
+
+// How long before a minute turn the clock's timer first wakes. The kernel lets a wait end late
+// by about a thousandth of its length (60 ms on a minute's wait), so a long wait ends this
+// early and a second, short one (a millisecond's slack) is due at the turn itself.
+constexpr std::chrono::milliseconds MinuteTurnApproach {1000};
+
+// The wait for the clock's next timer from `now`, [6:59005] ms: to MinuteTurnApproach before
+// the next turn while that is more than two approaches away, else to the turn itself
+// (UntilNextMinuteTurn). Two wakes a minute; only the second one finds a new minute.
+//   UntilNextClockWake(12:00:17.250) == 41755 ms   // wakes at 12:00:59.005
+//   UntilNextClockWake(12:00:59.005) == 1000 ms    // the turn, 12:01:00.005
+//   UntilNextClockWake(12:00:58.500) == 1505 ms    // near enough: the turn
+//   UntilNextClockWake(12:01:00.005) == 59000 ms
+std::chrono::milliseconds UntilNextClockWake(std::chrono::system_clock::time_point now);

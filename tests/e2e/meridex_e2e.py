@@ -359,9 +359,12 @@ class Scenario:
         wait_until(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                    what="openbox to manage the screen")
 
-    def start_program(self, arguments=(), program=None):
+    def start_program(self, arguments=(), program=None, environment=None):
+        """Starts the program; environment adds to (or replaces) the scenario's variables."""
         command = [program or self.program] + list(arguments)
-        self.program_process = self.spawn("meridex", command, env=self.environment(), cwd=self.home)
+        env = self.environment()
+        env.update(environment or {})
+        self.program_process = self.spawn("meridex", command, env=env, cwd=self.home)
         self.accessible_name_on_bus = None
         return self.program_process
 
@@ -780,11 +783,11 @@ class Scenario:
     def ini_path(self):
         return os.path.join(self.config, INI_NAME)
 
-    def start_with_settings(self, values=None, arguments=()):
+    def start_with_settings(self, values=None, arguments=(), environment=None):
         """Writes a settings file (first-start values changed by values), starts the program and
         returns its main window, active."""
         write_ini(self.ini_path(), values or {})
-        self.start_program(arguments)
+        self.start_program(arguments, environment=environment)
         button_bar = (values or {}).get("ButtonBar", "1") != "0"
         window = self.wait_for_main_window(button_bar)
         self.activate(window)

@@ -218,7 +218,8 @@ std::optional<std::chrono::milliseconds> TimeUntilTheLineChanges(ManualTimeSourc
 
 // The timer is due just after each turn of the clock's minute: nothing changes at 59.9 seconds,
 // the times, the local line and the caption change as the minute begins, the window wakes
-// once a minute, and a clock that jumps is followed at once.
+// twice a minute (a second before the turn, then at it), and a clock that jumps is followed
+// at once.
 TEST_F(ClockWindowTest, TheTimesChangeAtTheMinuteTurn)
 {
     using std::chrono::milliseconds;
@@ -235,7 +236,7 @@ TEST_F(ClockWindowTest, TheTimesChangeAtTheMinuteTurn)
     ShowWindow(window.HWindow, SW_MINIMIZE);
     RunUntilIdle();
     ASSERT_EQ(Probe(window).ShownLocalLine(), "Local: 12:05 a.m.");
-    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 42755}})) << "due at 00:06:00.005";
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 41755}})) << "first due at 00:05:59.005";
 
     time.Advance(milliseconds(42650)); // 00:05:59.900
     EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:05 a.m.") << "no change at 59.9 seconds";
@@ -247,7 +248,7 @@ TEST_F(ClockWindowTest, TheTimesChangeAtTheMinuteTurn)
     EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:06 a.m.");
     EXPECT_EQ(Probe(window).Texts().RowClock[4], " 3:06 p.m."); // Anchorage
     EXPECT_EQ(GetWindowText(window.HWindow), "12:06 a.m.") << "the caption with it";
-    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 60000}})) << "one tick a minute";
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 59000}})) << "next due a second before the next turn";
 
     // Two more turns, each within 100 ms: the ticks do not drift.
     for (const char* line : {"Local: 12:07 a.m.", "Local: 12:08 a.m."}) {
@@ -263,7 +264,7 @@ TEST_F(ClockWindowTest, TheTimesChangeAtTheMinuteTurn)
     // once; the timer is due at the clock's next turn, not half a minute after it.
     time.Advance(milliseconds(9995)); // the last change came at 00:08:00.005
     clock.Jump(milliseconds(30500));
-    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 19505}}));
+    EXPECT_EQ(WindowTimers(window.HWindow), (std::vector<WindowTimer> {{435, 18505}})) << "a second before the clock's next turn";
     time.Advance(milliseconds(19400)); // 00:08:59.900
     EXPECT_EQ(Probe(window).ShownLocalLine(), "Local: 12:08 a.m.");
     const std::optional<milliseconds> afterJump = TimeUntilTheLineChanges(time, window, milliseconds(1000));

@@ -23,13 +23,16 @@
 #include "tests/harness/clock_window_probe.h"
 #include "app/program_state.h"
 #include "controls/spin_button.h"
-#include "tests/doubles/fake_clock.h"
+#include "engine/display_texts.h"
 #include "tests/doubles/fake_clock_setter.h"
 #include "tests/doubles/fake_paths.h"
 #include "tests/doubles/fake_screen.h"
 #include "tests/doubles/recording_beeper.h"
 #include "tests/doubles/recording_help_engine.h"
 #include "tests/doubles/recording_message_boxes.h"
+#include "tests/doubles/source_clock.h"
+#include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/utc_moment.h"
 #include "platform/core/clock_setter_reasons.h"
 #include "platform/ui/window/application.h"
 #include "platform/ui/gdi/internal/gdi_registry.h"
@@ -84,10 +87,15 @@ void operator delete[](void* memory, const std::nothrow_t&) noexcept { operator 
 
 namespace {
 
-constexpr int TickSeconds = 10;
-constexpr int64_t TicksPerHour = 3600 / TickSeconds;
-constexpr int64_t TicksPerDay = 24 * TicksPerHour;
+constexpr int64_t MinutesPerHour = 60;
+constexpr int64_t MinutesPerDay = 24 * MinutesPerHour;
 constexpr int WarmUpRoundsPerKind = 2;
+
+// New York's rules of 1993, so that the local clock also springs forward and falls back.
+constexpr const char* LocalZoneRule = "EST5EDT,M4.1.0,M10.5.0";
+// The run starts 10 ms into Friday 1 January 1993 00:05 New York time, and each step of a minute
+// ends as long after a turn: by then the window must show the new minute.
+constexpr std::chrono::milliseconds PastTheTurn {10};
 
 enum class DialogKind { Configuration, Location, SetTime, About };
 constexpr std::array<DialogKind, 4> DialogKinds = {DialogKind::Configuration, DialogKind::Location,
@@ -159,6 +167,20 @@ void FillGlyphCaches(HFONT windowFont, std::vector<QFont>& keptFonts)
     keptFonts.insert(keptFonts.end(), fonts.begin(), fonts.end());
 }
 
+// The program's time source, counting the ticks of every timer it runs: the program's wakes.
+class CountingTime final : public ScopedManualTime {
+public:
+    std::unique_ptr<RunningTimer> Start(Duration interval, std::function<void()> tick) override
+    {
+        return ScopedManualTime::Start(interval, [this, tick = std::move(tick)] {
+            ++Wakes;
+            tick();
+        });
+    }
+
+    int64_t Wakes = 0;
+};
+
 // Ends the dialog that runs modally now (the newest top-level window) with `result`.
 void EndNewestDialog(int result)
 {
@@ -173,11 +195,10 @@ public:
 
     SoakResult Run()
     {
-        Clock.Set({1993, 1, 1, 5, 0, 5, 0});
         Setter.RefuseWith(std::string(ClockRefusal::NotAllowed));
         ScopedServices doubles({.Clock = &Clock, .ClockSetter = &Setter, .Screen = &Screen, .Paths = &Paths,
                                 .Help = &Help, .Beep = &Beeper, .MessageBoxes = &Boxes});
-        if (!WriteSettings(DefaultSettings(), Paths.ConfigDirectory() + "/MERDX21.INI")) {
+        if (!WriteSettings(Settings, Paths.ConfigDirectory() + "/MERDX21.INI")) {
             Result.Problem = "the settings file could not be laid down";
             return Result;
         }
@@ -198,7 +219,7 @@ public:
             Settle();
             FillGlyphCaches(Probe(window).DisplayFont(), KeptFonts);
             Result.Started = true;
-            RunTicks();
+            RunMinutes();
             DestroyWindow(window.HWindow);
             Settle();
             Window = nullptr;
@@ -209,40 +230,38 @@ public:
     }
 
 private:
-    void RunTicks()
+    void RunMinutes()
     {
-        const int64_t totalTicks = static_cast<int64_t>(Plan.Days) * TicksPerDay;
+        const int64_t totalMinutes = static_cast<int64_t>(Plan.Days) * MinutesPerDay;
         const int64_t warmUpDialogs = static_cast<int64_t>(DialogKinds.size()) * WarmUpRoundsPerKind;
         const int64_t laterDialogs = std::max<int64_t>(Plan.Dialogs - warmUpDialogs, 0);
         // Warm-up dialogs in the first hour, the others evenly over the rest of the run.
-        const int64_t warmUpSpacing = TicksPerHour / (warmUpDialogs + 1);
-        const int64_t laterSpacing = laterDialogs > 0 ? std::max<int64_t>((totalTicks - TicksPerHour) / laterDialogs, 1) : 0;
+        const int64_t warmUpSpacing = MinutesPerHour / (warmUpDialogs + 1);
+        const int64_t laterSpacing = laterDialogs > 0 ? std::max<int64_t>((totalMinutes - MinutesPerHour) / laterDialogs, 1) : 0;
         int64_t nextDialog = warmUpSpacing;
-        for (int64_t tick = 1; tick <= totalTicks; ++tick) {
-            Tick();
-            if (tick == nextDialog && Result.DialogsRun < Plan.Dialogs) {
+        for (int64_t minute = 1; minute <= totalMinutes; ++minute) {
+            PassMinute();
+            if (minute == nextDialog && Result.DialogsRun < Plan.Dialogs) {
                 RunDialog(DialogKinds[static_cast<std::size_t>(Result.DialogsRun) % DialogKinds.size()]);
                 nextDialog = Result.DialogsRun < warmUpDialogs ? nextDialog + warmUpSpacing
-                                                               : std::max(nextDialog, TicksPerHour) + laterSpacing;
+                                                               : std::max(nextDialog, MinutesPerHour) + laterSpacing;
             }
-            if (tick == TicksPerHour)
+            if (minute == MinutesPerHour)
                 Result.AfterFirstHour = Count();
         }
         Result.AtEnd = Count();
+        Result.Wakes = Time.Wakes;
     }
 
-    void Tick()
+    // A minute of the clock, with whatever the program's timers asked for on the way, up to just
+    // after the next turn; the window must show that minute by then.
+    void PassMinute()
     {
-        Clock.Time.Second = static_cast<int16_t>(Clock.Time.Second + TickSeconds);
-        const bool minuteTurns = Clock.Time.Second >= 60;
-        if (minuteTurns) {
-            Clock.Time.Second = static_cast<int16_t>(Clock.Time.Second - 60);
-            Clock.Advance(1);
-        }
-        SendMessage(Window->HWindow, WM_TIMER, ClockTimerId, 0);
+        Time.Advance(std::chrono::minutes(1));
         Settle();
-        ++Result.Ticks;
-        if (minuteTurns && Probe(*Window).ShownLocalLine() == Probe(*Window).Texts().LocalLine)
+        ++Result.Minutes;
+        ComputeDisplayTexts(ReadingOf(Clock.Now()), Settings, Expected);
+        if (Probe(*Window).ShownLocalLine() == Expected.LocalLine)
             ++Result.MinuteTurnsShown;
     }
 
@@ -251,7 +270,7 @@ private:
         // OK and Cancel in turn, so that both ways out are taken.
         const int result = (Result.DialogsRun / static_cast<int64_t>(DialogKinds.size())) % 2 == 0 ? IDOK : IDCANCEL;
         bool opened = false;
-        const bool warmingUp = Result.Ticks < TicksPerHour;
+        const bool warmingUp = Result.Minutes < MinutesPerHour;
         WhenNextModalRunStarts([this, &opened, result, kind, warmingUp] {
             opened = true;
             if (warmingUp)
@@ -281,8 +300,12 @@ private:
 
     SoakPlan Plan;
     SoakResult Result;
-    FakeClock Clock {{1993, 1, 1, 5, 0, 5, 0}};
-    FakeClockSetter Setter {&Clock};
+    TimeZoneGuard Zone {LocalZoneRule};
+    CountingTime Time;
+    SourceClock Clock {Time, UtcInstant(1993, 1, 1, 5, 5) + PastTheTurn};
+    FakeClockSetter Setter;
+    SettingsRecord Settings = DefaultSettings();
+    DisplayTexts Expected;
     FakeScreen Screen {1024, 768};
     FakePaths Paths;
     RecordingHelpEngine Help;

@@ -1,10 +1,13 @@
 #pragma once
 // A long run of the whole program in process, on Qt's offscreen platform over the test
-// doubles (a fake clock, fake paths in a temporary directory, recorded boxes, beeps and help,
-// a clock setter that refuses): the main window made and shown as main() makes it, the clock
-// moved in ten-second ticks through minute turns, midnights, a year's end and the summer-time
-// changes of the places' rules, and the configuration, location, set-time (with its refusal
-// notice) and About dialogs opened and closed in turn, spread over the run.
+// doubles (a clock that runs with a manual time source, fake paths in a temporary directory,
+// recorded boxes, beeps and help, a clock setter that refuses): the main window made and shown
+// as main() makes it, and the time moved on a minute at a time through minute turns,
+// midnights, a year's end, the local clock's summer-time changes (New York's rules) and those
+// of the places' rules. The window's own timer runs on that source and fires when it asked to,
+// as often as it asks; after each minute the window must show the minute that has just begun.
+// The configuration, location, set-time (with its refusal notice) and About dialogs are opened
+// and closed in turn, spread over the run.
 //
 // What the program holds is counted after the first simulated hour (by when every kind of
 // dialog has been open twice and every printable character drawn in every font, so that Qt's
@@ -36,7 +39,7 @@ struct SoakCounts {
 };
 
 struct SoakPlan {
-    int Days = 365;     // simulated days of ten-second ticks, from Friday 1 January 1993 00:05
+    int Days = 365;     // simulated days, from Friday 1 January 1993 00:05 New York time
     int Dialogs = 3000; // dialogs opened and closed over the run, the kinds in turn
 };
 
@@ -45,9 +48,11 @@ struct SoakResult {
     std::string Problem;   // also set when a dialog did not open or the window showed a notice of its own
     SoakCounts AfterFirstHour;
     SoakCounts AtEnd;
-    int64_t Ticks = 0;
+    int64_t Minutes = 0;          // minutes the time moved on
+    int64_t Wakes = 0;            // ticks of the program's timers over the run
     int64_t DialogsRun = 0;
-    int64_t MinuteTurnsShown = 0; // minute turns after which the window showed the new local time
+    int64_t MinuteTurnsShown = 0; // minutes that ended with the window showing the new local time,
+                                  // 10 ms after the turn
 };
 
 // Needs a QApplication on the offscreen platform; installs its own doubles for the run.

@@ -85,4 +85,44 @@ TEST(UntilNextMinuteTurn, IsTheRestOfTheMinuteAndAFewMilliseconds)
     static_assert(MinuteTurnMargin > milliseconds(0) && MinuteTurnMargin < milliseconds(100));
 }
 
+// A long wait ends a second before the turn and a short one then meets it, so no wait that
+// ends at a turn is longer than two seconds (its timer slack two milliseconds), and no minute
+// takes more than two wakes.
+TEST(UntilNextClockWake, WakesASecondBeforeTheTurnAndThenAtIt)
+{
+    using std::chrono::milliseconds;
+    const auto at = [](int minute, int millisecond) {
+        return std::chrono::system_clock::time_point(UtcInstant(2026, 1, 1, 12, minute)) + milliseconds(millisecond);
+    };
+    struct Case {
+        std::chrono::system_clock::time_point Now;
+        milliseconds Expected;
+        const char* Sentence;
+    };
+    const Case cases[] = {
+        {at(0, 17250), milliseconds(41755), "within the minute: a second before the turn"},
+        {at(1, 5), milliseconds(59000), "at the tick of the turn: a second before the next"},
+        {at(0, 59005), milliseconds(1000), "the first wake on time: the turn itself"},
+        {at(0, 59064), milliseconds(941), "the first wake 59 ms late: still the turn"},
+        {at(0, 58005), milliseconds(2000), "two seconds off: the turn"},
+        {at(0, 58004), milliseconds(1001), "just over two seconds: first a second before"},
+        {at(0, 59999), milliseconds(6), "the shortest wait"},
+        {at(1, 0), milliseconds(59005), "at the turn itself: the longest wait"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UntilNextClockWake(c.Now), c.Expected) << c.Sentence;
+
+    // Followed wake by wake from any moment, the wakes meet each turn and come twice a minute.
+    for (int start = 0; start < 60000; start += 997) {
+        auto now = at(0, start);
+        int wakes = 0;
+        while (now < at(3, 5)) {
+            now += UntilNextClockWake(now);
+            ++wakes;
+        }
+        EXPECT_EQ(now, at(3, 5)) << "from " << start << " ms into the minute";
+        EXPECT_LE(wakes, 6) << "from " << start << " ms into the minute";
+    }
+}
+
 }
