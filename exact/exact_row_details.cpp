@@ -97,7 +97,7 @@ RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int 
     details.Name = std::string(RowName(settings, field).View());
     if (databasePlace && !zone) {
         // The row shows nothing: there is no time to compare.
-        details.Summer = "this computer's time-zone database lacks " + zoneName;
+        details.Summer = ZoneFileProblemText(DatabaseZoneProblem(zoneName), zoneName);
         return details;
     }
     const LocalClock local = LocalClockAt(now);
@@ -106,7 +106,7 @@ RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int 
     details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now.Seconds, offset).Weekday, local.Reading.Weekday);
 
     if (!zone) {
-        details.Summer = "no summer time: this computer's time-zone database lacks " + zoneName;
+        details.Summer = "no summer time: " + ZoneFileProblemText(SystemPlaceZones().Problem(settings.Zone[field]), zoneName);
         return details;
     }
     const ClockChange change = PlaceChange(*zone, now, RowOnHalfHour(settings, field) ? HalfHour : seconds(0));

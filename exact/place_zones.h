@@ -6,7 +6,8 @@
 //
 // Nothing is read until a place is first asked for: a run that never shows the exact mode
 // never opens the database, and one that does reads only the zones of the places it shows,
-// each once for the whole run. One thread only (the window's, or the tool's).
+// each once, and again only when its file changes (zone_reload.h). One thread only (the
+// window's, or the tool's).
 //
 //   PlaceUtcOffset(100, 2026-03-08 06:59 UTC) == -5 h   // New York, still standard time
 //   PlaceUtcOffset(100, 2026-03-08 07:00 UTC) == -4 h   // summer time from 2:00 local
@@ -21,25 +22,34 @@
 
 #include "engine/zone_tables.h"
 #include "exact/exact_moment.h"
+#include "exact/loaded_zones.h"
 #include "exact/zone_rules.h"
 
 // The zones of the 180 places, each loaded on first need from one zoneinfo directory.
 class PlaceZoneTable {
 public:
-    // Empty: the system's database, by zone name. Otherwise the directory whose files are
-    // named as the database names its zones ("dir/America/New_York").
+    // Empty: the system's database (ZoneInfoDirectory()). Otherwise the directory whose files
+    // are named as the database names its zones ("dir/America/New_York").
     explicit PlaceZoneTable(std::string directory = {});
 
     // The place's zone; null for 0, for anything outside [0:180], and when the database lacks
-    // the zone or cannot be read.
+    // the zone or cannot be read. The pointer holds until the next ReloadChanged.
     const ZoneRules* Zone(int location);
+
+    // Why Zone(location) is null: None when it is not, Missing for a place without a zone.
+    ZoneFileProblem Problem(int location);
 
     // How many zones have been asked for so far (loaded or found missing).
     int ZonesLookedUp() const;
 
+    // Reads again the zones whose files changed (LoadedZones::ReloadChanged).
+    bool ReloadChanged() { return Files.ReloadChanged(); }
+
 private:
+    std::string PathOf(int location) const;
+
     std::string Directory;
-    std::array<std::optional<ZoneRules>, LocationCount> Zones;
+    LoadedZones Files;
     std::array<bool, LocationCount> LookedUp {};
 };
 
