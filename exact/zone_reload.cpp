@@ -1,7 +1,10 @@
 #include "exact/zone_reload.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "exact/database_zones.h"
 #include "exact/place_catalogue.h"
@@ -16,14 +19,14 @@ struct FolderSeen {
     std::vector<std::optional<ZoneFileStamp>> Stamps;
 };
 
-}
-
 std::vector<std::optional<ZoneFileStamp>> ZoneFolderStamps(const std::string& zoneInfoDirectory)
 {
     std::vector<std::optional<ZoneFileStamp>> stamps;
     for (std::string_view entry : FolderEntries)
         stamps.push_back(ZoneFileStampOf(zoneInfoDirectory + std::string(entry)));
     return stamps;
+}
+
 }
 
 bool ReloadChangedZones()

@@ -7,19 +7,10 @@
 //   (Europe/Paris's file is replaced)   ReloadChangedZones() == true    // rows show the new rules
 //   (nothing changed)                   ReloadChangedZones() == false
 
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "exact/zone_file_reading.h"
-
-// What the stamps of a zoneinfo folder's own entry and of its tables (zone1970.tab, zone.tab,
-// iso3166.tab, tzdata.zi) are: any upgrade of the database changes one of them.
-std::vector<std::optional<ZoneFileStamp>> ZoneFolderStamps(const std::string& zoneInfoDirectory);
-
 // Reads again the zones of DatabaseZone and SystemPlaceZones whose files changed since they
-// were read, and has the system's place list read again at its next use when the folder's
-// stamps changed since the last call. True when any zone's rules (or its problem) changed:
+// were read, and has the system's place list read again at its next use when the stamps of
+// the folder itself or of its tables (zone1970.tab, zone.tab, iso3166.tab, tzdata.zi: an
+// upgrade of the database changes them) changed since the last call. True when any zone's rules (or its problem) changed:
 // the shown times are to be worked out again. Stored places are never touched: a zone that
 // went away shows its row's stored name without a time, and comes back with its file.
 bool ReloadChangedZones();
