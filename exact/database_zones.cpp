@@ -1,6 +1,5 @@
 #include "exact/database_zones.h"
 
-
 #include "engine/database_place.h"
 #include "engine/display_texts.h"
 #include "engine/zone_identifiers.h"
@@ -46,4 +45,3 @@ std::string RowZoneName(const SettingsRecord& settings, int field)
         return std::string(ZoneIdentifier(settings.Zone[field]));
     return {};
 }
-
