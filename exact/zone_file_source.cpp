@@ -16,6 +16,7 @@
 namespace {
 
 constexpr std::string_view ContentPrefix = "meridex-zone-bytes:";
+constexpr std::string_view ZoneFileMagic = "TZif"; // the first bytes of every zone file
 
 // Bytes in memory as cctz reads a file: Read like fread, Skip like fseek from here.
 class ZoneBytesSource : public cctz::ZoneInfoSource {
@@ -101,6 +102,9 @@ ZoneInfoSourceFactory zone_info_source_factory = MeridexZoneSource;
 
 ZoneFileProblem LoadZoneContent(std::string_view bytes, cctz::time_zone& zone)
 {
+    // cctz keeps a refusal by name too: bytes that are plainly no zone file cost it nothing.
+    if (!bytes.starts_with(ZoneFileMagic))
+        return ZoneFileProblem::NotZoneRules;
     std::string name = ContentName(bytes);
     std::unordered_set<std::string>& names = ContentNames();
     const bool known = names.contains(name);

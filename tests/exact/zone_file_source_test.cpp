@@ -31,6 +31,9 @@ TEST(ZoneFileSource, TheSameBytesAreOneZoneAndTheBoundHoldsAgainstEndlessNewVers
     }
     EXPECT_EQ(ZoneContentsLoaded(), before + 1) << "read three times, kept once";
     EXPECT_EQ(ZoneRules::FromBytes("TZif and nothing else").Problem, ZoneFileProblem::NotZoneRules);
+    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "a refusal of cctz's is kept too";
+    EXPECT_EQ(ZoneRules::FromBytes("no zone file at all").Problem, ZoneFileProblem::NotZoneRules);
+    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "bytes without the zone files' mark never reach cctz";
 
     // A zone whose file is rewritten again and again, each time with other bytes (its rules
     // followed by a different count): every version is read until the bound.
