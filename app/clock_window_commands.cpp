@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "dialogs/message_dialog.h"
+#include "exact/zone_reload.h"
 #include "platform/core/clock_reader.h"
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
@@ -85,7 +86,8 @@ void TClockWindow::OnAbout(TMessage&)
 
 void TClockWindow::OnTimer(TMessage&)
 {
-    RefreshClock(false);
+    // A time-zone database upgraded since the last minute shows its new rules at once.
+    RefreshClock(ReloadChangedZones());
     // Each wake is due a second before the next turn or at the turn, measured afresh: a late
     // wake, or a clock that the system slews, never carries over into the next minute.
     ScheduleClockTimer();

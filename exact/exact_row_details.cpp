@@ -12,6 +12,7 @@
 #include "exact/local_clock.h"
 #include "exact/local_zone_name.h"
 #include "exact/offset_changes.h"
+#include "exact/internal/place_zone_table.h"
 #include "exact/place_zones.h"
 
 namespace {
@@ -97,7 +98,7 @@ RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int 
     details.Name = std::string(RowName(settings, field).View());
     if (databasePlace && !zone) {
         // The row shows nothing: there is no time to compare.
-        details.Summer = "this computer's time-zone database lacks " + zoneName;
+        details.Summer = ZoneFileProblemText(DatabaseZoneProblem(zoneName), zoneName);
         return details;
     }
     const LocalClock local = LocalClockAt(now);
@@ -106,7 +107,7 @@ RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int 
     details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now.Seconds, offset).Weekday, local.Reading.Weekday);
 
     if (!zone) {
-        details.Summer = "no summer time: this computer's time-zone database lacks " + zoneName;
+        details.Summer = "no summer time: " + ZoneFileProblemText(SystemPlaceZones().Problem(settings.Zone[field]), zoneName);
         return details;
     }
     const ClockChange change = PlaceChange(*zone, now, RowOnHalfHour(settings, field) ? HalfHour : seconds(0));

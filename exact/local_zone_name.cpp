@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 #include <system_error>
+
+#include "exact/zone_file_reading.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ std::string LocalZoneName()
         if (LooksLikeZoneName(name))
             return name;
     }
-    std::ifstream file("/etc/timezone");
-    std::string line;
-    if (std::getline(file, line) && LooksLikeZoneName(line))
-        return line;
-    return {};
+    // A zone's name and a line break, read as a zone file is read: never blocking, never much.
+    constexpr std::size_t longestTimezoneFile = 256;
+    const ZoneFileReading file = ReadZoneInfoFile("/etc/timezone", longestTimezoneFile);
+    const std::string line = file.Bytes.substr(0, file.Bytes.find('\n'));
+    return LooksLikeZoneName(line) ? line : std::string();
 }

@@ -288,8 +288,20 @@ PlaceCatalogue LoadPlaceCatalogue(const std::string& zoneInfoDirectory)
     return BuildPlaceCatalogue(CityTableLines(), zoneTab, iso3166Tab, zoneKnown);
 }
 
+namespace {
+
+bool SystemCatalogueOutdated = false;
+
+}
+
 const PlaceCatalogue& SystemPlaceCatalogue()
 {
-    static const PlaceCatalogue catalogue = LoadPlaceCatalogue(ZoneInfoDirectory());
-    return catalogue;
+    static std::optional<PlaceCatalogue> catalogue;
+    if (!catalogue || SystemCatalogueOutdated) {
+        catalogue = LoadPlaceCatalogue(ZoneInfoDirectory());
+        SystemCatalogueOutdated = false;
+    }
+    return *catalogue;
 }
+
+void ReadSystemPlaceCatalogueAgain() { SystemCatalogueOutdated = true; }

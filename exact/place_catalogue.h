@@ -65,8 +65,13 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
 // iso3166.tab, and a zone known when the folder has its file.
 PlaceCatalogue LoadPlaceCatalogue(const std::string& zoneInfoDirectory);
 
-// LoadPlaceCatalogue of the system's folder (ZoneInfoDirectory()), read on the first call.
+// LoadPlaceCatalogue of the system's folder (ZoneInfoDirectory()), read on the first call and
+// again on the first call after ReadSystemPlaceCatalogueAgain. A reference holds until then.
 const PlaceCatalogue& SystemPlaceCatalogue();
+
+// The zoneinfo folder changed: the next SystemPlaceCatalogue reads it again. Nothing is read
+// now, so a list a dialog shows stays as it is until the dialog has ended.
+void ReadSystemPlaceCatalogueAgain();
 
 // FoldedText without its blanks and line breaks, for matching names: "São Paulo" -> "saopaulo".
 std::string FoldedKey(std::string_view latin1);

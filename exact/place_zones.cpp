@@ -11,17 +11,24 @@ PlaceZoneTable::PlaceZoneTable(std::string directory)
 {
 }
 
+std::string PlaceZoneTable::PathOf(int location) const
+{
+    return (Directory.empty() ? ZoneInfoDirectory() : Directory) + "/" + std::string(ZoneIdentifier(location));
+}
+
 const ZoneRules* PlaceZoneTable::Zone(int location)
 {
     if (!IsLocationIndex(location) || ZoneIdentifier(location).empty())
         return nullptr;
-    const auto index = static_cast<std::size_t>(location);
-    if (!LookedUp[index]) {
-        LookedUp[index] = true;
-        std::string name(ZoneIdentifier(location));
-        Zones[index] = ZoneRules::Load(Directory.empty() ? name : Directory + "/" + name);
-    }
-    return Zones[index] ? &*Zones[index] : nullptr;
+    LookedUp[static_cast<std::size_t>(location)] = true;
+    return Files.Zone(PathOf(location));
+}
+
+ZoneFileProblem PlaceZoneTable::Problem(int location)
+{
+    if (!IsLocationIndex(location) || ZoneIdentifier(location).empty())
+        return ZoneFileProblem::Missing;
+    return Zone(location) ? ZoneFileProblem::None : Files.Problem(PathOf(location));
 }
 
 int PlaceZoneTable::ZonesLookedUp() const

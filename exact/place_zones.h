@@ -6,7 +6,8 @@
 //
 // Nothing is read until a place is first asked for: a run that never shows the exact mode
 // never opens the database, and one that does reads only the zones of the places it shows,
-// each once for the whole run. One thread only (the window's, or the tool's).
+// each once, and again only when its file changes (zone_reload.h). One thread only (the
+// window's, or the tool's).
 //
 //   PlaceUtcOffset(100, 2026-03-08 06:59 UTC) == -5 h   // New York, still standard time
 //   PlaceUtcOffset(100, 2026-03-08 07:00 UTC) == -4 h   // summer time from 2:00 local
@@ -21,6 +22,7 @@
 
 #include "engine/zone_tables.h"
 #include "exact/exact_moment.h"
+#include "exact/loaded_zones.h"
 #include "exact/zone_rules.h"
 
 // True when the database on this machine has the location's zone. False for 0, for

@@ -2,6 +2,11 @@
 
 #include <cctz/time_zone.h>
 
+#include <cstdlib>
+
+#include "engine/database_place.h"
+#include "exact/zone_file_source.h"
+
 namespace {
 
 // cctz counts in int_fast64_t seconds, the standard library in long: the same on Linux.
@@ -17,13 +22,48 @@ std::chrono::sys_seconds FromCctz(cctz::time_point<cctz::seconds> moment)
 
 }
 
-std::optional<ZoneRules> ZoneRules::Load(const std::string& nameOrPath)
+std::string ZoneInfoDirectory()
+{
+    const char* folder = std::getenv("TZDIR");
+    return folder && *folder ? std::string(folder) : std::string("/usr/share/zoneinfo");
+}
+
+std::string ZoneFilePath(const std::string& nameOrPath)
+{
+    if (!nameOrPath.empty() && nameOrPath.front() == '/')
+        return nameOrPath;
+    return ZoneInfoDirectory() + "/" + nameOrPath;
+}
+
+ZoneRulesReading ZoneRules::FromBytes(std::string_view bytes)
 {
     cctz::time_zone zone;
-    if (nameOrPath.empty() || !cctz::load_time_zone(nameOrPath, &zone))
-        return std::nullopt;
-    return ZoneRules(std::make_shared<const cctz::time_zone>(zone));
+    ZoneRulesReading reading;
+    reading.Problem = LoadZoneContent(bytes, zone);
+    if (reading.Problem == ZoneFileProblem::None)
+        reading.Rules = ZoneRules(std::make_shared<const cctz::time_zone>(zone));
+    return reading;
 }
+
+ZoneRulesReading ZoneRules::Read(const std::string& nameOrPath)
+{
+    // A name stays inside the zone folder; anything else is no zone and opens nothing.
+    if (nameOrPath.empty() || (nameOrPath.front() != '/' && !IsZoneName(nameOrPath)))
+        return {};
+    return ReadFile(ZoneFilePath(nameOrPath));
+}
+
+ZoneRulesReading ZoneRules::ReadFile(const std::string& path)
+{
+    ZoneFileReading file = ReadZoneInfoFile(path, MaxZoneFileBytes);
+    if (file.Problem != ZoneFileProblem::None)
+        return {std::nullopt, file.Problem, file.Stamp};
+    ZoneRulesReading reading = FromBytes(file.Bytes);
+    reading.Stamp = file.Stamp;
+    return reading;
+}
+
+std::optional<ZoneRules> ZoneRules::Load(const std::string& nameOrPath) { return Read(nameOrPath).Rules; }
 
 std::chrono::seconds ZoneRules::UtcOffset(ExactMoment moment) const
 {

@@ -11,8 +11,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "exact/exact_moment.h"
+#include "exact/zone_file_reading.h"
 
 // The zone itself is cctz's, known here only by name: the library stays behind this header.
 namespace cctz {
@@ -28,11 +30,22 @@ struct ZoneChange {
     bool operator==(const ZoneChange&) const = default;
 };
 
+struct ZoneRulesReading;
+
 class ZoneRules {
 public:
-    // A zone by its database name ("Europe/Paris", read from the system's zoneinfo) or by the
-    // absolute path of a zone file. Empty when there is no such zone or it cannot be read.
+    // A zone by its database name ("Europe/Paris", read from the system's zoneinfo folder,
+    // ZoneInfoDirectory()) or by the absolute path of a zone file, read as
+    // zone_file_reading.h reads (a regular file of at most MaxZoneFileBytes, never blocking).
+    // Read says why a zone is missing and what its file's stamp was; Load gives the zone only.
+    static ZoneRulesReading Read(const std::string& nameOrPath);
     static std::optional<ZoneRules> Load(const std::string& nameOrPath);
+
+    // The zone file at the path, as it is given (relative to the working folder or absolute).
+    static ZoneRulesReading ReadFile(const std::string& path);
+
+    // The zone of a zone file's bytes (TZif), as Read takes them from the file.
+    static ZoneRulesReading FromBytes(std::string_view bytes);
 
     std::chrono::seconds UtcOffset(ExactMoment moment) const;
     // As the zone file marks it. A zone that keeps "summer time" in winter (Dublin's
@@ -52,3 +65,15 @@ private:
 
     std::shared_ptr<const cctz::time_zone> Zone; // never null
 };
+
+struct ZoneRulesReading {
+    std::optional<ZoneRules> Rules;     // empty unless Problem is None
+    ZoneFileProblem Problem = ZoneFileProblem::Missing;
+    std::optional<ZoneFileStamp> Stamp; // of the file read or refused; empty when none was there
+};
+
+// The folder the system's zone files are in: $TZDIR when set, else /usr/share/zoneinfo.
+std::string ZoneInfoDirectory();
+
+// Where the zone of that name or path is read from: a path as it is, a name in ZoneInfoDirectory().
+std::string ZoneFilePath(const std::string& nameOrPath);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/zone_folder.h"
 
 namespace {
 
@@ -84,6 +85,8 @@ protected:
             if (as == RunAs::Unprivileged && geteuid() == 0
                 && (setgid(65534) != 0 || setuid(65534) != 0 || access(Binary.c_str(), X_OK) != 0))
                 _exit(NotRun);
+            // A tool that would wait for ever is ended by the alarm, which outlives exec.
+            alarm(20);
             setenv("XDG_CONFIG_HOME", ConfigDirectory.c_str(), 1);
             setenv("LC_ALL", locale, 1); // the characters printed follow the locale's
             std::vector<char*> argv;
@@ -630,4 +633,48 @@ TEST_F(TextsTool, AUtf8LocalePrintsUtf8)
         EXPECT_NE(result.Out.find(std::string("\t") + c.Moscow + "\n"), std::string::npos) << result.Out;
         EXPECT_NE(result.Out.find(c.Half), std::string::npos) << result.Out;
     }
+}
+
+// A zone file that is a pipe (or a device) is refused at once, in both modes: the tool ends,
+// prints the row's stored name without a time, and its details say why.
+namespace {
+
+TEST_F(TextsTool, AZoneFileThatIsAPipeIsRefusedWithoutWaiting)
+{
+    TimeZoneGuard utc("UTC");
+    ZoneFolder zones;
+    ASSERT_TRUE(zones.MakePipe("Europe/Paris"));
+    ASSERT_TRUE(zones.MakePipe("America/New_York"));
+    fs::create_directories(zones.Path("Asia"));
+    fs::create_symlink("/dev/zero", zones.Path("Asia/Tokyo"));
+    fs::path settingsFile = Directory / "pipe.ini";
+    std::string settings = SampleSettings;
+    settings.replace(settings.find("Zone4=0\n"), 8, "Zone4=0\nPlace4=Europe/Paris Paris, France\n");
+    WriteFile(settingsFile, settings);
+    for (const char* mode : {"", "--exact"}) {
+        SCOPED_TRACE(*mode ? mode : "built-in mode");
+        std::vector<std::string> arguments {"--settings", settingsFile.string(), "--at", "2026-01-15T12:00", "--details"};
+        if (*mode)
+            arguments.push_back(mode);
+        const auto started = std::chrono::steady_clock::now();
+        RunResult result = Run(arguments);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+        EXPECT_EQ(result.ExitStatus, 0) << result.Error;
+        EXPECT_NE(result.Out.find("Row4\t\t\tParis, France\n"), std::string::npos) << result.Out;
+        const std::size_t details = result.Out.find("Detail4\tParis, France: ");
+        ASSERT_NE(details, std::string::npos) << result.Out;
+        const std::string line = result.Out.substr(details, result.Out.find('\n', details) - details);
+        EXPECT_TRUE(line.ends_with("the zone file of Europe/Paris is not a regular file, so it is not read")) << line;
+    }
+    RunResult exact = Run({"--settings", settingsFile.string(), "--at", "2026-01-15T12:00", "--details", "--exact"});
+    EXPECT_NE(exact.Out.find("Detail2\tNew York, United States: 5 hours behind local time; no summer time: the zone file of "
+                             "America/New_York is not a regular file, so it is not read\n"),
+        std::string::npos)
+        << exact.Out;
+    EXPECT_NE(exact.Out.find("Detail3\tTokyo, Japan: 9 hours ahead of local time; no summer time: the zone file of "
+                             "Asia/Tokyo is not a regular file, so it is not read\n"),
+        std::string::npos)
+        << exact.Out;
+}
+
 }

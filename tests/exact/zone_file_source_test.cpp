@@ -1,0 +1,80 @@
+// The zone files' bytes as cctz gets them: the same bytes are one zone, kept once however
+// often they are read; other bytes are another zone; and what one run keeps is bounded.
+// (This test fills the bound, so it has its process to itself.)
+
+#include <gtest/gtest.h>
+
+#include <cctz/time_zone.h>
+
+#include <string>
+
+#include "exact/loaded_zones.h"
+#include "exact/zone_file_source.h"
+#include "exact/zone_rules.h"
+#include "tests/doubles/utc_moment.h"
+#include "tests/doubles/zone_folder.h"
+
+namespace {
+
+using std::chrono::hours;
+
+const ExactMoment Winter {UtcInstant(2026, 1, 15, 12, 0)};
+
+TEST(ZoneFileSource, TheSameBytesAreOneZoneAndTheBoundHoldsAgainstEndlessNewVersions)
+{
+    const std::string paris = ZoneFolder::SystemZoneBytes("Europe/Paris");
+    const std::size_t before = ZoneContentsLoaded();
+    for (int time = 0; time < 3; ++time) {
+        std::optional<ZoneRules> zone = ZoneRules::FromBytes(paris).Rules;
+        ASSERT_TRUE(zone.has_value());
+        EXPECT_EQ(zone->UtcOffset(Winter), hours(1));
+    }
+    EXPECT_EQ(ZoneContentsLoaded(), before + 1) << "read three times, kept once";
+    EXPECT_EQ(ZoneRules::FromBytes("TZif and nothing else").Problem, ZoneFileProblem::NotZoneRules);
+    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "a refusal of cctz's is kept too";
+    EXPECT_EQ(ZoneRules::FromBytes("no zone file at all").Problem, ZoneFileProblem::NotZoneRules);
+    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "bytes without the zone files' mark never reach cctz";
+
+    // A zone whose file is rewritten again and again, each time with other bytes (its rules
+    // followed by a different count): every version is read until the bound.
+    ZoneFolder folder;
+    folder.Copy("Test/Zone", "Europe/Paris");
+    LoadedZones zones;
+    ASSERT_NE(zones.Zone(folder.Path("Test/Zone")), nullptr);
+    for (int version = 0; ZoneContentsLoaded() < MostZoneContents; ++version) {
+        SCOPED_TRACE(version);
+        folder.Replace("Test/Zone", "Europe/Paris");
+        folder.Write("Test/Zone", paris + std::to_string(version));
+        ASSERT_TRUE(zones.ReloadChanged());
+        ASSERT_NE(zones.Zone(folder.Path("Test/Zone")), nullptr) << ZoneFileProblemText(zones.Problem(folder.Path("Test/Zone")), "Test/Zone");
+    }
+    EXPECT_EQ(ZoneContentsLoaded(), MostZoneContents);
+
+    // Past it, a new version keeps the rules read before, and a zone never read says why it
+    // shows nothing; bytes already kept are still a zone.
+    folder.Replace("Test/Zone", "Asia/Tokyo");
+    zones.ReloadChanged();
+    const ZoneRules* kept = zones.Zone(folder.Path("Test/Zone"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->UtcOffset(Winter), hours(1)) << "Paris's rules, read before the bound";
+    folder.Copy("Other/Zone", "Asia/Tokyo");
+    EXPECT_EQ(zones.Zone(folder.Path("Other/Zone")), nullptr);
+    EXPECT_EQ(zones.Problem(folder.Path("Other/Zone")), ZoneFileProblem::LimitReached);
+    EXPECT_TRUE(ZoneRules::FromBytes(paris).Rules.has_value());
+    EXPECT_EQ(ZoneContentsLoaded(), MostZoneContents);
+}
+
+// Nothing of this program asks cctz for a zone by its plain name, but whatever does is served
+// by the same bounded reading: a pipe named as the zone is refused, not waited on.
+TEST(ZoneFileSource, APlainNameAskedOfCctzIsReadAsEveryZoneFileIs)
+{
+    ZoneFolder folder;
+    ASSERT_TRUE(folder.MakePipe("Test/Pipe"));
+    folder.Copy("Test/Tokyo", "Asia/Tokyo");
+    cctz::time_zone zone;
+    EXPECT_FALSE(cctz::load_time_zone("Test/Pipe", &zone));
+    ASSERT_TRUE(cctz::load_time_zone("Test/Tokyo", &zone));
+    EXPECT_EQ(zone.lookup(cctz::time_point<cctz::seconds>(cctz::seconds(1'768'478'400))).offset, 9 * 3600);
+}
+
+}
