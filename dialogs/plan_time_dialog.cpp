@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
+#include "exact/typed_moment.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/window/accessible_button.h"
 #include "platform/ui/dialog/accessible_list.h"
+#include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/window_operations.h"
@@ -46,6 +48,9 @@ RECT RowArea(HWND dialog, HWND group, int row)
 // tab stop: the planner opens with the focus on the hour arrow, where Up and Down move the time.
 constexpr uint16_t FocusHourMessage = WM_USER + 1;
 
+// A step of the minute arrows.
+constexpr int QuarterHour = 15;
+
 }
 
 const MessageResponse<TPlanTimeDialog> TPlanTimeDialog::Responses[] = {
@@ -53,6 +58,9 @@ const MessageResponse<TPlanTimeDialog> TPlanTimeDialog::Responses[] = {
     OnChild(PlanDayEarlierId, &TPlanTimeDialog::OnDayEarlier),
     OnChild(PlanHourLaterId, &TPlanTimeDialog::OnHourLater),
     OnChild(PlanHourEarlierId, &TPlanTimeDialog::OnHourEarlier),
+    OnChild(PlanMinuteLaterId, &TPlanTimeDialog::OnMinuteLater),
+    OnChild(PlanMinuteEarlierId, &TPlanTimeDialog::OnMinuteEarlier),
+    OnChild(PlanShowId, &TPlanTimeDialog::OnShow),
     OnChild(PlanReferenceId, &TPlanTimeDialog::OnReference),
     OnChild(PlanCopyId, &TPlanTimeDialog::OnCopy),
     OnChild(PlanHelpId, &TPlanTimeDialog::OnHelp),
@@ -66,6 +74,8 @@ TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings
     , DayEarlier(MakeControl<TSpinButton>(PlanDayEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
     , HourLater(MakeControl<TSpinButton>(PlanHourLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
     , HourEarlier(MakeControl<TSpinButton>(PlanHourEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
+    , MinuteLater(MakeControl<TSpinButton>(PlanMinuteLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
+    , MinuteEarlier(MakeControl<TSpinButton>(PlanMinuteEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
     , PlanSettings(settings)
     , Planned(opening)
 {
@@ -73,6 +83,8 @@ TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings
     DayEarlier.AccessibleName = "Day earlier";
     HourLater.AccessibleName = "Hour later";
     HourEarlier.AccessibleName = "Hour earlier";
+    MinuteLater.AccessibleName = "15 minutes later";
+    MinuteEarlier.AccessibleName = "15 minutes earlier";
 }
 
 bool TPlanTimeDialog::Dispatch(TMessage& message)
@@ -105,15 +117,31 @@ int TPlanTimeDialog::Reference() const
     return entry < 0 || entry >= static_cast<LRESULT>(ReferenceRows.size()) ? 0 : ReferenceRows[entry];
 }
 
-// Up and Down move by an hour and Page Up and Page Down by a day wherever the focus is, but
-// in "Time at", which keeps its keys for its entries.
+// Up and Down move by an hour (by a day on the day arrows, by 15 minutes on the minute arrows)
+// and Page Up and Page Down by a day wherever the focus is, but in "Time at", which keeps its
+// keys for its entries; Enter in "Go to" goes to what is typed there.
 bool TPlanTimeDialog::DialogKey(const TMessage& message)
 {
-    if (message.Message != WM_KEYDOWN || GetFocus() == GetDlgItem(HWindow, PlanReferenceId))
+    const HWND focus = GetFocus();
+    if (message.Message != WM_KEYDOWN || focus == GetDlgItem(HWindow, PlanReferenceId))
         return false;
+    if (focus == GetDlgItem(HWindow, PlanGoToId) && message.WParam == VK_RETURN) {
+        GoToTyped();
+        return true;
+    }
+    const bool onDays = focus == DayLater.HWindow || focus == DayEarlier.HWindow;
+    const bool onMinutes = focus == MinuteLater.HWindow || focus == MinuteEarlier.HWindow;
+    const auto step = [&](int sign) {
+        if (onDays)
+            MoveDays(sign);
+        else if (onMinutes)
+            MoveMinutes(sign * QuarterHour);
+        else
+            MoveHours(sign);
+    };
     switch (message.WParam) {
-    case VK_UP: MoveHours(1); return true;
-    case VK_DOWN: MoveHours(-1); return true;
+    case VK_UP: step(1); return true;
+    case VK_DOWN: step(-1); return true;
     case VK_PRIOR: MoveDays(1); return true;
     case VK_NEXT: MoveDays(-1); return true;
     default: return false;
@@ -124,6 +152,9 @@ void TPlanTimeDialog::OnDayLater(TMessage&) { MoveDays(1); }
 void TPlanTimeDialog::OnDayEarlier(TMessage&) { MoveDays(-1); }
 void TPlanTimeDialog::OnHourLater(TMessage&) { MoveHours(1); }
 void TPlanTimeDialog::OnHourEarlier(TMessage&) { MoveHours(-1); }
+void TPlanTimeDialog::OnMinuteLater(TMessage&) { MoveMinutes(QuarterHour); }
+void TPlanTimeDialog::OnMinuteEarlier(TMessage&) { MoveMinutes(-QuarterHour); }
+void TPlanTimeDialog::OnShow(TMessage&) { GoToTyped(); }
 
 void TPlanTimeDialog::OnReference(TMessage& message)
 {
@@ -143,10 +174,49 @@ void TPlanTimeDialog::MoveHours(int hours)
     ShowPlan();
 }
 
+void TPlanTimeDialog::MoveMinutes(int minutes)
+{
+    Planned = MovedByMinutes(Planned, minutes);
+    ShowPlan();
+}
+
+void TPlanTimeDialog::GoToTyped()
+{
+    const TypedMoment typed = ReadTypedMoment(GetDlgItemText(HWindow, PlanGoToId));
+    const int reference = Reference();
+    const std::optional<ClockReading> shown = ReadingAt(Planned, reference, PlanSettings);
+    if (!typed.Error.empty() || !shown) {
+        SetDlgItemText(HWindow, PlanStatusId, typed.Error);
+        MessageBeep(0);
+        return;
+    }
+    ClockReading wanted = *shown;
+    if (typed.Date) {
+        wanted.Year = typed.Date->Year;
+        wanted.Month = typed.Date->Month;
+        wanted.Day = typed.Date->Day;
+    }
+    if (typed.Time) {
+        wanted.Hour = typed.Time->Hour;
+        wanted.Minute = typed.Time->Minute;
+    }
+    Planned = MovedToReading(Planned, wanted, reference, PlanSettings);
+    SetDlgItemText(HWindow, PlanStatusId, "");
+    ShowPlan();
+}
+
 void TPlanTimeDialog::OnCopy(TMessage&)
 {
-    if (ClipboardWriter* clipboard = Services().Clipboard)
-        clipboard->SetClipboardText(PlanSummary(MakePlan(Planned, PlanSettings)));
+    ClipboardWriter* clipboard = Services().Clipboard;
+    if (!clipboard)
+        return;
+    const Plan plan = MakePlan(Planned, PlanSettings);
+    clipboard->SetClipboardText(PlanSummary(plan, OccurrenceText(Planned, Reference(), PlanSettings)));
+    int places = 0;
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        places += plan.Rows[row].Shown ? 1 : 0;
+    SetDlgItemText(HWindow, PlanStatusId,
+        "Copied the local time and " + std::to_string(places) + (places == 1 ? " place." : " places."));
 }
 
 void TPlanTimeDialog::OnHelp(TMessage&) { ShowHelpTopic(HWindow, PlanTimeHelpContext); }
@@ -159,11 +229,13 @@ void TPlanTimeDialog::ShowPlan()
     const std::string moment = LongDateTimeText(at, WithYear::Yes);
     const std::string occurrence = OccurrenceText(Planned, reference, PlanSettings);
     SetDlgItemText(HWindow, PlanMomentId, moment);
+    // The local time stays on the dialog when the moment is planned at a row's place.
+    SetDlgItemText(HWindow, PlanLocalId, reference == 0 ? "" : "Local: " + LongDateTimeText(plan.Local, WithYear::Yes));
     SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
     // A screen reader on an arrow hears where the step took the moment.
     const std::string said = (reference == 0 ? std::string(LocalEntry) : at.Name) + ": " + moment
                              + (occurrence.empty() ? "" : " " + occurrence);
-    for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier})
+    for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier, &MinuteLater, &MinuteEarlier})
         SetAccessibleButtonDescription(arrow->HWindow, said);
     // A screen reader reads the shown rows as the list of places, the row chosen in "Time at"
     // selected; the focus stays on the arrows, so the items' texts change as the moment moves.

@@ -2,7 +2,10 @@
 // TPlanTimeDialog: what time it is at each of the six rows' places at a moment the user picks.
 // The moment opens on the present one rounded up to the next whole hour and stays until the
 // user moves it: Up and Down (or the hour arrows) by an hour, Page Up and Page Down (or the
-// day arrows) by a day, at the local time or at the place chosen in "Time at". Each row shows
+// day arrows) by a day, the minute arrows by 15 minutes (with the focus on the day or minute
+// arrows, Up and Down step by their own unit), or to a date and time typed in "Go to" (SHOW,
+// or Enter there), at the local time or at the place chosen in "Time at"; a text that cannot
+// be read is refused with a line and a beep, and the moment stays. Each row shows
 // its weekday, date and time there and whether it is day or night (6:00 to 17:59 is day), as
 // the main window would show them at that moment, in the window's mode. COPY puts a plain-text
 // summary on the clipboard; CLOSE and Escape end the dialog. It never changes a setting.
@@ -32,6 +35,8 @@ public:
     TSpinButton& DayEarlier;
     TSpinButton& HourLater;
     TSpinButton& HourEarlier;
+    TSpinButton& MinuteLater;
+    TSpinButton& MinuteEarlier;
 
 protected:
     bool Dispatch(TMessage& message) override;
@@ -43,12 +48,18 @@ private:
     void OnDayEarlier(TMessage& message);
     void OnHourLater(TMessage& message);
     void OnHourEarlier(TMessage& message);
+    void OnMinuteLater(TMessage& message);
+    void OnMinuteEarlier(TMessage& message);
+    void OnShow(TMessage& message);
     void OnReference(TMessage& message);
     void OnCopy(TMessage& message);
     void OnHelp(TMessage& message);
     void OnFocusHour(TMessage& message);
     void MoveDays(int days);
     void MoveHours(int hours);
+    void MoveMinutes(int minutes);
+    // Goes to the date and time typed in "Go to", or says why it cannot.
+    void GoToTyped();
     void ShowPlan();
 
     SettingsRecord PlanSettings;

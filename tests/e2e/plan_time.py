@@ -1,7 +1,8 @@
 """Options, Plan a Time by keyboard: the planner opens on the next whole hour, Up moves it an
 hour and Page Up a day, Alt+C copies the plan, and the clipboard (read with xclip, as another
 program would) holds the local time first and one line per row, each row as meridex-texts
---at gives it for that moment. The focused arrow tells a screen reader the new moment, and the
+--at gives it for that moment. A 9:45 meeting typed in "Go to" the day before New York's clocks
+go forward, stepped a day across the change and copied, is as meridex-texts gives it too. The focused arrow tells a screen reader the new moment, and the
 rows read as the list "Places", one item per shown row, whose names change (and are told) as
 the moment moves and whose selected item is the row chosen in "Time at". Escape closes it and
 the settings file is as it was."""
@@ -39,7 +40,7 @@ with Scenario("plan_time") as s:
         file_before = handle.read()
 
     s.key("alt+o", "p")
-    dialog = s.wait_for_window("^Meridex$", where=is_dialog)
+    dialog = s.wait_for_window("^Plan a Time$", where=is_dialog)
 
     def ready():
         if s.run(["xdotool", "getactivewindow"]).strip() != dialog.id:
@@ -132,7 +133,27 @@ with Scenario("plan_time") as s:
     s.check_equal(told, [items[0][0]], "the places that told they are selected")
     s.key("Tab")
 
+    # A meeting at 9:45 typed in "Go to" at the local time, the day before New York's clocks go
+    # forward; a day on, past the change, copied.
+    s.key("alt+a", "Up", "Tab", "alt+g")
+    s.xdotool("type", "--delay", "30", "2027-03-13 9:45 a.m.")
+    s.key("Return")
+    typed = "Saturday, March 13, 2027, 9:45 a.m."
+    wait_until(lambda: typed if typed in s.accessible_names("label") else None, what="Go to to show the typed moment")
+    s.key("Prior")
+    next_day = "Sunday, March 14, 2027, 9:45 a.m."
+    wait_until(lambda: next_day if next_day in s.accessible_names("label") else None,
+               what="Page Up to keep 9:45 on the next day")
+    s.screenshot("typed-meeting")
+    s.key("alt+c")
+    copied = wait_until(lambda: (lambda text: text if text and text.startswith("Local: " + next_day) else None)(
+        clipboard()), what="COPY to put the meeting on the clipboard").splitlines()
+    expected = rows_at(next_day)
+    s.check_equal(len(copied) - 1, len(expected), "rows of the meeting on the clipboard")
+    for line, (name, clock) in zip(copied[1:], expected):
+        s.check(line.startswith(name + ": ") and line.endswith(", " + clock), "%r against %s at %s" % (line, name, clock))
+
     s.key("Escape")
-    s.wait_for_no_window("^Meridex$", where=is_dialog)
+    s.wait_for_no_window("^Plan a Time$", where=is_dialog)
     with open(s.ini_path(), "rb") as handle:
         s.check(handle.read() == file_before, "the planner changed the settings file")

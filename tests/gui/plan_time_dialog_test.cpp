@@ -159,6 +159,15 @@ void PressMnemonic(HWND dialog, Qt::Key letter)
     RunFor(150);
 }
 
+// Tab from "Time at" reaches the day arrows first, where Up steps by a day: two more Tabs
+// reach the hour arrow, then `hours` steps of Up.
+std::vector<int> HourStepsFromTheDayArrow(int hours)
+{
+    std::vector<int> keys {Qt::Key_Tab, Qt::Key_Tab};
+    keys.insert(keys.end(), static_cast<std::size_t>(hours), Qt::Key_Up);
+    return keys;
+}
+
 TEST_F(PlanTimeTest, EveryRowAgreesWithTheTextsToolAtThePlannedMoment)
 {
     struct Case {
@@ -193,7 +202,7 @@ TEST_F(PlanTimeTest, EveryRowAgreesWithTheTextsToolAtThePlannedMoment)
          "2026-11-01T01:00", NewYorkStandardRule, "Sunday, November 1, 2026, 1:00 a.m.",
          "Local 1:00 a.m. occurs twice that night: this is the second."},
         {"at Tokyo: across midnight there, the local day behind", 12, 0,
-         {1993, 1, 1, 5, 0, 5, 0}, 2, std::vector<int>(14, Qt::Key_Up),
+         {1993, 1, 1, 5, 0, 5, 0}, 2, HourStepsFromTheDayArrow(14),
          "1993-01-01T15:00", "UTC0", "Saturday, January 2, 1993, 12:00 a.m.", ""},
         {"at London, exact zones: a day step across the local change keeps London's time of day", 24, 1,
          {2026, 3, 7, 6, 9, 0, 0}, 3, {Qt::Key_PageUp},
@@ -486,7 +495,7 @@ TEST(PlanTimeTemplate, EveryLabelAndButtonHasAMnemonicOfItsOwn)
         EXPECT_EQ(letters.find(letter), std::string::npos) << item.Text << " shares " << letter;
         letters += letter;
     }
-    EXPECT_EQ(letters, "ADHCLE") << "Time at, Days, Hours, COPY, CLOSE, HELP";
+    EXPECT_EQ(letters, "ADHMGOCLE") << "Time at, Days, Hours, Minutes, Go to, SHOW, COPY, CLOSE, HELP";
 }
 
 }
