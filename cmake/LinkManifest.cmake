@@ -1,13 +1,20 @@
-# The build's static libraries and the package libraries they can link, for the symbol check
-# (tests/structure/check_symbols.py), written to build/link-manifest.txt once every target is
-# made: each static library of the project with its file and its sources (by their paths from
+# The symbol check (tests/structure/check_symbols.py) as a step of the build: once every static
+# library is made, it reads them against the layers, and a library that uses a symbol of one its
+# layer may not use fails the build. It reads build/link-manifest.txt, written once every target
+# is made: each static library of the project with its file and its sources (by their paths from
 # the source root; generated ones left out), and each imported library of the top folder (Qt's,
 # cctz's, xcb's) with its file.
+#
+#   meridex_check_symbols_in_build(<python>)   called where Python is found (tests/)
 
-set(MERIDEX_LINK_MANIFEST ${CMAKE_BINARY_DIR}/link-manifest.txt)
+function(meridex_check_symbols_in_build python)
+  set_property(GLOBAL PROPERTY MERIDEX_SYMBOL_CHECK_PYTHON ${python})
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL meridex_add_symbol_check)
+endfunction()
 
-function(meridex_write_link_manifest)
+function(meridex_add_symbol_check)
   set(lines)
+  set(libraries)
   set(directories ${CMAKE_SOURCE_DIR})
   while(directories)
     list(POP_FRONT directories directory)
@@ -35,6 +42,7 @@ function(meridex_write_link_manifest)
       endforeach()
       list(JOIN own_sources "\t" own_sources)
       list(APPEND lines "library\t${target}\t$<TARGET_FILE:${target}>\t${own_sources}")
+      list(APPEND libraries ${target})
     endforeach()
   endwhile()
   get_property(imported DIRECTORY ${CMAKE_SOURCE_DIR} PROPERTY IMPORTED_TARGETS)
@@ -45,7 +53,17 @@ function(meridex_write_link_manifest)
     endif()
   endforeach()
   list(JOIN lines "\n" content)
-  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/link-manifest.txt CONTENT "${content}\n")
-endfunction()
+  set(manifest ${CMAKE_BINARY_DIR}/link-manifest.txt)
+  file(GENERATE OUTPUT ${manifest} CONTENT "${content}\n")
 
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL meridex_write_link_manifest)
+  get_property(python GLOBAL PROPERTY MERIDEX_SYMBOL_CHECK_PYTHON)
+  set(checks ${CMAKE_SOURCE_DIR}/tests/structure)
+  set(stamp ${CMAKE_BINARY_DIR}/symbol-layers.stamp)
+  add_custom_command(OUTPUT ${stamp}
+    COMMAND ${python} ${checks}/check_symbols.py ${manifest} --nm ${CMAKE_NM}
+    COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+    DEPENDS ${libraries} ${manifest} ${checks}/check_symbols.py ${checks}/layers.py
+    COMMENT "Checking the libraries' symbols against the layers"
+    VERBATIM)
+  add_custom_target(meridex_symbol_layers ALL DEPENDS ${stamp})
+endfunction()

@@ -5,12 +5,15 @@
 # compiles with the compiler's own folders in their own order (-nostdinc, then -idirafter
 # each), and a folder that holds a fenced one is replaced by a copy of it, in the build, made
 # of links to everything in it but the fenced folder. A fenced package's headers are then
-# found only through the include folders its own target gives to what links it: Qt's targets
-# name Qt's folders, and meridex_fenced_package_headers gives a target a tree holding only
-# its package's folder.
+# found only through the include folders its own targets give to what links them: Qt's targets
+# name Qt's folders, and meridex_fenced_package_headers gives a target a tree holding only its
+# package's folder. And only the folders a package names as its users link it: a target of
+# another folder of the program that links it stops CMake (the tests, benchmarks and fuzzers,
+# which reach inside, are free).
 #
-#   meridex_fence_system_headers(<folder>...)                 keeps folders out of the search path
-#   meridex_fenced_package_headers(<target> <root> <folder>)   <root>/<folder> only through <target>
+#   meridex_fence_package(<target regex> USERS <folder>... HEADERS <folder>...)
+#   meridex_fenced_package_headers(<imported target> <root> <folder> USERS <folder>...)
+#       the same for a package whose headers are <root>/<folder>, and the target offers them
 #
 # The copies list the folders when CMake runs, and CMake runs again when a package adds to or
 # takes from them. In the copies, paths are named by their true places (-ffile-prefix-map), so
@@ -18,18 +21,25 @@
 
 set(MERIDEX_SYSTEM_HEADERS ${CMAKE_BINARY_DIR}/system-headers)
 set_property(GLOBAL PROPERTY MERIDEX_FENCED_HEADERS)
+set_property(GLOBAL PROPERTY MERIDEX_FENCED_PACKAGES)
+set(MERIDEX_UNFENCED_FOLDERS tests bench fuzz)
 
-function(meridex_fence_system_headers)
-  foreach(folder IN LISTS ARGN)
+function(meridex_fence_package pattern)
+  cmake_parse_arguments(ARG "" "" "USERS;HEADERS" ${ARGN})
+  foreach(folder IN LISTS ARG_HEADERS)
     file(REAL_PATH ${folder} real)
     set_property(GLOBAL APPEND PROPERTY MERIDEX_FENCED_HEADERS ${real})
   endforeach()
+  string(MAKE_C_IDENTIFIER "${pattern}" key)
+  set_property(GLOBAL APPEND PROPERTY MERIDEX_FENCED_PACKAGES ${key})
+  set_property(GLOBAL PROPERTY MERIDEX_PACKAGE_PATTERN_${key} "${pattern}")
+  set_property(GLOBAL PROPERTY MERIDEX_PACKAGE_USERS_${key} ${ARG_USERS})
 endfunction()
 
-# The imported target `target` offers the headers of <root>/<folder> as <folder>/...,
-# through a tree of their own, and the search path no longer holds them.
 function(meridex_fenced_package_headers target root folder)
-  meridex_fence_system_headers(${root}/${folder})
+  cmake_parse_arguments(ARG "" "" "USERS" ${ARGN})
+  string(REPLACE "." "\\." pattern "^${target}$")
+  meridex_fence_package("${pattern}" USERS ${ARG_USERS} HEADERS ${root}/${folder})
   string(MAKE_C_IDENTIFIER ${target} tree_name)
   file(REAL_PATH ${root}/${folder} real)
   set(tree ${MERIDEX_SYSTEM_HEADERS}/${tree_name})
@@ -39,6 +49,52 @@ function(meridex_fenced_package_headers target root folder)
   file(CREATE_LINK ${real} ${tree}${real} SYMBOLIC)
   set_target_properties(${target} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${parent})
   set_property(GLOBAL APPEND PROPERTY MERIDEX_SYSTEM_HEADER_TREES ${tree})
+endfunction()
+
+# The faults of `target`: a link to a fenced package from sources outside its users' folders.
+function(meridex_fenced_link_faults target out)
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(folders)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "^\\$<")
+      get_filename_component(source ${source} ABSOLUTE BASE_DIR ${source_dir})
+      file(RELATIVE_PATH relative ${CMAKE_SOURCE_DIR} ${source})
+      string(FIND "${source}" "${CMAKE_BINARY_DIR}/" in_build)
+      if(NOT in_build EQUAL 0 AND NOT relative MATCHES "^\\.\\./")
+        get_filename_component(folder ${relative} DIRECTORY)
+        list(APPEND folders ${folder})
+      endif()
+    endif()
+  endforeach()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  get_target_property(interface_links ${target} INTERFACE_LINK_LIBRARIES)
+  get_property(packages GLOBAL PROPERTY MERIDEX_FENCED_PACKAGES)
+  set(faults)
+  foreach(link IN LISTS links interface_links)
+    foreach(package IN LISTS packages)
+      get_property(pattern GLOBAL PROPERTY MERIDEX_PACKAGE_PATTERN_${package})
+      get_property(users GLOBAL PROPERTY MERIDEX_PACKAGE_USERS_${package})
+      string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
+      if(NOT link MATCHES "${pattern}")
+        continue()
+      endif()
+      foreach(folder IN LISTS folders)
+        set(allowed FALSE)
+        foreach(user IN LISTS users MERIDEX_UNFENCED_FOLDERS)
+          if(folder STREQUAL user OR folder MATCHES "^${user}/")
+            set(allowed TRUE)
+          endif()
+        endforeach()
+        if(NOT allowed)
+          list(APPEND faults "${target} (${folder}/) links ${link}, which only ${users} may link")
+          break()
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  list(REMOVE_DUPLICATES faults)
+  set(${out} ${faults} PARENT_SCOPE)
 endfunction()
 
 # The copy of `real` (a folder) at ${MERIDEX_SYSTEM_HEADERS}/fenced<real>: a link to each entry
@@ -119,9 +175,15 @@ function(meridex_apply_system_header_fence)
       get_target_property(type ${target} TYPE)
       if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
         target_compile_options(${target} PRIVATE ${options})
+        meridex_fenced_link_faults(${target} target_faults)
+        list(APPEND faults ${target_faults})
       endif()
     endforeach()
   endwhile()
+  if(faults)
+    list(JOIN faults "\n  " faults)
+    message(FATAL_ERROR "Packages linked from folders that may not use them:\n  ${faults}")
+  endif()
 endfunction()
 
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL meridex_apply_system_header_fence)
