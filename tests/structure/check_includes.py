@@ -21,7 +21,7 @@ from pathlib import Path
 
 from cmake_links import link_violations
 from sources import includes_of, source_files
-from layers import PACKAGE_FOLDERS, PROJECT_TOPS, SOURCE_ONLY_PACKAGES, UI_LIBRARIES, area_of, is_qt_header, layer_of, may_use
+from layers import PACKAGE_FOLDERS, PROJECT_TOPS, QT_FOLDER, SOURCE_ONLY_PACKAGES, UI_LIBRARIES, area_of, is_qt_header, layer_of, may_use
 
 def public_header(relative):
     """Whether the file is a header that other libraries include (none in an internal/ folder)."""
@@ -29,7 +29,8 @@ def public_header(relative):
 
 
 def include_fault(root, relative, bracket, name):
-    """What is wrong with the include's spelling, or None; and its area ("" for a system header)."""
+    """What is wrong with the include's spelling, or None; and its area ("" for a system header,
+    None when a misspelt include names no area)."""
     top = name.split("/", 1)[0]
     if name.startswith("/") or ".." in name.split("/"):
         return f"spell the header by its path from the source root or a system folder, without ..: {name}", None
@@ -37,6 +38,8 @@ def include_fault(root, relative, bracket, name):
         if top in PROJECT_TOPS and "/" in name:
             return f"include a header of ours in quotes: {name}", None
         if is_qt_header(name):
+            if any(QT_FOLDER.match(part) for part in name.split("/")):
+                return f"include Qt's headers as Qt's targets offer them (<QString>, <QtCore/QString>): {name}", "qt"
             return None, "qt"
         if top in PACKAGE_FOLDERS:
             return None, PACKAGE_FOLDERS[top]
@@ -58,6 +61,8 @@ def include_violations(root):
         layer = layer_of(relative)
         for number, bracket, name in includes_of(path):
             fault, area = include_fault(root, relative, bracket, name)
+            if fault and area and layer and not may_use(layer, area):
+                fault = f"{layer} may not include {name} ({area})"
             if fault:
                 found.append(f"{relative}:{number}: {fault}")
                 continue
