@@ -33,23 +33,19 @@ BRACKET = re.compile(r"\[(=*)\[")
 
 
 def build_files(root):
-    """Every build file of the project, the top one first; build trees (a CMakeCache.txt) are skipped."""
-    found = []
-    for directory, folders, files in _walk(root):
-        found += [directory / name for name in files if name == "CMakeLists.txt" or name.endswith(".cmake")]
-    return sorted(found, key=lambda path: (path != root / "CMakeLists.txt", str(path)))
-
-
-def _walk(root):
-    pending = [root]
+    """Every build file of the project, the top one first. Build trees (a CMakeCache.txt), hidden
+    folders and links are not walked."""
+    found, pending = [], [root]
     while pending:
         directory = pending.pop()
         entries = sorted(directory.iterdir())
         if directory != root and any(entry.name == "CMakeCache.txt" for entry in entries):
             continue
-        folders = [entry for entry in entries if entry.is_dir() and not entry.name.startswith(".")]
-        pending += folders
-        yield directory, folders, [entry.name for entry in entries if entry.is_file()]
+        pending += [entry for entry in entries
+                    if entry.is_dir() and not entry.is_symlink() and not entry.name.startswith(".")]
+        found += [entry for entry in entries
+                  if entry.is_file() and (entry.name == "CMakeLists.txt" or entry.name.endswith(".cmake"))]
+    return sorted(found, key=lambda path: (path != root / "CMakeLists.txt", str(path)))
 
 
 def commands(text):
