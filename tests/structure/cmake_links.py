@@ -191,7 +191,7 @@ class BuildFiles:
         elif name == "meridex_ui_library" and len(arguments) > 1:
             self._library(file, arguments[0], arguments[1], arguments[2:])
         elif name in ("add_library", "add_executable"):
-            self._target(folder, arguments)
+            self._target(file, folder, arguments)
         elif name == "target_link_libraries":
             targets = self.expand(arguments[0])
             for target in targets or [arguments[0]]:
@@ -214,11 +214,11 @@ class BuildFiles:
             elif section in ("LINKS", "PRIVATE_LINKS"):
                 self.links.append((file, name, word))
         files = source_files(self.root, folders)
-        self._add(Target(name, self._layer([f"{folder}/library.cpp" for folder in folders], name), folders, files))
+        self._add(Target(name, self._layer(file, [f"{folder}/library.cpp" for folder in folders], name), folders, files))
         if folder:
             self.targets[name + "_internal"] = self.targets[name]
 
-    def _target(self, folder, arguments):
+    def _target(self, file, folder, arguments):
         name, rest = arguments[0], arguments[1:]
         if {"IMPORTED", "ALIAS"} & set(rest):
             return
@@ -229,7 +229,7 @@ class BuildFiles:
                 sources.append(path.resolve().relative_to(self.root))
         offered = sorted({source.parent.as_posix() for source in sources})
         files = self._included_closure([self.root / source for source in sources], offered)
-        self._add(Target(name, self._layer([source.as_posix() for source in sources], name), offered, files))
+        self._add(Target(name, self._layer(file, [source.as_posix() for source in sources], name), offered, files))
 
     def _included_closure(self, files, offered):
         """The files with the headers of their own folders that they include, and theirs."""
@@ -244,10 +244,10 @@ class BuildFiles:
                     pending.append(self.root / header)
         return found
 
-    def _layer(self, sources, name):
+    def _layer(self, file, sources, name):
         layers = {layer_of(source) for source in sources} - {None}
         if len(layers) > 1:
-            self.faults.append(f"CMakeLists.txt: {name} is made of sources of more than one layer: {', '.join(sorted(layers))}")
+            self.faults.append(f"{file}: {name} is made of sources of more than one layer: {', '.join(sorted(layers))}")
         return layers.pop() if len(layers) == 1 else None
 
     def _add(self, target):
