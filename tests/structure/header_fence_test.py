@@ -25,6 +25,9 @@ meridex_fence_package("^Qt6?::" USERS platform/ui HEADERS ${qt})
 find_path(CCTZ_INCLUDE_DIR cctz/time_zone.h REQUIRED)
 add_library(cctz::cctz INTERFACE IMPORTED)
 meridex_fenced_package_headers(cctz::cctz ${CCTZ_INCLUDE_DIR} cctz USERS exact)
+# What links this is given cctz's headers, as what links a library's _internal is given Qt's.
+add_library(cctz_users INTERFACE)
+target_link_libraries(cctz_users INTERFACE cctz::cctz)
 # Qt's folder as a path from the system folder that holds it: <x86_64-linux-gnu/qt6/...>.
 file(RELATIVE_PATH qt_from_system ${CCTZ_INCLUDE_DIR} ${qt})
 file(WRITE ${CMAKE_SOURCE_DIR}/platform/ui/gdi/system_path.cpp "#include <${qt_from_system}/QtCore/QString>\\n")
@@ -80,10 +83,15 @@ class HeaderFence(unittest.TestCase):
                                            capture_output=True, text=True)
                     self.assertEqual(build.returncode == 0, compiles, build.stdout + build.stderr)
 
-            refused = self.configure(root, *links, "-Dengine_qt6_LINKS=Qt6::Core", "-Ddialogs_cctz_LINKS=cctz::cctz")
+            # A private link of a library gives what links the library no headers.
+            refused = self.configure(root, *links, "-Dengine_qt6_LINKS=Qt6::Core", "-Ddialogs_cctz_LINKS=cctz_users",
+                                     "-Dengine_system_LINKS=exact_cctz")
             self.assertNotEqual(refused.returncode, 0)
-            self.assertIn("engine_qt6 (engine/) links Qt6::Core, which only platform/ui may link", refused.stderr)
-            self.assertIn("dialogs_cctz (dialogs/) links cctz::cctz, which only exact may link", refused.stderr)
+            self.assertIn("engine_qt6 (engine/) is given the headers of Qt6::Core, which only platform/ui may use",
+                          refused.stderr)
+            self.assertIn("dialogs_cctz (dialogs/) is given the headers of cctz::cctz (through cctz_users), "
+                          "which only exact may use", refused.stderr)
+            self.assertNotIn("engine_system", refused.stderr)
 
 
 if __name__ == "__main__":
