@@ -7,7 +7,9 @@ that every library of the program includes, and links, only what its layer may u
 The layers and what each may use are in layers.py. Of the headers, only those in an internal/
 folder of platform/ui may include Qt; cctz and xcb stay inside the sources of the one library
 that uses each: no header includes them. Qt is found by any path into its headers (<QString>,
-<QtCore/qstring.h>, <qt6/QtCore/QString>), and no include climbs out of a folder with "..".
+<QtCore/qstring.h>, <qt6/QtCore/QString>), and the qt6/ spelling is refused everywhere: the build
+finds Qt's headers only by the paths Qt's targets give. No include climbs out of a folder with
+"..", nor names a file by its absolute path.
 
 Every include of the project is spelled in quotes by its path from the source root
 ("platform/ui/window/window.h", "tests/doubles/fake_clock.h"), also in the tests, benchmarks and
