@@ -104,10 +104,89 @@ CASES = [
     ("app/a.cpp", "<QtWidgets/qwidget.h>", False),
     ("engine/a.cpp", "<QtCore/QString>", False),
     ("engine/a.cpp", "<quadmath.h>", True),
-    # cctz stays inside exact/'s sources.
+    # Qt by any path into its headers: the qt6/ folder itself, under a system folder, a module's
+    # private headers, a module header; and in platform/ui the qt6/ spelling, which its build
+    # cannot find. A lowercase q deeper in a path is no Qt header.
+    ("engine/a.cpp", "<qt6/QtCore/QString>", False),
+    ("engine/a.cpp", "<x86_64-linux-gnu/qt6/QtCore/qstring.h>", False),
+    ("engine/a.cpp", "<QtCore/private/qobject_p.h>", False),
+    ("engine/a.cpp", "<QtCore>", False),
+    ("platform/ui/gdi/a.cpp", "<qt6/QtGui/QImage>", False),
+    ("platform/core/a.cpp", "<sys/queue.h>", True),
+    # cctz stays inside exact/'s sources, xcb inside the services' sources.
     ("exact/a.cpp", "<cctz/time_zone.h>", True),
     ("engine/a.cpp", "<cctz/time_zone.h>", False),
     ("settings/a.cpp", "<cctz/civil_time.h>", False),
+    ("dialogs/a.cpp", "<cctz/time_zone.h>", False),
+    ("platform/ui/services/a.cpp", "<xcb/xcb.h>", True),
+    ("platform/ui/services/a.h", "<xcb/xcb.h>", False),
+    ("platform/core/a.cpp", "<xcb/xcb.h>", False),
+    # No include climbs out of a folder or names a file by its absolute path.
+    ("dialogs/a.cpp", "<sys/../cctz/time_zone.h>", False),
+    ("dialogs/a.cpp", "</usr/include/cctz/time_zone.h>", False),
+    ("engine/a.cpp", '"/usr/include/x86_64-linux-gnu/qt6/QtCore/QString"', False),
+]
+
+
+# The libraries of the link cases, and a source of each that includes what it links.
+LIBRARIES = """meridex_library(meridex_platform_core FOLDERS platform/core)
+meridex_library(meridex_engine FOLDERS engine)
+meridex_library(meridex_settings FOLDERS settings LINKS meridex_platform_core meridex_engine)
+meridex_library(meridex_exact FOLDERS exact LINKS meridex_engine PRIVATE_LINKS cctz::cctz)
+meridex_ui_library(meridex_ui_window platform/ui/window LINKS meridex_platform_core PRIVATE_LINKS Qt6::Widgets)
+meridex_ui_library(meridex_ui_services platform/ui/services LINKS meridex_platform_core
+  PRIVATE_LINKS meridex_ui_window_internal Qt6::Widgets xcb::xcb)
+meridex_library(meridex_app FOLDERS app LINKS meridex_ui_window meridex_settings)
+"""
+LINK_SOURCES = {
+    "settings/a.cpp": '"engine/b.h"\n#include "platform/core/profile_file.h"',
+    "exact/a.cpp": '"engine/b.h"',
+    "platform/ui/window/a.cpp": '"platform/core/profile_file.h"',
+    "platform/ui/services/a.cpp": '"platform/ui/window/internal/window_registry.h"\n#include "platform/core/profile_file.h"',
+    "app/a.cpp": '"platform/ui/window/window.h"\n#include "settings/settings_file.h"',
+    "resources/a.cpp": '"platform/ui/window/window.h"',
+    "tools/meridex-texts/a.cpp": '"platform/core/profile_file.h"',
+    "tools/icon-export/a.cpp": "<QImage>",
+}
+# (build files besides the libraries above, the faults): links in every build file, by every command.
+LINK_CASES = [
+    ({}, []),
+    # A link beside the library's own call: a package, or a library of ours, its layer may not use.
+    ({"CMakeLists.txt": "target_link_libraries(meridex_engine PRIVATE Qt6::Core)\n"},
+     ["CMakeLists.txt: meridex_engine (engine) links Qt6::Core (qt), which its layer may not use"]),
+    ({"CMakeLists.txt": "target_link_libraries(meridex_platform_core PUBLIC meridex_ui_window)\n"},
+     ["CMakeLists.txt: meridex_platform_core (core) links meridex_ui_window (ui.window), which its layer may not use"]),
+    ({"CMakeLists.txt": "target_link_libraries(meridex_app PRIVATE meridex_ui_window_internal)\n"},
+     ["CMakeLists.txt: meridex_app (app) links meridex_ui_window_internal (ui.window.internal), which its layer may not use"]),
+    # In another folder's build file and in a module; a library by add_library, its sources globbed.
+    ({"resources/CMakeLists.txt": "file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)\n"
+                                  "add_library(meridex_resources STATIC ${sources})\n"
+                                  "target_link_libraries(meridex_resources PUBLIC meridex_ui_window meridex_app)\n"},
+     ["resources/CMakeLists.txt: meridex_resources (resources) links meridex_app (app), which its layer may not use"]),
+    ({"cmake/Install.cmake": "add_executable(meridex-texts-copy ${CMAKE_SOURCE_DIR}/tools/meridex-texts/a.cpp)\n"
+                             "target_link_libraries(meridex-texts-copy PRIVATE meridex_platform_core meridex_ui_window)\n"},
+     ["cmake/Install.cmake: meridex-texts-copy (tools) links meridex_ui_window (ui.window), which its layer may not use"]),
+    # The icon export is the one tool that may link Qt, and nothing of the layers.
+    ({"cmake/Install.cmake": "add_executable(meridex-icon-export ${CMAKE_SOURCE_DIR}/tools/icon-export/a.cpp)\n"
+                             "target_link_libraries(meridex-icon-export PRIVATE Qt6::Gui meridex_platform_core)\n"},
+     ["cmake/Install.cmake: meridex-icon-export (icon export) links meridex_platform_core (core), which its layer may not use"]),
+    # The packages that are areas: cctz for exact, xcb for the services; none by a path or variable.
+    ({"CMakeLists.txt": "target_link_libraries(meridex_settings PRIVATE cctz::cctz xcb::xcb)\n"},
+     ["CMakeLists.txt: meridex_settings (settings) links cctz::cctz (cctz), which its layer may not use",
+      "CMakeLists.txt: meridex_settings (settings) links xcb::xcb (xcb), which its layer may not use"]),
+    ({"CMakeLists.txt": "target_link_libraries(meridex_ui_services PRIVATE ${XCB_LIBRARY} GTest::gtest)\n"},
+     ["CMakeLists.txt: meridex_ui_services (ui.services) links ${XCB_LIBRARY}, which is no library of ours nor a package its layer may use",
+      "CMakeLists.txt: meridex_ui_services (ui.services) links GTest::gtest, which is no library of ours nor a package its layer may use"]),
+    # Links past the link commands.
+    ({"CMakeLists.txt": "link_libraries(Qt6::Core)\nset_property(TARGET meridex_engine APPEND PROPERTY LINK_LIBRARIES Qt6::Core)\n"},
+     ["CMakeLists.txt: link_libraries links every target after it: link each with target_link_libraries",
+      "CMakeLists.txt: links set as a property: link with target_link_libraries"]),
+    # Not links: a comment, a function's own body, a test's target, which reaches inside.
+    ({"CMakeLists.txt": "# target_link_libraries(meridex_engine PRIVATE Qt6::Core)\n"
+                        "#[[ target_link_libraries(meridex_engine PRIVATE Qt6::Core) ]]\n"
+                        "function(link_it name)\n  target_link_libraries(${name} PRIVATE Qt6::Core)\nendfunction()\n",
+      "tests/CMakeLists.txt": "add_executable(engine_test ${CMAKE_CURRENT_SOURCE_DIR}/a.cpp)\n"
+                              "target_link_libraries(engine_test PRIVATE meridex_engine Qt6::Core)\n"}, []),
 ]
 
 
@@ -154,6 +233,19 @@ class IncludeCheck(unittest.TestCase):
             (root / "platform/ui/services/a.cpp").write_text(
                 '#include "platform/ui/window/window.h"\n#include "platform/ui/dialog/dialog.h"\n')
             self.assertEqual(check_includes.violations(root), [])
+
+    def test_every_link_command_of_every_build_file_is_held_to_the_layers(self):
+        for build_files, faults in LINK_CASES:
+            with self.subTest(build_files=build_files), tempfile.TemporaryDirectory() as directory:
+                root = Path(directory)
+                for source, include in LINK_SOURCES.items():
+                    make_tree(root, source, include)
+                for name, text in build_files.items():
+                    (root / name).parent.mkdir(parents=True, exist_ok=True)
+                    (root / name).write_text(LIBRARIES + text if name == "CMakeLists.txt" else text)
+                if "CMakeLists.txt" not in build_files:
+                    (root / "CMakeLists.txt").write_text(LIBRARIES)
+                self.assertEqual(check_includes.violations(root), faults)
 
     def test_the_command_names_each_violation_and_fails(self):
         with tempfile.TemporaryDirectory() as directory:
