@@ -96,9 +96,10 @@ bool SaveSettingsDocument(const SettingsRecord& settings, const std::string& ini
         const std::string placeText = PlaceValueText(place);
         // A Place key counts only while its row's Zone is 0: the row is as the file had it when
         // both its Zone and the place the file gives it are the record's.
-        const bool rowAsStored = stored.Zone[row] == settings.Zone[row]
-            && (stored.Zone[row] == 0 && storedPlace ? PlaceRead(*storedPlace).Place.value_or(DatabasePlace {})
-                                                     : DatabasePlace {}) == place;
+        const DatabasePlace storedRowPlace = stored.Zone[row] == 0 && storedPlace
+            ? PlaceRead(*storedPlace).Place.value_or(DatabasePlace {})
+            : DatabasePlace {};
+        const bool rowAsStored = stored.Zone[row] == settings.Zone[row] && storedRowPlace == place;
         if (storedPlace && StoredValueKept(rowAsStored, placeText, *storedPlace))
             continue;
         // A row without a place empties a key the file has and adds none.
