@@ -190,7 +190,10 @@ void TClockWindow::ShowStartNotices()
 
 void TClockWindow::TellPlaceProblems(const SettingsReading& reading)
 {
-    // Once for all rows: a key the reader refused, or a zone this computer's database lacks.
+    // Once for all rows: a key the reader refused (its row is empty), or a zone this computer's
+    // database lacks (its row shows the place's name without a time, and its details say why).
+    // Either value stays in the record's file as it is until the user chooses another place
+    // for the row: the file may go back to a computer that has the zone.
     std::vector<int> rows;
     PlaceProblem first = PlaceProblem::None;
     std::string value;
@@ -201,7 +204,6 @@ void TClockWindow::TellPlaceProblems(const SettingsReading& reading)
             problem = {PlaceProblem::UnknownZone, PlaceValueText(Settings.Place[row])};
         if (problem.Problem == PlaceProblem::None)
             continue;
-        Settings.Place[row] = DatabasePlace {};
         if (rows.empty()) {
             first = problem.Problem;
             value = problem.Value;

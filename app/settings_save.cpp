@@ -21,6 +21,17 @@ std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t
     return {std::string(path.substr(0, cut)), second};
 }
 
+std::string NoticeLineOf(std::string_view text, std::size_t width)
+{
+    constexpr std::string_view ellipsis = "...";
+    std::string line = text.size() <= width ? std::string(text)
+                                            : std::string(CutWindowsText(text, width - ellipsis.size())) + std::string(ellipsis);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20)
+            c = ' ';
+    return line;
+}
+
 std::array<std::string, 5> UnsavedSettingsLines(std::string_view path)
 {
     const std::array<std::string, 2> where = SplitPathForNotice(path);
@@ -70,12 +81,12 @@ std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, Place
             : problem == PlaceProblem::NoPlaceName    ? "The first has no place after its zone:"
                                                       : "The first is no zone and place name:";
     }
-    std::string shown(value.substr(0, NoticeLineWidth));
-    for (char& c : shown)
-        if (static_cast<unsigned char>(c) < 0x20)
-            c = ' ';
-    return {"Meridex Settings", which, std::string(reason), shown,
-            one ? "That row is left empty." : "Those rows are left empty."};
+    const std::string shown = NoticeLineOf(value);
+    // The value stays in the file; a place whose zone is missing keeps its name on the row.
+    std::string_view kept = one ? (problem == PlaceProblem::UnknownZone ? "Kept; the row shows it without a time."
+                                                                        : "Kept in the file; the row is empty.")
+                                : "Kept in the file; no time is shown.";
+    return {"Meridex Settings", which, std::string(reason), shown, std::string(kept)};
 }
 
 bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const std::string& iniPath)

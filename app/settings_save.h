@@ -29,6 +29,13 @@ constexpr std::size_t NoticeLineWidth = 38;
 //                         -> {"/home/ann/some/rather/long/folder/", "names/MERDX21.INI"}
 std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t width = NoticeLineWidth);
 
+// A text on one notice line of `width` bytes [4:80]: whole when it fits, else its start and
+// "...", never cut inside a UTF-8 character; control characters show as blanks. A notice line
+// is centred, and a line cut at its end without a mark would look whole.
+//   NoticeLineOf("Mars/Olympus Base, Mars") == "Mars/Olympus Base, Mars"
+//   NoticeLineOf(std::string(10'000, 'x')) == std::string(35, 'x') + "..."
+std::string NoticeLineOf(std::string_view text, std::size_t width = NoticeLineWidth);
+
 // The five lines of the notice for the file at `path`.
 std::array<std::string, 5> UnsavedSettingsLines(std::string_view path);
 
@@ -48,7 +55,8 @@ std::array<std::string, 5> NoSettingsFolderLines(int16_t privateMode);
 // at least one), what is wrong with the first of them, and its value as the file has it.
 //   PlaceProblemLines({3}, PlaceProblem::UnknownZone, "Mars/Olympus Base, Mars")
 //   -> {"Meridex Settings", "Row 3's place in the settings file", "names a time zone this computer lacks:",
-//       "Mars/Olympus Base, Mars", "That row is left empty."}
+//       "Mars/Olympus Base, Mars", "Kept; the row shows it without a time."}
+// The value is kept in the file whatever its problem; a value too long for its line ends in "...".
 std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, PlaceProblem problem, std::string_view value);
 
 class SettingsSaver {

@@ -7,6 +7,8 @@
 //   ShowHelpTopic/<n>   n = 0: the program's own contents page (MERDX21.HLP beside the
 //                       benchmark's build); 1.. : the hostile files of
 //                       tests/doubles/hostile_help_files.h, each just under MaxHelpFileBytes.
+//   HelpTopicAgain/<n>  the same files with the viewer open and its file read: F1 asks for a
+//                       topic again (context 101), and only the page is made, laid out and painted.
 
 #include <QApplication>
 #include <QTextBrowser>
@@ -56,16 +58,37 @@ public:
     std::string Path;
 };
 
+// The help file of a benchmark's argument: 0 the program's own, n the hostile kind n - 1.
+class BenchmarkHelpFile {
+public:
+    explicit BenchmarkHelpFile(const benchmark::State& state)
+        : Kind(static_cast<std::size_t>(state.range(0)))
+    {
+        if (Kind > 0)
+            Hostile.emplace(HostileHelpFile(HostileHelpKinds[Kind - 1]));
+    }
+    std::string Path() const { return Hostile ? Hostile->Path : BuildDirectory() + "/" + std::string(HelpFileName); }
+    std::string Label() const { return Kind == 0 ? "the program's contents" : std::string(HostileHelpKinds[Kind - 1]); }
+
+private:
+    std::size_t Kind;
+    std::optional<ScratchFile> Hostile;
+};
+
+// The whole page laid out and painted, not only what the first screen needs.
+void LayOutAndPaint(HelpViewer& viewer, benchmark::State& state)
+{
+    for (QTextBrowser* page : viewer.findChildren<QTextBrowser*>())
+        benchmark::DoNotOptimize(page->document()->size());
+    benchmark::DoNotOptimize(viewer.grab());
+    state.counters["PageCharacters"] = static_cast<double>(viewer.PageText().size());
+}
+
 void ShowHelpTopic(benchmark::State& state)
 {
-    const auto kind = static_cast<std::size_t>(state.range(0));
-    std::optional<ScratchFile> hostile;
-    std::string path = BuildDirectory() + "/" + std::string(HelpFileName);
-    if (kind > 0) {
-        hostile.emplace(HostileHelpFile(HostileHelpKinds[kind - 1]));
-        path = hostile->Path;
-    }
-    state.SetLabel(kind == 0 ? "the program's contents" : std::string(HostileHelpKinds[kind - 1]));
+    const BenchmarkHelpFile file(state);
+    const std::string path = file.Path();
+    state.SetLabel(file.Label());
     for (auto _ : state) {
         HelpViewer viewer(path);
         if (!viewer.ShowContents()) {
@@ -73,14 +96,32 @@ void ShowHelpTopic(benchmark::State& state)
             return;
         }
         viewer.show();
-        // The whole page laid out and painted, not only what the first screen needs.
-        for (QTextBrowser* page : viewer.findChildren<QTextBrowser*>())
-            benchmark::DoNotOptimize(page->document()->size());
-        benchmark::DoNotOptimize(viewer.grab());
-        state.counters["PageCharacters"] = static_cast<double>(viewer.PageText().size());
+        LayOutAndPaint(viewer, state);
     }
 }
 BENCHMARK(ShowHelpTopic)->DenseRange(0, static_cast<int>(HostileHelpKinds.size()))->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The configuration dialog's F1 with the viewer open: the topic asked for again.
+constexpr uint32_t ConfigurationContext = 101;
+
+void HelpTopicAgain(benchmark::State& state)
+{
+    const BenchmarkHelpFile file(state);
+    const std::string path = file.Path();
+    state.SetLabel(file.Label());
+    HelpViewer viewer(path);
+    if (!viewer.ShowContents()) {
+        state.SkipWithError(("the help file could not be shown: " + path).c_str());
+        return;
+    }
+    viewer.show();
+    LayOutAndPaint(viewer, state);
+    for (auto _ : state) {
+        viewer.ShowContext(ConfigurationContext);
+        LayOutAndPaint(viewer, state);
+    }
+}
+BENCHMARK(HelpTopicAgain)->DenseRange(0, static_cast<int>(HostileHelpKinds.size()))->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }
 

@@ -98,6 +98,7 @@ time_text() { # nanoseconds -> "412 ns", "3.2 µs", "41.0 ms"
 }
 ratio_of() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "inf" }'; }
 at_most() { awk -v a="$1" -v b="$2" 'BEGIN { print (a <= b) ? "yes" : "no" }'; }
+below() { awk -v a="$1" -v b="$2" 'BEGIN { print (a < b) ? "yes" : "no" }'; }
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { print (a >= b) ? "yes" : "no" }'; }
 median_of_lines() { sort -n | awk '{ v[NR] = $1 } END { if (NR == 0) exit 1; print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
@@ -210,21 +211,32 @@ if [ -x "$bin/meridex-bench-help" ]; then
     exit 1
   }
   refuse_errors "$work/help.csv"
+  # The main window waits while help is shown: every page, of any file up to the size limit,
+  # is shown within the time a user does not notice as a stall.
+  helpLimit=100000000
   ownHelp=$(median_of "$work/help.csv" ShowHelpTopic/0/iterations:3)
-  row "Help: the contents page shown (read, parsed, laid out, painted)" "$(time_text "$ownHelp")" "" "" "≤ 500 ms" \
-    "$(at_most "$ownHelp" 500000000)"
-  worstHelp=0
-  helpTimes=()
-  kinds=("quoted lines" "one word" "linked list items" "paragraphs" "long title")
-  for index in 1 2 3 4 5; do
-    shown=$(median_of "$work/help.csv" "ShowHelpTopic/$index/iterations:3")
-    helpTimes+=("${kinds[$((index - 1))]}: $(time_text "$shown")")
-    worstHelp=$(awk -v a="$worstHelp" -v b="$shown" 'BEGIN { print (b > a) ? b : a }')
+  ownAgain=$(median_of "$work/help.csv" HelpTopicAgain/0/iterations:3)
+  row "Help: the contents page shown (read, parsed, laid out, painted); F1 with the help open" \
+    "$(time_text "$ownHelp"); F1 $(time_text "$ownAgain")" "" "" "each < 100 ms" \
+    "$([ "$(below "$ownHelp" "$helpLimit")" = yes ] && [ "$(below "$ownAgain" "$helpLimit")" = yes ] && echo yes || echo no)"
+  kinds=("quoted lines" "one word" "linked list items" "paragraphs" "long title" "links" "topics")
+  for benchmark in ShowHelpTopic HelpTopicAgain; do
+    worstHelp=0
+    helpTimes=()
+    for index in $(seq 1 "${#kinds[@]}"); do
+      shown=$(median_of "$work/help.csv" "$benchmark/$index/iterations:3")
+      helpTimes+=("${kinds[$((index - 1))]}: $(time_text "$shown")")
+      worstHelp=$(awk -v a="$worstHelp" -v b="$shown" 'BEGIN { print (b > a) ? b : a }')
+    done
+    if [ "$benchmark" = ShowHelpTopic ]; then
+      figure="Help: hostile files shown on opening (4 MiB each: one huge topic of each kind, or 200,000 topics; the main window waits meanwhile)"
+    else
+      figure="Help: the same files open, F1 asks for a topic again (the page made, laid out and painted)"
+    fi
+    row "$figure" "$(IFS=';'; echo "${helpTimes[*]}" | sed 's/;/; /g')" "" "" "each < 100 ms" "$(below "$worstHelp" "$helpLimit")"
   done
-  row "Help: the largest hostile topics shown (a 4 MiB file of one topic each; the main window waits meanwhile)" \
-    "$(IFS=';'; echo "${helpTimes[*]}" | sed 's/;/; /g')" "" "" "each ≤ 500 ms" "$(at_most "$worstHelp" 500000000)"
 else
-  missing_row "Help: the largest hostile topics shown" "each ≤ 500 ms" "needs the help viewer"
+  missing_row "Help: hostile files shown on opening and on F1" "each < 100 ms" "needs the help viewer"
 fi
 
 # --- A simulated year of ticks and dialogs, in process -----------------------------------

@@ -27,10 +27,15 @@ public:
 
     constexpr void Clear() { Length = 0; Characters[0] = '\0'; }
 
+    // The text may be a part of this one's own characters ("name = name.View().substr(0, 26)"):
+    // each character is copied forward before its place is written.
     constexpr void Assign(std::string_view text)
     {
-        Clear();
-        Append(text);
+        std::size_t count = text.size() < MaxLength ? text.size() : MaxLength;
+        for (std::size_t i = 0; i < count; ++i)
+            Characters[i] = text[i];
+        Length = count;
+        Characters[Length] = '\0';
     }
 
     constexpr void Append(std::string_view text)
@@ -54,3 +59,9 @@ private:
     std::array<char, Capacity> Characters {};
     std::size_t Length = 0;
 };
+
+static_assert([] {
+    FixedText<8> name("Moscow");
+    name = name.View().substr(1, 3);
+    return name == std::string_view("osc");
+}());

@@ -122,10 +122,12 @@ std::string DetailsLine(const RowDetails& details)
 {
     if (details.Name.empty() && details.Difference.empty())
         return {};
-    // A custom name may be empty: the details then stand alone.
-    std::string text = details.Name.empty() ? details.Difference : details.Name + ": " + details.Difference;
+    // A custom name may be empty: the details then stand alone. A place whose zone this computer
+    // lacks has no difference, only the sentence that says so.
+    std::string facts = details.Difference;
     if (!details.Summer.empty())
-        text += "; " + details.Summer;
+        facts += (facts.empty() ? "" : "; ") + details.Summer;
+    std::string text = details.Name.empty() ? facts : details.Name + ": " + facts;
     if (!details.Database.empty())
         text += ". " + details.Database;
     return text;

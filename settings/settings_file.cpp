@@ -2,6 +2,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 #include <string>
 
@@ -9,13 +10,52 @@
 #include "platform/core/profile_file.h"
 #include "platform/core/windows_text.h"
 #include "settings/settings_keys.h"
+#include "settings/stored_values.h"
 
 namespace {
+
+// A read into a buffer this large takes any value of a file the profile reader accepts whole.
+constexpr std::size_t WholeValueBufferSize = MaxProfileFileBytes + 1;
+
+// No value holds a line break: this default tells a missing key from an empty one.
+constexpr std::string_view MissingValue = "\n";
 
 std::string ParentDirectory(const std::string& path)
 {
     std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// The rows' values as the file holds them before a save: each custom name and Place value
+// whole (none for a missing key), and each Zone as a read takes it.
+struct StoredRows {
+    DisplayFieldArray<std::optional<std::string>> Custom;
+    DisplayFieldArray<std::optional<std::string>> Place;
+    DisplayFieldArray<int16_t> Zone;
+};
+
+StoredRows StoredRowsOf(const ProfileDocument& document)
+{
+    std::array<std::string_view, 3 * DisplayFieldCount> names;
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row - 1);
+        names[at] = SettingsKeys[CustomKeyIndex(row)].Name;
+        names[DisplayFieldCount + at] = PlaceKeys[at];
+        names[2 * DisplayFieldCount + at] = SettingsKeys[ZoneKeyIndex(row)].Name;
+    }
+    const ProfileValues values = document.ReadValues(SettingsSection, names);
+    auto whole = [&values](std::size_t index) -> std::optional<std::string> {
+        std::string value = values.ReadString(index, MissingValue, WholeValueBufferSize);
+        return value == MissingValue ? std::nullopt : std::optional<std::string>(std::move(value));
+    };
+    StoredRows stored;
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const std::size_t at = static_cast<std::size_t>(row - 1);
+        stored.Custom[row] = whole(at);
+        stored.Place[row] = whole(DisplayFieldCount + at);
+        stored.Zone[row] = static_cast<int16_t>(values.ReadInt(2 * DisplayFieldCount + at, SettingsKeys[ZoneKeyIndex(row)].ReaderDefault));
+    }
+    return stored;
 }
 
 // A save of the settings writes ExactZones only for a new file; otherwise the key keeps
@@ -35,22 +75,36 @@ bool SaveSettingsDocument(const SettingsRecord& settings, const std::string& ini
         return false;
 
     ProfileDocument& document = loaded.Document;
+    const StoredRows stored = StoredRowsOf(document);
     for (const SettingsKey& key : SettingsKeys) {
-        std::string value = IsTextKey(key) ? std::string(settings.Custom[key.Row].View())
-                                           : StoredIntegerText(IntegerField(settings, key));
-        document.WriteString(SettingsSection, key.Name, value);
+        if (!IsTextKey(key)) {
+            document.WriteString(SettingsSection, key.Name, StoredIntegerText(IntegerField(settings, key)));
+            continue;
+        }
+        const CustomName& name = settings.Custom[key.Row];
+        const std::optional<std::string>& storedName = stored.Custom[key.Row];
+        if (storedName && StoredValueKept(CustomNameRead(*storedName) == name, name.View(), *storedName))
+            continue;
+        document.WriteString(SettingsSection, key.Name, name.View());
     }
     if (exactZones == ExactZonesKept::Written)
         document.WriteString(SettingsSection, ExactZonesKey, StoredIntegerText(settings.ExactZones));
-    // No value holds a line break: this default tells a missing key from an empty one.
-    constexpr std::string_view missing = "\n";
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         const std::string_view key = PlaceKeys[static_cast<std::size_t>(row - 1)];
         const DatabasePlace& place = settings.Place[row];
-        if (!place.Empty())
-            document.WriteString(SettingsSection, key, PlaceValueText(place));
-        else if (document.ReadString(SettingsSection, key, missing, PlaceReadBufferSize) != missing)
-            document.WriteString(SettingsSection, key, "");
+        const std::optional<std::string>& storedPlace = stored.Place[row];
+        const std::string placeText = PlaceValueText(place);
+        // A Place key counts only while its row's Zone is 0: the row is as the file had it when
+        // both its Zone and the place the file gives it are the record's.
+        const DatabasePlace storedRowPlace = stored.Zone[row] == 0 && storedPlace
+            ? PlaceRead(*storedPlace).Place.value_or(DatabasePlace {})
+            : DatabasePlace {};
+        const bool rowAsStored = stored.Zone[row] == settings.Zone[row] && storedRowPlace == place;
+        if (storedPlace && StoredValueKept(rowAsStored, placeText, *storedPlace))
+            continue;
+        // A row without a place empties a key the file has and adds none.
+        if (!place.Empty() || storedPlace)
+            document.WriteString(SettingsSection, key, placeText);
     }
     return document.Save(iniPath);
 }
@@ -121,15 +175,10 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     SettingsRecord& settings = reading.Settings;
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index) {
         const SettingsKey& key = SettingsKeys[index];
-        if (IsTextKey(key)) {
-            // The read stops at the buffer's size; a UTF-8 name cut there loses its broken last
-            // character rather than showing as code page 1252 text.
-            const std::string value = values.ReadString(index, DefaultCustomText, CustomReadBufferSize);
-            settings.Custom[key.Row] = CustomName(std::string(CutWindowsText(value, value.size())));
-        } else {
-            // The record keeps 16 bits, as the stored integers always had.
+        if (IsTextKey(key))
+            settings.Custom[key.Row] = CustomNameRead(values.ReadString(index, DefaultCustomText, CustomReadBufferSize));
+        else // the record keeps 16 bits, as the stored integers always had
             IntegerField(settings, key) = static_cast<int16_t>(values.ReadInt(index, key.ReaderDefault));
-        }
     }
     constexpr int32_t exactZonesOff = 0;
     settings.ExactZones = static_cast<int16_t>(values.ReadInt(exactZonesIndex, exactZonesOff));
@@ -139,18 +188,11 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
         if (settings.Zone[row] != 0)
             continue;
         const std::string value = values.ReadString(firstPlaceIndex + static_cast<std::size_t>(row - 1), "", PlaceReadBufferSize);
-        const PlaceReading place = ParsePlaceValue(value);
-        if (place.Place) {
+        const PlaceReading place = PlaceRead(value);
+        if (place.Place)
             settings.Place[row] = *place.Place;
-            // Never cut inside a UTF-8 character, nor leave a blank at the end, which a saved
-            // line would not keep.
-            std::string_view name = CutWindowsText(place.Place->Name.View(), PlaceNameCapacity - 1);
-            while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
-                name.remove_suffix(1);
-            settings.Place[row].Name = name;
-        } else if (place.Problem != PlaceProblem::None) {
+        else if (place.Problem != PlaceProblem::None)
             reading.PlaceProblems[row] = {place.Problem, value};
-        }
     }
     return reading;
 }

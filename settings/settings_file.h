@@ -81,6 +81,13 @@ std::string UnreadableSettingsReason(ProfileProblem problem);
 // ExactZones is not among them: the file keeps the value it has. A row on a database place
 // writes its Place key; a row without one empties a Place key the file already has and adds
 // none, so a file that never held such a place keeps exactly the 37 keys.
+// A custom name or Place value that the record holds only as a read took it is left as the
+// file has it, byte for byte (stored_values.h): a hand-edited name longer than the record's 39
+// characters while the record holds its start, a place this computer lacks, or a value it
+// cannot read, while the row keeps its Zone and place. The user's own change of the row
+// replaces it.
+//   Custom1=Москва — Красная площадь, Кремль   (60 bytes; read as its first 38)
+//   WriteSettings(ReadSettings(path), path)    // the line is as it was
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath);
 
 // Saves ExactZones alone ("ExactZones=1"), atomically, keeping everything else of the file.

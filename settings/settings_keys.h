@@ -91,6 +91,12 @@ inline constexpr std::array<SettingsKey, 37> SettingsKeys {{
     {"Custom6", SettingsField::Custom, 6, 0, 0},
 }};
 
+// Where Zone<row> and Custom<row> are in SettingsKeys, for a row [1:6].
+constexpr std::size_t ZoneKeyIndex(int row) { return 7 + static_cast<std::size_t>(row - 1); }
+constexpr std::size_t CustomKeyIndex(int row) { return 31 + static_cast<std::size_t>(row - 1); }
+static_assert(SettingsKeys[ZoneKeyIndex(1)].Name == "Zone1" && SettingsKeys[ZoneKeyIndex(6)].Name == "Zone6");
+static_assert(SettingsKeys[CustomKeyIndex(1)].Name == "Custom1" && SettingsKeys[CustomKeyIndex(6)].Name == "Custom6");
+
 constexpr bool IsTextKey(const SettingsKey& key) { return key.Field == SettingsField::Custom; }
 
 // The integer field a key names (not for custom names).

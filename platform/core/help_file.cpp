@@ -83,10 +83,22 @@ std::optional<uint32_t> ParseContext(std::string_view text)
     return value;
 }
 
-struct PendingLink {
-    std::string Target;
-    int Line = 0;
+// Ids looked up by a view, without a string made for each lookup.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view> {}(id); }
 };
+
+// How many lines of the text start a topic: room for them is made once. The search runs from
+// "@" to "@", which body text seldom holds.
+std::size_t TopicLineCount(std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(TopicDirective); at != std::string_view::npos; at = text.find(TopicDirective, at + 1))
+        if (at == 0 || text[at - 1] == '\n')
+            ++count;
+    return count;
+}
 
 class Parser {
 public:
@@ -106,6 +118,10 @@ public:
         if (!lines.Next(line) || !line.starts_with(TitleDirective) || IsBlank(line.substr(TitleDirective.size())))
             return Fail(2, "the second line is not \"@title\" with the help's title");
         File.Title = std::string(Trim(line.substr(TitleDirective.size())));
+        const std::size_t topics = TopicLineCount(Text);
+        File.Topics.reserve(topics);
+        Contexts.reserve(topics);
+        TopicIndex.reserve(topics);
 
         while (!Failed && lines.Next(line))
             TakeLine(lines.LineNumber(), line);
@@ -115,10 +131,13 @@ public:
             return Result();
         if (File.Topics.empty())
             return Fail(lines.LineNumber(), "the file has no topics");
-        for (const PendingLink& link : Links) {
-            if (!TopicIndex.contains(link.Target))
-                return Fail(link.Line, "link to unknown topic \"" + link.Target + "\"");
-        }
+        // The first link, in file order, to a topic the file lacks.
+        const std::pair<const std::string, FirstLink>* unknown = nullptr;
+        for (const auto& link : ForwardLinks)
+            if (!TopicIndex.contains(link.first) && (!unknown || link.second.Order < unknown->second.Order))
+                unknown = &link;
+        if (unknown)
+            return Fail(unknown->second.Line, "link to unknown topic \"" + unknown->first + "\"");
         return Result();
     }
 
@@ -186,11 +205,12 @@ private:
             Fail(number, "duplicate context number " + std::to_string(*context));
             return;
         }
-        if (!TopicIndex.emplace(std::string(id), File.Topics.size()).second) {
+        if (!TopicIndex.emplace(id, File.Topics.size()).second) {
             Fail(number, "duplicate topic id \"" + std::string(id) + "\"");
             return;
         }
-        File.Topics.push_back(HelpTopic { *context, std::string(id), std::string(title), {}, 0 });
+        File.Topics.push_back(HelpTopic { *context, std::string(id), std::string(title), {}, 0, 0 });
+        TopicSpans = 0;
     }
 
     void StartBlock(HelpBlockKind kind, int number, std::string_view text)
@@ -213,26 +233,35 @@ private:
         if (!Open)
             return;
         HelpTopic& topic = File.Topics.back();
-        const bool kept = topic.Blocks.size() < MaxTopicBlocks;
-        std::optional<std::vector<HelpSpan>> spans = ParseSpans(OpenText, kept ? Spans::Kept : Spans::CheckedOnly);
+        const bool kept = topic.Blocks.size() < MaxTopicBlocks && TopicSpans < MaxTopicSpans;
+        std::optional<std::vector<HelpSpan>> spans = ParseSpans(OpenText, kept ? MaxTopicSpans - TopicSpans : 0);
         if (spans && !kept) {
             ++topic.BlocksLeftOut;
         } else if (spans) {
+            TopicSpans += spans->size();
+            topic.SpansLeftOut += SpansPastRoom;
             Open->Spans = std::move(*spans);
             topic.Blocks.push_back(std::move(*Open));
         }
         Open.reset();
     }
 
-    // A block that is not kept is only checked: its links still count, its spans are not made.
-    enum class Spans { Kept, CheckedOnly };
-
-    std::optional<std::vector<HelpSpan>> ParseSpans(std::string_view text, Spans use)
+    // The spans of a block, at most `room` of them kept (a block that is not kept has none):
+    // those past it are only checked, their links still count. SpansPastRoom counts them.
+    std::optional<std::vector<HelpSpan>> ParseSpans(std::string_view text, std::size_t room)
     {
         std::vector<HelpSpan> spans;
-        const bool keep = use == Spans::Kept;
-        auto addText = [&spans, keep](std::string_view piece) {
-            if (keep && !piece.empty())
+        SpansPastRoom = 0;
+        // Whether one more span is kept; a span past the room is counted, and nothing is made of it.
+        auto roomLeft = [&spans, room, this] {
+            if (spans.size() < room)
+                return true;
+            if (room > 0)
+                ++SpansPastRoom;
+            return false;
+        };
+        auto addText = [&spans, &roomLeft](std::string_view piece) {
+            if (!piece.empty() && roomLeft())
                 spans.push_back(HelpSpan { HelpSpanKind::Text, std::string(piece), {} });
         };
         while (!text.empty()) {
@@ -257,9 +286,12 @@ private:
                 return std::nullopt;
             }
             // A link without words shows the target's title, filled in once all topics are known.
-            if (keep)
+            if (roomLeft())
                 spans.push_back(HelpSpan { HelpSpanKind::Link, std::string(words), std::string(target) });
-            Links.push_back(PendingLink { std::string(target), OpenLine });
+            // A link to a topic not yet known is checked once all are, each target once, at the
+            // line of its first link.
+            if (!TopicIndex.contains(target) && !ForwardLinks.contains(target))
+                ForwardLinks.emplace(std::string(target), FirstLink { OpenLine, ForwardLinks.size() });
             text.remove_prefix(close + LinkClose.size());
         }
         return spans;
@@ -288,9 +320,13 @@ private:
         return HelpFileResult { std::move(File), {} };
     }
 
-    // True when every line is blank.
+    // True when every line is blank. A text with anything but blanks and line ends is not, which
+    // is found at once; only a text of those is read line by line (a CR is part of a line unless
+    // a line end follows it).
     bool IsEmpty() const
     {
+        if (Text.find_first_not_of(" \t\r\n") != std::string_view::npos)
+            return false;
         LineReader lines(Text);
         std::string_view line;
         while (lines.Next(line))
@@ -302,8 +338,14 @@ private:
     std::string_view Text;
     HelpFile File;
     std::unordered_set<uint32_t> Contexts;
-    std::unordered_map<std::string, std::size_t> TopicIndex; // id -> index into File.Topics
-    std::vector<PendingLink> Links;
+    std::unordered_map<std::string_view, std::size_t> TopicIndex; // id (in Text) -> index into File.Topics
+    struct FirstLink {
+        int Line = 0;          // the line of the block that holds it
+        std::size_t Order = 0; // among the targets, in the order their first links appear
+    };
+    std::unordered_map<std::string, FirstLink, IdHash, std::equal_to<>> ForwardLinks; // targets not known when linked
+    std::size_t TopicSpans = 0;    // spans the last topic keeps
+    std::size_t SpansPastRoom = 0; // spans of the last block parsed past its room
     std::optional<HelpBlock> Open;
     std::string OpenText;
     int OpenLine = 0;

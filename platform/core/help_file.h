@@ -61,12 +61,21 @@ struct HelpBlock {
 // kept, so a file of a million lines costs little more memory than one of ten thousand.
 inline constexpr std::size_t MaxTopicBlocks = 10'000;
 
+// The most spans (text pieces and links) a topic keeps, for a paragraph of a quarter of a
+// million links what the block bound is for a million paragraphs: the spans past it are
+// checked, not kept, and the block they are in is kept up to them.
+inline constexpr std::size_t MaxTopicSpans = 20'000;
+
 struct HelpTopic {
     uint32_t Context = 0;
     std::string Id;
     std::string Title;
-    std::vector<HelpBlock> Blocks; // at most MaxTopicBlocks
-    std::size_t BlocksLeftOut = 0; // blocks of the topic past MaxTopicBlocks
+    std::vector<HelpBlock> Blocks; // at most MaxTopicBlocks, with at most MaxTopicSpans spans in all
+    std::size_t BlocksLeftOut = 0; // blocks of the topic past either bound
+    std::size_t SpansLeftOut = 0;  // spans of its last kept block past MaxTopicSpans
+
+    // Whether anything of the topic was left out: its page says so.
+    bool LeftOut() const { return BlocksLeftOut > 0 || SpansLeftOut > 0; }
 
     // Ids of the topics this one links to, in order of appearance, each once.
     std::vector<std::string> LinkTargets() const;
@@ -100,7 +109,9 @@ struct HelpFileResult {
     bool Succeeded() const { return File.has_value(); }
 };
 
-// Parses the text of a help file as the grammar above describes, in time linear in its size.
+// Parses the text of a help file as the grammar above describes, in time linear in its size:
+// a file at the size limit, of whatever shape (two hundred thousand topics, a quarter of a
+// million links), in a few tens of milliseconds.
 HelpFileResult ParseHelpText(std::string_view text);
 
 // Reads and parses the file at path. A path that does not exist is Missing; a directory, a
@@ -109,5 +120,6 @@ HelpFileResult ParseHelpText(std::string_view text);
 // space is Empty.
 HelpFileResult ReadHelpFile(const std::string& path);
 
-// Ids of the topics that no chain of links from the contents reaches, in file order.
+// Ids of the topics that no chain of links from the contents reaches, in file order. Only the
+// links a topic keeps count (within MaxTopicBlocks and MaxTopicSpans): the page shows no other.
 std::vector<std::string> TopicsUnreachableFromContents(const HelpFile& file);

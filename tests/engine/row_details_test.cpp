@@ -155,6 +155,10 @@ TEST(RowDetails, TooltipHasALinePerPartAndTheDescriptionOneLine)
         "same time as local time; no summer time");
     EXPECT_EQ(DetailsTooltip({"", "same time as local time", "no summer time", ""}),
         "Same time as local time\nNo summer time");
+    // A place whose zone this computer lacks has no difference, only the reason.
+    const RowDetails lacking {"Olympus Mons, Mars", "", "this computer's time-zone database lacks Mars/Olympus_Mons", ""};
+    EXPECT_EQ(DetailsLine(lacking), "Olympus Mons, Mars: this computer's time-zone database lacks Mars/Olympus_Mons");
+    EXPECT_EQ(DetailsTooltip(lacking), "Olympus Mons, Mars\nThis computer's time-zone database lacks Mars/Olympus_Mons");
     // A name is shown as it is, whatever its case.
     EXPECT_EQ(DetailsTooltip({"office", "same time as local time", "", ""}), "office\nSame time as local time");
     EXPECT_EQ(DatabaseDisagreementText(24, 0, 30, 6, "Europe/Moscow"),

@@ -104,11 +104,16 @@ TEST_F(DatabasePlaceRowsTest, ACustomNameColourAndHalfHourWorkOnADatabasePlace)
     EXPECT_EQ(Probe(*Window).Texts().RowClock[4], " 4:35 a.m.");
 }
 
-TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmpty)
+// A settings file from another computer: a place whose zone this computer lacks shows its name
+// without a time, and its details say why; a value that is no place leaves its row empty. Both
+// are told once, and both stay in the file byte for byte through saves of other changes, until
+// the user chooses another place for the row.
+TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndKeptUntilTheRowIsChanged)
 {
-    PutFile(IniPath(), "[Meridex 2.1x]\r\nZone1=139\r\nZone2=0\r\nPlace2=Mars/Olympus_Mons Olympus Mons, Mars\r\n"
-                         "Zone5=0\r\nPlace5=../../etc/passwd Home\r\nZone6=0\r\nPlace6=Asia/Kolkata Mumbai, India\r\n"
-                         "Custom2=Kept\r\n");
+    const std::string missingZone = "\r\nPlace2=Mars/Olympus_Mons Olympus Mons, Mars\r\n";
+    const std::string noPlace = "\r\nPlace5=../../etc/passwd Home\r\n";
+    PutFile(IniPath(), "[Meridex 2.1x]\r\nZone1=139\r\nZone2=0" + missingZone + "Zone5=0" + noPlace
+                           + "Zone6=0\r\nPlace6=Asia/Kolkata Mumbai, India\r\nCustom2=Kept\r\n");
     PutFile(HelpPath(), "help");
     std::vector<ShownNotice> notices;
     {
@@ -118,13 +123,76 @@ TEST_F(DatabasePlaceRowsTest, APlaceKeyThatCannotBeShownIsToldOnceAndItsRowIsEmp
     }
     ASSERT_EQ(notices.size(), std::size_t {1});
     EXPECT_EQ(notices[0].Lines, (std::vector<std::string> {"Meridex Settings", "Rows 2 and 5: places not shown.",
-        "The first names a zone missing here:", "Mars/Olympus_Mons Olympus Mons, Mars", "Those rows are left empty."}));
-    EXPECT_EQ(Probe(*Window).RowName(2), "");
+        "The first names a zone missing here:", "Mars/Olympus_Mons Olympus Mons, Mars", "Kept in the file; no time is shown."}));
+    EXPECT_EQ(Probe(*Window).RowName(2), "Olympus Mons, Mars");
     EXPECT_EQ(Probe(*Window).Texts().RowClock[2], "");
+    EXPECT_EQ(Probe(*Window).Texts().RowWeekday[2], "");
+    const RowDetails details = Window->DetailsOf(2);
+    EXPECT_EQ(details.Name, "Olympus Mons, Mars");
+    EXPECT_EQ(details.Summer, "this computer's time-zone database lacks Mars/Olympus_Mons");
+    EXPECT_NE(DetailsTooltip(details).find("lacks Mars/Olympus_Mons"), std::string::npos) << DetailsTooltip(details);
     EXPECT_EQ(Probe(*Window).RowName(5), "");
     EXPECT_EQ(Probe(*Window).RowName(1), "Tokyo, Japan");
     EXPECT_EQ(Probe(*Window).RowName(6), "Mumbai, India");
     EXPECT_EQ(Settings.Custom[2], "Kept");
+
+    // OK in Configuration and in row 2's location dialog, nothing changed: both values stay.
+    WithNextDialog([](HWND dialog) { Click(dialog, IDOK); });
+    SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0);
+    RunUntilIdle();
+    EXPECT_EQ(SelectedWhenOpened(2), "") << "the list has no entry for a zone this computer lacks";
+    WithNextDialog([](HWND dialog) { Click(dialog, IDOK); });
+    Window->SelectLocation(2);
+    RunUntilIdle();
+    EXPECT_NE(FileText(IniPath()).find(missingZone), std::string::npos) << FileText(IniPath());
+    EXPECT_NE(FileText(IniPath()).find(noPlace), std::string::npos) << FileText(IniPath());
+    EXPECT_EQ(Probe(*Window).RowName(2), "Olympus Mons, Mars");
+
+    // The user's own choice for the row replaces the value.
+    EXPECT_EQ(ChooseByTyping(2, "mumbai"), "Mumbai, India");
+    EXPECT_NE(FileText(IniPath()).find("\r\nPlace2=Asia/Kolkata Mumbai, India\r\n"), std::string::npos) << FileText(IniPath());
+    EXPECT_NE(FileText(IniPath()).find(noPlace), std::string::npos) << FileText(IniPath());
+}
+
+// Custom names edited by hand to more than the 39 bytes a read takes: the rows show their
+// starts, and OK in a row's location dialog or in Configuration with nothing changed leaves
+// every such line as it was. A name the user edits is saved as the field holds it.
+TEST_F(DatabasePlaceRowsTest, HandEditedLongCustomNamesStayWholeInTheFileUntilEdited)
+{
+    const std::string moscow = "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 \xE2\x80\x94 "
+                               "\xD0\x9A\xD1\x80\xD0\xB0\xD1\x81\xD0\xBD\xD0\xB0\xD1\x8F "
+                               "\xD0\xBF\xD0\xBB\xD0\xBE\xD1\x89\xD0\xB0\xD0\xB4\xD1\x8C, "
+                               "\xD0\x9A\xD1\x80\xD0\xB5\xD0\xBC\xD0\xBB\xD1\x8C"; // "Москва — Красная площадь, Кремль"
+    ASSERT_EQ(moscow.size(), 60u);
+    const std::string plain = "A custom name of forty-five characters, or so";
+    const std::string moscowLine = "\r\nCustom1=" + moscow + "\r\n";
+    const std::string plainLine = "\r\nCustom3=" + plain + "\r\n";
+    PutFile(IniPath(), "[Meridex 2.1x]\r\nZone1=139\r\nZone3=100\r\nEnableCustom1=1\r\nEnableCustom3=1" + moscowLine
+                             + "Custom2=Custom Location Name" + plainLine);
+    PutFile(HelpPath(), "help");
+    Start();
+    EXPECT_EQ(Probe(*Window).RowName(1), moscow.substr(0, 38));
+    EXPECT_EQ(Probe(*Window).RowName(3), plain.substr(0, 39));
+
+    WithNextDialog([](HWND dialog) { Click(dialog, IDOK); });
+    Window->SelectLocation(1);
+    RunUntilIdle();
+    WithNextDialog([](HWND dialog) { Click(dialog, IDOK); });
+    SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0);
+    RunUntilIdle();
+    EXPECT_NE(FileText(IniPath()).find(moscowLine), std::string::npos) << FileText(IniPath());
+    EXPECT_NE(FileText(IniPath()).find(plainLine), std::string::npos) << FileText(IniPath());
+
+    // Row 3's name edited: one character less than the 39 the row holds.
+    WithNextDialog([](HWND dialog) {
+        KeyPress(GetDlgItem(dialog, 1003), Qt::Key_End);
+        KeyPress(GetDlgItem(dialog, 1003), Qt::Key_Backspace);
+        Click(dialog, IDOK);
+    });
+    Window->SelectLocation(3);
+    RunUntilIdle();
+    EXPECT_NE(FileText(IniPath()).find("\r\nCustom3=" + plain.substr(0, 38) + "\r\n"), std::string::npos) << FileText(IniPath());
+    EXPECT_NE(FileText(IniPath()).find(moscowLine), std::string::npos) << FileText(IniPath());
 }
 
 }
@@ -135,7 +203,7 @@ TEST(PlaceNotice, EveryReasonFitsItsLineAndTellsOneRowOrSeveral)
 {
     EXPECT_EQ(PlaceProblemLines({3}, PlaceProblem::UnknownZone, "Mars/Olympus Base, Mars"),
         (std::array<std::string, 5> {"Meridex Settings", "Row 3's place in the settings file",
-            "names a time zone this computer lacks:", "Mars/Olympus Base, Mars", "That row is left empty."}));
+            "names a time zone this computer lacks:", "Mars/Olympus Base, Mars", "Kept; the row shows it without a time."}));
     EXPECT_EQ(PlaceProblemLines({1, 4, 6}, PlaceProblem::NoPlaceName, "Asia/Kolkata")[1], "Rows 1, 4 and 6: places not shown.");
     EXPECT_EQ(PlaceProblemLines({1, 2, 3, 4, 5, 6}, PlaceProblem::NoPlaceName, "x")[1], "Rows 1,2,3,4,5,6: places not shown.");
     std::set<std::string> reasons;
@@ -149,6 +217,20 @@ TEST(PlaceNotice, EveryReasonFitsItsLineAndTellsOneRowOrSeveral)
             }
         }
     EXPECT_EQ(reasons.size(), 6u) << "two problems are told alike";
+}
+
+// A value too long for its centred line keeps its start and says it was cut; a UTF-8 value is
+// never cut inside a character.
+TEST(PlaceNotice, AValueTooLongForItsLineKeepsItsStartAndEndsInAnEllipsis)
+{
+    const std::string zone(10'000, 'Z');
+    EXPECT_EQ(PlaceProblemLines({1}, PlaceProblem::BadZoneName, zone + " Far away")[3], std::string(35, 'Z') + "...");
+    EXPECT_EQ(NoticeLineOf(std::string(NoticeLineWidth, 'x')), std::string(NoticeLineWidth, 'x'));
+    EXPECT_EQ(NoticeLineOf("Europe/Z\xC3\xBCrich " + std::string(30, '\xC3')), "Europe/Z\xC3\xBCrich " + std::string(20, '\xC3') + "...")
+        << "code page 1252 text is cut at the width";
+    const std::string tokyo = "Asia/Tokyo " + std::string(16, '-');
+    EXPECT_EQ(NoticeLineOf(tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE6\x9D\xB1"), tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC...");
+    EXPECT_EQ(NoticeLineOf("a\tb\x01"), "a b ");
 }
 
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -69,6 +70,33 @@ TEST(MessageDialog, ShowsAnEightyCharacterLineWholeAndCutsALongerOne)
     EXPECT_EQ(shown, (std::vector<std::string>{eighty, std::string(80, 'x'), "", "four", "five"}));
 }
 
+
+// A centred line wider than its box keeps its start and is cut at its end, where an ellipsis
+// shows it: two lines that differ only in their first digit look different, and two that differ
+// only past the cut look alike. Centred and clipped at both ends, the first pair would look
+// alike (digits are all as wide, so neither line moves).
+TEST(MessageDialog, ALineWiderThanItsBoxKeepsItsStartAndEndsInAnEllipsis)
+{
+    MainWindow main;
+    const std::string wide(80, '8'); // the longest line a notice takes
+    const std::string otherStart = '1' + wide.substr(1);
+    const std::string otherEnd = wide.substr(0, 79) + '1';
+    const std::string_view lines[] = {wide, otherStart, otherEnd, "four", "five"};
+    std::vector<QImage> painted;
+    std::string text;
+    WhenModalLoopRuns([&] {
+        const HWND dialog = RunningDialog();
+        for (int16_t id = 1001; id <= 1003; ++id)
+            painted.push_back(WidgetOf(GetDlgItem(dialog, id))->grab().toImage());
+        text = GetDlgItemText(dialog, 1001);
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    ShowMessageDialog(&main.window, MessageDialogTemplate, lines);
+    ASSERT_EQ(painted.size(), 3u);
+    EXPECT_NE(painted[0], painted[1]) << "the first digit is shown";
+    EXPECT_EQ(painted[0], painted[2]) << "the end is cut";
+    EXPECT_EQ(text, wide) << "the line's text stays whole";
+}
 
 // Reads the running message dialog's frame rectangle.
 RECT FrameRectOf(HWND dialog) { return static_cast<TMessageDialog*>(GetWindowObject(dialog))->FrameRect; }

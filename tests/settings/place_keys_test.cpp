@@ -1,6 +1,7 @@
 // A row's database place lives beside the 37 keys as Place1..Place6: read back exactly, never
 // in a file that has no such row, cleared when the row leaves it, and the 37 keys stay what an
-// earlier version reads (that row empty). A bad value leaves that row empty, and nothing else.
+// earlier version reads (that row empty). A bad value leaves that row empty, and nothing else;
+// it stays in the file until the user changes the row.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,44 @@ TEST_F(PlaceKeys, ABadValueLeavesItsRowEmptyAndSaysWhatWasWrongAndNothingElseIsL
         EXPECT_EQ(reading.Settings.Custom[4], "Mine");
         for (int row : {1, 2, 3, 5, 6})
             EXPECT_EQ(reading.PlaceProblems[row].Problem, PlaceProblem::None) << row;
+    }
+}
+
+// A stored value the record holds only in part stays until the user changes its row; then the
+// row's own choice is written, and nothing of the old value comes back on the next read.
+TEST_F(PlaceKeys, AKeptValueGivesWayToTheUsersChangeOfItsRow)
+{
+    const std::string stored = "[Meridex 2.1x]\nZone1=0\nPlace1=Nowhere/Nothing name\nZone2=0\nPlace2=../../etc/passwd Home\n"
+                               "Zone4=100\nPlace4=Asia/Kolkata Mumbai, India\n"
+                               "Custom1=\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 123456789012345678901234567890\n";
+    struct Case {
+        const char* Change;
+        void (*Apply)(SettingsRecord&);
+        const char* Line; // the line the save leaves
+    };
+    const Case cases[] = {
+        {"row 1 on a built-in place", [](SettingsRecord& s) { s.Zone[1] = 100; s.Place[1] = {}; }, "Place1="},
+        {"row 1 on another database place", [](SettingsRecord& s) { s.Place[1] = PlaceOf("Asia/Tokyo", "Tokyo"); },
+            "Place1=Asia/Tokyo Tokyo"},
+        {"row 2 on a built-in place", [](SettingsRecord& s) { s.Zone[2] = 5; }, "Place2="},
+        {"row 2 left empty, as it shows", [](SettingsRecord&) {}, "Place2=../../etc/passwd Home"},
+        // Zone4 becomes 0: the place the earlier version left behind would take the row.
+        {"row 4 set to the empty entry", [](SettingsRecord& s) { s.Zone[4] = 0; }, "Place4="},
+        {"row 4 kept on its built-in place", [](SettingsRecord&) {}, "Place4=Asia/Kolkata Mumbai, India"},
+        {"custom name 1 edited", [](SettingsRecord& s) { s.Custom[1] = "Moscow"; }, "Custom1=Moscow"},
+        // The location dialog's field holds 26 characters: an edit there ends the longer name.
+        {"custom name 1 cut to the dialog's field",
+            [](SettingsRecord& s) { s.Custom[1] = s.Custom[1].View().substr(0, 26); },
+            "Custom1=\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 1234567890123"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Change);
+        Write(stored);
+        SettingsRecord settings = ReadSettings(IniPath);
+        c.Apply(settings);
+        ASSERT_TRUE(WriteSettings(settings, IniPath));
+        EXPECT_TRUE(HasLine(Text(), c.Line)) << Text();
+        EXPECT_EQ(ReadSettings(IniPath), settings);
     }
 }
 

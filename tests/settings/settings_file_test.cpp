@@ -167,6 +167,31 @@ TEST(SettingsFile, ASaveKeepsEverythingButTheThirtySevenValues)
     EXPECT_EQ(FileText(path), Golden("hand_edited_after_save.ini"));
 }
 
+// A file from another computer or version: a place whose zone this computer lacks, values it
+// cannot read, names longer than the record keeps. A save for another change keeps each of
+// them byte for byte; only a value the record holds whole is written again.
+TEST(SettingsFile, ASaveKeepsTheValuesTheRecordHoldsOnlyInPart)
+{
+    TemporaryDirectory directory;
+    const std::string path = directory / "MERDX21.INI";
+    PutFile(path, Golden("moved_between_machines.ini"));
+
+    SettingsRecord settings = ReadSettings(path);
+    EXPECT_EQ(settings.Place[1], PlaceOf("Nowhere/Nothing", "name"));
+    EXPECT_TRUE(settings.Place[2].Empty());
+    EXPECT_EQ(settings.Place[3].Name, "A place name of more than forty characte");
+    EXPECT_EQ(settings.Custom[1], "\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0 \xE2\x80\x94 "
+                                  "\xD0\x9A\xD1\x80\xD0\xB0\xD1\x81\xD0\xBD\xD0\xB0\xD1\x8F "
+                                  "\xD0\xBF\xD0\xBB\xD0\xBE"); // "Москва — Красная пло", 38 bytes
+    EXPECT_EQ(settings.Custom[3], "A custom name of forty-five characters,");
+    settings.TimeFormat = 24;
+    ASSERT_TRUE(WriteSettings(settings, path));
+    EXPECT_EQ(FileText(path), Golden("moved_between_machines_after_save.ini"));
+    EXPECT_EQ(ReadSettings(path), settings);
+    ASSERT_TRUE(WriteSettings(settings, path));
+    EXPECT_EQ(FileText(path), Golden("moved_between_machines_after_save.ini"));
+}
+
 TEST(SettingsFile, AnyRecordComesBackAsWritten)
 {
     SettingsRecord settings;

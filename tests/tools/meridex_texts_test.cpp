@@ -493,6 +493,30 @@ TEST_F(TextsTool, ADatabasePlaceIsShownByItsZoneInBothModes)
     }
 }
 
+// A settings file from another computer: a place whose zone this computer lacks is printed as
+// the window shows it, its name without a time, and its details say why; a value that is no
+// place leaves its row empty. The file is left as it was.
+TEST_F(TextsTool, APlaceWhoseZoneIsMissingHereShowsItsNameWithoutATime)
+{
+    fs::path settingsFile = Directory / "moved.ini";
+    const std::string settings = "[Meridex 2.1x]\nZone1=139\nZone4=0\nPlace4=Nowhere/Nothing name\nZone5=0\n"
+                                 "Place5=../../etc/passwd Home\n";
+    WriteFile(settingsFile, settings);
+    for (const char* mode : {"", "--exact"}) {
+        SCOPED_TRACE(*mode ? mode : "built-in mode");
+        std::vector<std::string> arguments {"--settings", settingsFile.string(), "--at", "1993-01-01T00:05", "--details"};
+        if (*mode)
+            arguments.push_back(mode);
+        RunResult result = Run(arguments);
+        EXPECT_EQ(result.ExitStatus, 0) << result.Error;
+        EXPECT_NE(result.Out.find("Row4\t\t\tname\nRow5\t\t\t\n"), std::string::npos) << result.Out;
+        EXPECT_NE(result.Out.find("Detail4\tname: this computer's time-zone database lacks Nowhere/Nothing\nDetail5\t\n"),
+            std::string::npos)
+            << result.Out;
+    }
+    EXPECT_EQ(ReadFile(settingsFile), settings);
+}
+
 TEST_F(TextsTool, DetailsOfABuiltInRowThatIsWrongTodayGiveTodaysTime)
 {
     TimeZoneGuard utc("UTC");

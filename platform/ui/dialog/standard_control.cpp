@@ -97,6 +97,30 @@ private:
     static constexpr int FocusInset = 4;
 };
 
+// A static text of one line that is wider than its box keeps its start and ends in an
+// ellipsis where it is cut, whatever its alignment: a centred line would otherwise lose both
+// of its ends, and nothing would show that it is not whole. Its text, as a reader hears it,
+// stays whole.
+class LineLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const QString whole = text();
+        const QRect box = contentsRect();
+        const QFontMetrics metrics = fontMetrics();
+        if (wordWrap() || whole.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(whole) <= box.width()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        style()->drawItemText(&painter, box, static_cast<int>(alignment()), palette(), isEnabled(),
+                              metrics.elidedText(whole, Qt::ElideRight, box.width()), foregroundRole());
+    }
+};
+
 // Check boxes and radio buttons take a click anywhere in their rectangle, not only on the
 // box and the text.
 class AutoCheckBox : public QCheckBox {
@@ -501,7 +525,7 @@ BuiltWidget BuildButton(StandardKind kind, const DialogItemTemplate& item, QWidg
 
 BuiltWidget BuildStatic(const DialogItemTemplate& item, QWidget* parent)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new LineLabel(parent);
     label->setTextFormat(Qt::PlainText); // a line is shown as it is, never as markup
     switch (item.Style & StaticKindMask) {
     case SS_CENTER: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;

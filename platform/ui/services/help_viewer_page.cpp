@@ -58,11 +58,22 @@ public:
         --Blocks;
         return true;
     }
+    // Room for one more link; false (and Exhausted) when there is none.
+    bool TakeLink()
+    {
+        if (Links == 0) {
+            Cut = true;
+            return false;
+        }
+        --Links;
+        return true;
+    }
     bool Exhausted() const { return Cut; }
 
 private:
     std::size_t Characters = MaxPageCharacters;
     std::size_t Blocks = MaxPageBlocks;
+    std::size_t Links = MaxPageLinks;
     bool Cut = false;
 };
 
@@ -70,7 +81,7 @@ QString SpansHtml(const HelpBlock& block, PageBudget& budget)
 {
     QString html;
     for (const HelpSpan& span : block.Spans) {
-        if (budget.Exhausted())
+        if (budget.Exhausted() || (span.Kind == HelpSpanKind::Link && !budget.TakeLink()))
             break;
         if (span.Kind == HelpSpanKind::Link)
             html += QStringLiteral("<a href=\"%1\">%2</a>").arg(HelpLinkUrl(span.Target).toString().toHtmlEscaped(), budget.Take(span.Text));
@@ -133,7 +144,7 @@ QString TopicPage(const HelpTopic& topic, const QString& note)
         run = blockRun;
     }
     closeRun();
-    if (budget.Exhausted() || topic.BlocksLeftOut > 0)
+    if (budget.Exhausted() || topic.LeftOut())
         html += QStringLiteral("<p><i>%1</i></p>").arg(QString::fromLatin1(TopicTooLongNote).toHtmlEscaped());
     return html + QStringLiteral("</body></html>");
 }

@@ -285,14 +285,13 @@ TEST(ParseHelpText, TakesTimeLinearInTheFile)
         std::string Text;
         std::size_t Topics;
     };
-    std::string manyTopics = std::string(Header) + "@topic 1 contents Contents\n";
-    std::string topics;
+    // A chain: the contents links to the first topic, each topic to the next, the last back.
+    std::string manyTopics = std::string(Header) + "@topic 1 contents Contents\n[[t2]]\n";
     for (int topic = 2; topic <= 200'000; ++topic) {
         const std::string id = 't' + std::to_string(topic);
-        manyTopics += "[[" + id + "]]\n";
-        topics += "@topic " + std::to_string(topic) + " " + id + " Topic " + id + "\n[[contents]]\n";
+        const std::string next = topic == 200'000 ? "contents" : 't' + std::to_string(topic + 1);
+        manyTopics += "@topic " + std::to_string(topic) + " " + id + " Topic " + id + "\n[[" + next + "]]\n";
     }
-    manyTopics += topics;
     std::string longParagraph = std::string(Header) + "@topic 1 contents Contents\n";
     while (longParagraph.size() < MaxHelpFileBytes)
         longParagraph += "some words and [[contents|a link]]\n";
@@ -347,6 +346,33 @@ TEST(ParseHelpText, ATopicKeepsItsFirstBlocksUpToTheBoundAndCountsTheRest)
     const HelpFileResult late = ParseHelpText(brokenLate);
     ASSERT_FALSE(late.Succeeded());
     EXPECT_NE(late.Error.Detail.find("gone"), std::string::npos) << late.Error.Detail;
+}
+
+// A paragraph of links keeps at most MaxTopicSpans spans and counts the rest, and the topic's
+// later blocks are left out; the links past the bound are still checked, and the first link to a
+// topic the file lacks, in file order, is the one told.
+TEST(ParseHelpText, ATopicKeepsItsFirstSpansUpToTheBoundAndChecksEveryLink)
+{
+    std::string text = "MERIDEX HELP 1\n@title T\n@topic 1 contents C\n";
+    for (std::size_t link = 0; link < MaxTopicSpans / 2 + 5; ++link)
+        text += "[[second|x]] ";
+    text += "\n\nafter\n@topic 2 second S\nback to [[contents]]\n";
+    const HelpFileResult result = ParseHelpText(text);
+    ASSERT_TRUE(result.Succeeded()) << result.Error.Detail;
+    const HelpTopic& contents = result.File->Contents();
+    ASSERT_EQ(contents.Blocks.size(), 1u);
+    EXPECT_EQ(contents.Blocks[0].Spans.size(), MaxTopicSpans);
+    EXPECT_EQ(contents.SpansLeftOut, 9u); // five links and the four blanks between them
+    EXPECT_EQ(contents.BlocksLeftOut, 1u);
+    EXPECT_TRUE(contents.LeftOut());
+    EXPECT_FALSE(result.File->Topics[1].LeftOut());
+
+    std::string brokenLate = text;
+    brokenLate.insert(brokenLate.find("\n\nafter"), " [[gone]] [[missing]]");
+    brokenLate.insert(brokenLate.find("@topic 2"), "[[missing]]\n[[absent]]\n");
+    const HelpFileResult late = ParseHelpText(brokenLate);
+    ASSERT_FALSE(late.Succeeded());
+    EXPECT_EQ(late.Error.Detail, "line 4: link to unknown topic \"gone\"");
 }
 
 }

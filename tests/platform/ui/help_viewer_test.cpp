@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QWidget>
@@ -288,9 +289,9 @@ TEST_F(BrokenHelpFileTest, TheViewerSaysWhyAndWinHelpReturnsFalse)
     EXPECT_EQ(Viewer().CurrentTopicId(), "configuration");
 }
 
-// Help files within the size limit whose one topic once took minutes to lay out
-// (tests/doubles/hostile_help_files.h), generated here. The page shows the topic up to its
-// bounds and then says that the rest is left out.
+// Help files within the size limit whose one topic once took minutes to lay out, or which hold
+// two hundred thousand topics (tests/doubles/hostile_help_files.h), generated here. The page
+// shows a long topic up to its bounds and then says that the rest is left out.
 class HostileHelpFileTest : public HelpEngineTest {
 protected:
     HostileHelpFileTest()
@@ -313,11 +314,25 @@ TEST_F(HostileHelpFileTest, AHugeTopicIsShownUpToThePagesBoundsAndSaysSo)
         ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Contents, 0));
         EXPECT_EQ(Viewer().CurrentTopicId(), "contents");
         const QString page = Viewer().PageText();
+        if (!IsOneLongTopic(kind)) {
+            // Many short topics: each is found and shown whole, the last one too.
+            EXPECT_EQ(page.simplified(), QStringLiteral("Contents Last"));
+            ASSERT_TRUE(Engine.WinHelp(OwnerHandle, HelpFileName, HelpCommand::Context, 1));
+            EXPECT_EQ(Viewer().CurrentTopicId(), LastHostileTopicId);
+            Viewer().OpenTopic(HostileTopicId(200'000));
+            EXPECT_EQ(Viewer().CurrentTopicId(), HostileTopicId(200'000));
+            continue;
+        }
         EXPECT_TRUE(page.trimmed().endsWith(QString::fromLatin1(TopicTooLongNote))) << page.right(200).toStdString();
         EXPECT_LT(static_cast<std::size_t>(page.size()), 2 * MaxPageCharacters + 1000);
         const QTextBrowser* browser = Child<QTextBrowser>();
         ASSERT_NE(browser, nullptr);
         EXPECT_LT(static_cast<std::size_t>(browser->document()->blockCount()), MaxPageBlocks + 10);
+        std::size_t links = 0;
+        for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next())
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment)
+                links += fragment.fragment().charFormat().isAnchor() ? 1 : 0;
+        EXPECT_LE(links, MaxPageLinks);
         EXPECT_LT(Viewer().windowTitle().size(), 500);
     }
 }

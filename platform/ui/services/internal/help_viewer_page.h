@@ -15,12 +15,14 @@
 #include "platform/core/help_file.h"
 
 // What one page shows at most: far more than any topic of the program's help (the largest is
-// about 5 KB of text in about 40 blocks), and little enough that the page is laid out in a few
-// tens of milliseconds, whatever the file holds (one word of megabytes, a million quoted lines,
-// a list of a quarter of a million items). A topic past either is cut there, and a last line
-// says so (TopicTooLongNote).
+// about 5 KB of text in about 40 blocks with 13 links), and little enough that the page is laid
+// out in a few tens of milliseconds, whatever the file holds (one word of megabytes, a million
+// quoted lines, a list of a quarter of a million items, a paragraph of as many links). A topic
+// past any of them is cut there, and a last line says so (TopicTooLongNote). A link costs the
+// page far more than its words: each is an anchor of its own for the layout and for the focus.
 inline constexpr std::size_t MaxPageCharacters = 40'000; // bytes of text, links' words included
 inline constexpr std::size_t MaxPageBlocks = 1'000;      // paragraphs, headings, items, quoted lines
+inline constexpr std::size_t MaxPageLinks = 500;
 inline constexpr std::size_t MaxPageWordCharacters = 200; // longer runs without a blank are broken
 extern const char* const TopicTooLongNote;
 

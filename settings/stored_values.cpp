@@ -1,0 +1,29 @@
+#include "settings/stored_values.h"
+
+#include <string>
+
+#include "platform/core/windows_text.h"
+#include "settings/settings_keys.h"
+
+CustomName CustomNameRead(std::string_view stored)
+{
+    const std::string_view read = stored.substr(0, CustomReadBufferSize - 1);
+    return CustomName(CutWindowsText(read, read.size()));
+}
+
+PlaceReading PlaceRead(std::string_view stored)
+{
+    PlaceReading reading = ParsePlaceValue(stored.substr(0, PlaceReadBufferSize - 1));
+    if (!reading.Place)
+        return reading;
+    std::string name(CutWindowsText(reading.Place->Name.View(), PlaceNameCapacity - 1));
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t'))
+        name.pop_back();
+    reading.Place->Name = name;
+    return reading;
+}
+
+bool StoredValueKept(bool readsAsRecord, std::string_view recordText, std::string_view stored)
+{
+    return readsAsRecord && recordText != stored;
+}
