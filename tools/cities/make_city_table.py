@@ -210,12 +210,14 @@ def other_names(name, names, extra):
     keep = []
     seen = {spelling(name)}
     for alias in extra + names:
+        wanted = alias in extra
         alias = plain(alias.strip())
         if not ALIAS.match(alias) or alias.isupper() or " - " in alias:
             continue
         key = spelling(alias)
-        # A spelling that holds the name finds nothing the name does not.
-        if key in seen or folded(name) in folded(alias) or len(folded(alias)) < 3:
+        # A spelling that holds the name finds little the name does not; a former name that
+        # does ("Dnipropetrovsk" for Dnipro) is kept all the same.
+        if key in seen or (folded(name) in folded(alias) and not wanted) or len(folded(alias)) < 3:
             continue
         seen.add(key)
         keep.append(alias)
@@ -306,15 +308,20 @@ def main():
         rows.append(("\t".join([name, country, region, str(population), zone, ",".join(others)]),
                      "\t".join([name, country, region, ",".join(boundary)])))
 
-    # An older name that is another city's own name would find the wrong city ("Islamabad" is
-    # also one of Chittagong's names in GeoNames): it is left out, unless it is one of the
-    # EXTRA_NAMES ("Odessa" is Odesa's as well as a city's in Texas).
-    own_names = {folded(row.split("\t")[0]) for row, _ in rows}
+    # An older name that is the own name of another city of at least a tenth of the population
+    # would find the wrong city ("Islamabad" is also one of Chittagong's names in GeoNames): it
+    # is left out, unless it is one of the EXTRA_NAMES ("Odessa" is Odesa's as well as a city's
+    # in Texas). A small namesake does not take a big city's old name ("Canton" stays Guangzhou's).
+    biggest_of_name = {}
+    for row, _ in rows:
+        fields = row.split("\t")
+        biggest_of_name[folded(fields[0])] = max(biggest_of_name.get(folded(fields[0]), 0), int(fields[3]))
     for i, (row, boundary) in enumerate(rows):
         fields = row.split("\t")
         extra = {folded(name) for name in EXTRA_NAMES.get((fields[0], fields[1]), [])}
         fields[5] = ",".join(other for other in fields[5].split(",")
-                             if other and (folded(other) not in own_names or folded(other) in extra))
+                             if other and (biggest_of_name.get(folded(other), 0) * 10 < int(fields[3])
+                                           or folded(other) in extra))
         rows[i] = ("\t".join(fields), boundary)
     with open(city_table, "w", encoding="utf-8") as out:
         out.writelines(row + "\n" for row, _ in rows)
