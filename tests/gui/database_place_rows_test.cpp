@@ -15,6 +15,9 @@
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
+#include "app/place_list_notice.h"
+#include "app/settings_save.h"
+#include "exact/table_file.h"
 
 namespace {
 
@@ -149,6 +152,23 @@ TEST(PlaceNotice, EveryReasonFitsItsLineAndTellsOneRowOrSeveral)
             }
         }
     EXPECT_EQ(reasons.size(), 6u) << "two problems are told alike";
+}
+
+// A refused table of the place list is told by its path and why, every line within the notice.
+TEST(PlaceListNotice, ARefusedTableIsToldByItsPathAndWhy)
+{
+    EXPECT_EQ(PlaceListNoticeLines(ReadTableFile("/dev/null")),
+        (std::array<std::string, 5> {"Meridex Places", "The time-zone table", "/dev/null",
+            "is a device or a pipe, not a file.", "The list of places goes on without it."}));
+    const std::string longPath = "/home/ann/" + std::string(60, 'z') + "/zoneinfo/zone1970.tab";
+    for (const TableFile& refused : {ReadTableFile("/usr/share/zoneinfo"), ReadTableFile("/dev/zero"),
+             TableFile {longPath, {}, TableFileProblem::TooLarge, "is larger than 1 MiB"},
+             TableFile {"/z", {}, TableFileProblem::Unreadable, "cannot be read: " + std::string(80, 'e')}}) {
+        const std::array<std::string, 5> lines = PlaceListNoticeLines(refused);
+        EXPECT_NE(lines[3], ".") << refused.Path;
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), NoticeLineWidth) << line;
+    }
 }
 
 }
