@@ -63,6 +63,36 @@ MATCH_DISTANCE_KM = 25
 # abandoned place.
 NOT_A_CITY = {"PPLX", "PPLH", "PPLQ", "PPLW"}
 
+# Places that SimpleMaps lists as if they were cities but are a ward, district or neighbourhood
+# of a bigger one (Tokyo's special wards, London's boroughs, Manila's and Istanbul's districts):
+# (city_ascii, country, admin_name) as SimpleMaps has them. Found among its places within 15 km
+# of a city twenty times their size and checked one by one; separate cities of a metropolis
+# (Jersey City, Niteroi, Kawasaki, Howrah) stay.
+SECTIONS = {
+    ("Setagaya", "JP", "Tōkyō"), ("Nerima", "JP", "Tōkyō"), ("Shinagawa-ku", "JP", "Tōkyō"),
+    ("Westminster", "GB", "Westminster"), ("Islington", "GB", "Islington"), ("Croydon", "GB", "Croydon"),
+    ("Ilford", "GB", "Redbridge"), ("Enfield", "GB", "Enfield"), ("Harrow", "GB", "Harrow"),
+    ("Tottenham", "GB", "Haringey"), ("Romford", "GB", "Havering"), ("Walthamstow", "GB", "Waltham Forest"),
+    ("Wembley", "GB", "Brent"), ("Wythenshawe", "GB", "Manchester"), ("Sutton Coldfield", "GB", "Birmingham"),
+    ("Tondo", "PH", "Manila"), ("Santa Ana", "PH", "Manila"), ("Santa Cruz", "PH", "Manila"),
+    ("Santamesa", "PH", "Manila"), ("Payatas", "PH", "Quezon"), ("Bagong Silangan", "PH", "Quezon"),
+    ("Bagcilar", "TR", "İstanbul"), ("Kucukcekmece", "TR", "İstanbul"), ("Kagithane", "TR", "İstanbul"),
+    ("Esenler", "TR", "İstanbul"), ("Gungoren", "TR", "İstanbul"),
+    ("Kalkaji Devi", "IN", "Delhi"), ("Delhi Cantonment", "IN", "Delhi"), ("Cantonment", "PK", "Punjab"),
+    ("Kukatpalli", "IN", "Andhra Pradesh"), ("Kapra", "IN", "Andhra Pradesh"),
+    ("Rajendranagar", "IN", "Andhra Pradesh"), ("Alwal", "IN", "Andhra Pradesh"), ("Malkajgiri", "IN", "Andhra Pradesh"),
+    ("Dasarhalli", "IN", "Karnātaka"), ("Krishnarajpur", "IN", "Karnātaka"), ("Byatarayanpur", "IN", "Karnātaka"),
+    ("Yelahanka", "IN", "Karnātaka"), ("Ambattur", "IN", "Tamil Nādu"), ("Tiruvottiyur", "IN", "Tamil Nādu"),
+    ("Madhavaram", "IN", "Tamil Nādu"), ("Somolu", "NG", "Lagos"), ("Apapa", "NG", "Lagos"),
+    ("Marcory", "CI", "Abidjan"), ("Randburg", "ZA", "Gauteng"), ("Sandton", "ZA", "Gauteng"),
+    ("Central District", "HK", ""), ("Tsing Yi Town", "HK", ""), ("Lam Tin", "HK", ""),
+    ("Gubeng", "ID", "Jawa Timur"), ("Los Minas", "DO", "Ozama"),
+    ("Brooklyn", "US", "New York"), ("Queens", "US", "New York"), ("Manhattan", "US", "New York"),
+    ("Bronx", "US", "New York"), ("Staten Island", "US", "New York"), ("Pudong", "CN", "Shanghai"),
+    ("Kowloon", "HK", ""), ("Kowloon City", "HK", ""), ("Yopougon", "CI", "Abidjan"), ("Cocody", "CI", "Abidjan"),
+    ("Comayaguela", "HN", "Francisco Morazán"), ("Najafgarh", "IN", "Delhi"),
+}
+
 # Today's names whose older ones GeoNames of 2013 does not list for them.
 EXTRA_NAMES = {
     ("Kyiv", "UA"): ["Kiev"],
@@ -73,9 +103,26 @@ EXTRA_NAMES = {
     ("Minsk", "BY"): ["Mensk"],
 }
 
-# Names SimpleMaps gives in a form other than people write: (name, country) -> name.
+# Names SimpleMaps gives in a form other than people write today, by (city_ascii, country,
+# admin_name) as it has them: a former or local-language name ("Cawnpore", "Caerdydd"), the
+# name of a seat's township or station instead of its city ("Xiaoganzhan" is Xiaogan). The
+# name it gives stays an other name.
 NAME_OVERRIDES = {
-    ("Juárez", "MX"): "Ciudad Juárez",
+    ("Juarez", "MX", "Chihuahua"): "Ciudad Juárez",
+    ("Cawnpore", "IN", "Uttar Pradesh"): "Kanpur",
+    ("Rangoon", "MM", "Yangon"): "Yangon",
+    ("Nur-Sultan", "KZ", ""): "Astana",
+    ("Caerdydd", "GB", "Cardiff"): "Cardiff",
+    ("Abertawe", "GB", "Swansea"): "Swansea",
+    ("Leon de los Aldama", "MX", "Guanajuato"): "León",
+    ("Nangandao", "CN", "Henan"): "Xinxiang",
+    ("Xiaoganzhan", "CN", "Hubei"): "Xiaogan",
+    ("Huanglongsi", "CN", "Henan"): "Kaifeng",
+    ("Baojishi", "CN", "Shaanxi"): "Baoji",
+    ("Yulinshi", "CN", "Shaanxi"): "Yulin",
+    ("Shengli", "CN", "Shandong"): "Dongying",
+    ("Xiping", "CN", "Shanxi"): "Datong",
+    ("Xibeijie", "CN", "Gansu"): "Jiuquan",
 }
 
 # Cities whose trailing " City" is the administrative title, not part of the name people use
@@ -231,7 +278,7 @@ def city_name(city):
     name = ADMINISTRATIVE_PREFIX.sub("", ADMINISTRATIVE_SUFFIX.sub("", name)).strip()
     if name.endswith(" City") and name[: -len(" City")] in TITLED_CITIES:
         name = name[: -len(" City")]
-    return NAME_OVERRIDES.get((name, city["iso2"]), name)
+    return NAME_OVERRIDES.get((city["city_ascii"], city["iso2"], city["admin_name"]), name)
 
 
 def region_name(admin):
@@ -279,11 +326,11 @@ def main():
                                            key=lambda item: -int(float(item[0]["population"]))):
         name, country = city_name(city), city["iso2"]
         population = int(float(city["population"]))
-        if DISTRICT.search(city["city_ascii"]):
+        if DISTRICT.search(city["city_ascii"]) or (city["city_ascii"], country, city["admin_name"]) in SECTIONS:
             left_out.append(f"{name}, {country}: a district of a city")
             continue
         extra = EXTRA_NAMES.get((name, country), [])
-        match = geonames_match(cells, city, position, extra)
+        match = geonames_match(cells, city, position, extra + [name])
         if match and match["code"] in NOT_A_CITY:
             left_out.append(f"{name}, {country}: GeoNames' {match['name']} is {match['code']}, no city of its own")
             continue
@@ -301,6 +348,8 @@ def main():
         if source and not wall_time.same(source, zone):
             moved.append(f"{name}, {region}, {country} ({population}): GeoNames {source} -> {zone} ({why})")
         names = [match["name"], match["ascii"]] + match["alternates"].split(",") if match else []
+        if folded(name) != folded(city["city_ascii"]):
+            names.insert(0, city["city_ascii"])
         others = other_names(name, names, extra)
         if not latin1(name) or not latin1(region) or any(c in name + region for c in "\t,"):
             left_out.append(f"{name}, {country}: a name the table cannot hold")
