@@ -192,11 +192,15 @@ TEST(PlaceCatalogue, TheSystemsListHoldsEveryZoneAndTheBigCitiesOnce)
              "Suwon, South Korea", "Incheon, South Korea", "Mandalay, Myanmar", "Lubumbashi, DR Congo",
              "Goma, Democratic Republic of the Congo",
              "Leeds, United Kingdom", "Saratov, Russia", "Ciudad Ju\xE1rez, Mexico",
-             "Springfield, Illinois, United States", "Victoria, British Columbia, Canada"})
+             "Springfield, Illinois, United States", "Victoria, British Columbia, Canada", "Kanpur, India",
+             "Yangon, Myanmar", "Astana, Kazakhstan", "Cardiff, United Kingdom", "Xinxiang, China"})
         EXPECT_TRUE(texts.contains(std::string(city))) << city;
     // One entry per place: a city and its zone, a city and its built-in place, are one.
     for (std::string_view twice : {"Ho Chi Minh, Vietnam", "Kyiv, Ukraine", "Guangzhou, China",
-             "Saratov, Russia (Saratov time)", "Ciudad Juarez, Mexico", "Juarez, Mexico", "Kobe-shi, Japan"})
+             "Saratov, Russia (Saratov time)", "Ciudad Juarez, Mexico", "Juarez, Mexico", "Kobe-shi, Japan",
+             // nor are a city's wards, boroughs and districts, nor its older or local names
+             "Setagaya, Japan", "Shinjuku, Japan", "Brooklyn, New York, United States", "Westminster, United Kingdom",
+             "Pudong, China", "Cawnpore, India", "Rangoon, Myanmar", "Caerdydd, United Kingdom", "Nangandao, China"})
         EXPECT_FALSE(texts.contains(std::string(twice))) << twice;
     // Today's names first, the older ones still finding them.
     for (auto [text, older] : {std::pair {"Chattogram, Bangladesh", "Chittagong"}, {"Prayagraj, India", "Allahabad"},
