@@ -221,12 +221,6 @@ int PlaceCatalogue::Find(std::string_view zone, std::string_view text) const
     return again == DatabaseEntries.end() ? -1 : again->second;
 }
 
-std::string_view PlaceCatalogue::CurrentZoneName(std::string_view zone) const
-{
-    const auto renamed = Links.find(std::string(zone));
-    return renamed == Links.end() ? zone : std::string_view(renamed->second);
-}
-
 int PlaceCatalogue::EntryOf(const SettingsRecord& settings, int field) const
 {
     if (RowShowsDatabasePlace(settings, field))

@@ -53,10 +53,6 @@ public:
     // (Find("Europe/Kiev", "Odesa, Ukraine") == Find("Europe/Kyiv", "Odesa, Ukraine")).
     int Find(std::string_view zone, std::string_view text) const;
 
-    // Today's name of a zone by tzdata.zi's links ("Europe/Kiev" -> "Europe/Kyiv"); the zone
-    // itself when it is no older name.
-    std::string_view CurrentZoneName(std::string_view zone) const;
-
     // The zoneinfo folder's tables that were refused, each with its path and why
     // (Explanation(): "/usr/share/zoneinfo/zone1970.tab is a device or a pipe, not a file"),
     // and the zone tables when both are missing; empty when every table was read or is

@@ -166,8 +166,7 @@ TEST(PlaceCatalogue, APlaceIsFoundAgainByItsZoneAndTextAndChoosingItSetsTheRow)
     settings.Place[2] = PlaceOf("Asia/Rangoon", "Yangon, Myanmar");
     EXPECT_EQ(catalogue.EntryOf(settings, 2), catalogue.Find("Asia/Yangon", "Yangon, Myanmar"));
     EXPECT_GE(catalogue.EntryOf(settings, 2), LocationCount);
-    EXPECT_EQ(catalogue.CurrentZoneName("Europe/Kiev"), "Europe/Kyiv");
-    EXPECT_EQ(catalogue.CurrentZoneName("Europe/Kyiv"), "Europe/Kyiv");
+    EXPECT_EQ(catalogue.Find("Europe/Kiev", "Kolkata, India"), -1); // a link finds only its own zone's places
     settings.Place[2] = {};
     EXPECT_EQ(catalogue.EntryOf(settings, 2), 0); // the empty row
 }
