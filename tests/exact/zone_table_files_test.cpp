@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,6 +73,14 @@ std::optional<PlaceCatalogue> LoadWithin(const ZoneInfoFolder& folder, std::chro
     return loading.get();
 }
 
+// The process's peak memory so far, in KiB.
+long PeakMemoryKib()
+{
+    rusage usage {};
+    ::getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
 // The texts of the entries that are a zone alone, no city's.
 std::multiset<std::string> ZoneEntries(const PlaceCatalogue& catalogue)
 {
@@ -110,10 +119,13 @@ TEST(ZoneTableFiles, AHostileTableIsRefusedAtOnceAndSaidOnce)
         SCOPED_TRACE(c.What);
         const ZoneInfoFolder folder;
         c.Make(folder);
+        const long peakBefore = PeakMemoryKib();
         const auto started = std::chrono::steady_clock::now();
         const std::optional<PlaceCatalogue> catalogue = LoadWithin(folder, 5s);
         ASSERT_TRUE(catalogue.has_value());
         EXPECT_LT(std::chrono::steady_clock::now() - started, 1s);
+        // The list itself takes a few MB; a table read past its limit would take hundreds.
+        EXPECT_LT(PeakMemoryKib() - peakBefore, 64 * 1024);
         ASSERT_EQ(catalogue->Notices().size(), 1u);
         EXPECT_EQ(catalogue->Notices()[0].Explanation(), folder.Table("zone1970.tab") + " " + c.Said);
         EXPECT_EQ(catalogue->Notices()[0].Problem, std::string_view(c.Said).starts_with("is larger")
