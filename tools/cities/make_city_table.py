@@ -321,7 +321,7 @@ def main():
     wall_time = WallTime(today)
 
     rows, seen = [], set()
-    left_out, moved = [], []
+    left_out, moved, claimed = [], [], []
     for city, position, boundary in sorted(zip(cities, positions, boundaries),
                                            key=lambda item: -int(float(item[0]["population"]))):
         name, country = city_name(city), city["iso2"]
@@ -347,6 +347,10 @@ def main():
         seen.add(key)
         if source and not wall_time.same(source, zone):
             moved.append(f"{name}, {region}, {country} ({population}): GeoNames {source} -> {zone} ({why})")
+        others = sorted({canonical(other, links) for other in boundary if other in zones or canonical(other, links) in zones}
+                        - {zone})
+        if any(not other.startswith("Etc/") and not wall_time.same(other, zone) for other in others):
+            claimed.append(f"{name}, {region}, {country} ({population}): {zone} ({why}); also {', '.join(others)}")
         names = [match["name"], match["ascii"]] + match["alternates"].split(",") if match else []
         if folded(name) != folded(city["city_ascii"]):
             names.insert(0, city["city_ascii"])
@@ -383,6 +387,10 @@ def main():
     print(f"{len(moved)} cities whose GeoNames zone keeps another wall time than the zone they lie in,"
           " each settled on the zone it lies in:", file=report)
     for line in moved:
+        print("  " + line, file=report)
+    print(f"{len(claimed)} cities whose position the boundaries give to zones of different wall times,"
+          " each settled by the rule above:", file=report)
+    for line in claimed:
         print("  " + line, file=report)
 
 
