@@ -176,6 +176,7 @@ private:
     TimeText LocalLineShown;   // LocalLine at the last repaint of the times
     IndicatorFace IndicatorShown = IndicatorFace::SummerTimeOff; // as last drawn
     SettingsSaver SettingsSaving; // tells the user once when the settings cannot be written
+    bool PlaceListTold = false;   // a refused table of the place list has been told this run
 
     bool ScreenRefused = false;
     bool SetTimePending = false; // a set of the clock waits for the system's answer

@@ -4,15 +4,21 @@
 
 #include "app/clock_window.h"
 
+#include <array>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
+#include "app/place_list_notice.h"
 #include "app/program_state.h"
+#include "dialogs/message_dialog.h"
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
 #include "engine/hour_arithmetic.h"
 #include "exact/place_catalogue.h"
 #include "platform/ui/window/window_operations.h"
+#include "resources/dialog_templates_message.h"
 #include "resources/dialog_templates_options.h"
 
 void TClockWindow::OnConfiguration(TMessage&)
@@ -61,8 +67,17 @@ void TClockWindow::SelectLocation(int row)
 {
     auto dialog = std::make_unique<TOptionsDialog>(this, InternationalDialogTemplate, OptionsMode::Location,
                                                    Settings.EnableCustom[row]);
-    // The list of places is read when a location dialog first opens, once per run.
+    // The list of places is read when a location dialog first opens, once per run; a table of
+    // the database it had to refuse is told then, once.
     const PlaceCatalogue& places = SystemPlaceCatalogue();
+    if (!PlaceListTold) {
+        PlaceListTold = true;
+        if (!places.Notices().empty()) {
+            const std::array<std::string, 5> lines = PlaceListNoticeLines(places.Notices().front());
+            const std::vector<std::string_view> views(lines.begin(), lines.end());
+            ShowMessageDialog(this, MessageDialogTemplate, views);
+        }
+    }
     dialog->Places = &places;
     LocationRecord record = LocationRecordFrom(Settings, row);
     dialog->TransferBuffer = record;

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "app/program_state.h"
+#include "app/row_name_fit.h"
 #include "controls/bit_button.h"
+#include "engine/display_texts.h"
 #include "engine/hour_arithmetic.h"
 #include "exact/exact_display_texts.h"
 #include "platform/ui/window/accessibility.h"
@@ -153,8 +155,16 @@ void TClockWindow::PaintWindow(HDC dc)
         const RECT time = Inside(Boxes.TimeRect[row]);
         SetTextColor(dc, RowTextColor(Settings.Color[row]));
         SetTextAlign(dc, TA_LEFT | TA_TOP);
+        // A place of the database may be named longer than its box: it ends in an ellipsis at a
+        // word's end, as far from the box's right edge as the text starts from its left. Custom
+        // and built-in names are drawn as they always were, cut at the box.
+        const bool databaseName = RowShowsDatabasePlace(Settings, row) && Settings.EnableCustom[row] == 0;
+        const int room = Offset(name.right, -TextInsetX) - Offset(Boxes.NameRect[row].left, TextInsetX);
+        const std::string shownName = databaseName
+            ? FittedRowName(RowNames[row].View(), [dc, room](std::string_view text) { return GetTextExtent(dc, text).x <= room; })
+            : std::string(RowNames[row].View());
         ExtTextOut(dc, Offset(Boxes.NameRect[row].left, TextInsetX), Offset(Boxes.NameRect[row].top, TextInsetY), ETO_CLIPPED,
-                   &name, RowNames[row].View());
+                   &name, shownName);
         ExtTextOut(dc, Offset(Boxes.TimeRect[row].left, TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
                    &time, CurrentTexts.RowWeekday[row].View());
         SetTextAlign(dc, TA_RIGHT | TA_TOP);

@@ -8,7 +8,7 @@ namespace {
 
 constexpr char FieldSeparator = '\t';
 constexpr char NameSeparator = ',';
-constexpr std::size_t FieldCount = 5;
+constexpr std::size_t FieldCount = 6;
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -70,15 +70,19 @@ std::optional<City> ParseCityLine(std::string_view line)
         return std::nullopt;
     city.Name = std::move(*name);
     city.Country = std::string(fields[1]);
-    const std::string_view population = fields[2];
+    std::optional<std::string> region = Latin1FromUtf8(fields[2]);
+    if (!region)
+        return std::nullopt;
+    city.Region = std::move(*region);
+    const std::string_view population = fields[3];
     const auto [end, error] = std::from_chars(population.data(), population.data() + population.size(), city.Population);
     if (error != std::errc() || end != population.data() + population.size() || city.Population < 0)
         return std::nullopt;
-    if (!IsZoneName(fields[3]))
+    if (!IsZoneName(fields[4]))
         return std::nullopt;
-    city.Zone = std::string(fields[3]);
-    if (!fields[4].empty())
-        for (std::string_view other : Split(fields[4], NameSeparator))
+    city.Zone = std::string(fields[4]);
+    if (!fields[5].empty())
+        for (std::string_view other : Split(fields[5], NameSeparator))
             if (std::optional<std::string> latin1 = Latin1FromUtf8(other); latin1 && !latin1->empty())
                 city.OtherNames.push_back(std::move(*latin1));
     return city;

@@ -1,14 +1,16 @@
 #pragma once
 // The world's cities of at least 100,000 people, compiled into the program from
-// exact/data/world_cities.tsv (made by tools/cities/make_city_table.py from GeoNames'
-// cities1000 dump, CC BY 3.0). One city a line, biggest first, fields separated by one TAB:
+// exact/data/world_cities.tsv, made by tools/cities/make_city_table.py from SimpleMaps' world
+// cities (April 2023, CC BY 4.0: positions, populations, regions), the zone each lies in by
+// timezone-boundary-builder's polygons (ODbL 1.0) and GeoNames' other names (CC BY 3.0). One
+// city a line, biggest first, fields separated by one TAB:
 //
-//   line = name TAB country-code TAB population TAB zone TAB other-names
+//   line = name TAB country-code TAB region TAB population TAB zone TAB other-names
 //   other-names = [name *("," name)]
 //
 // Names are UTF-8 in the table and Latin-1 in the program, as the window's texts are.
-//   ParseCityLine("Mumbai\tIN\t12691836\tAsia/Kolkata\tBombay,Bombai")
-//       == City {"Mumbai", "IN", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}}
+//   ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay,Bombai")
+//       == City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}}
 
 #include <cstdint>
 #include <optional>
@@ -20,6 +22,7 @@
 struct City {
     std::string Name;     // Latin-1
     std::string Country;  // ISO 3166 code, "IN"
+    std::string Region;   // the state or region, Latin-1; may be empty
     int64_t Population = 0;
     std::string Zone;     // the database's name of its zone
     std::vector<std::string> OtherNames; // Latin-1

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/database_place.h"
 #include "engine/zone_tables.h"
@@ -19,14 +22,23 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> FixtureCities {
-    "Guangzhou\tCN\t3152825\tAsia/Shanghai\tCanton,Kanton",
-    "Kiev\tUA\t2797553\tEurope/Kyiv\tKyiv,Kiew",
-    "Mumbai\tIN\t12691836\tAsia/Kolkata\tBombay",
-    "Kolkata\tIN\t4631392\tAsia/Kolkata\tCalcutta",
-    "Hollywood\tUS\t140768\tAmerica/New_York\t",
-    "Hollywood\tUS\t167664\tAmerica/Los_Angeles\t",
-    "Atlantis\tXX\t100000\tAtlantic/Atlantis\t", // a zone this computer lacks
+constexpr std::array<std::string_view, 16> FixtureCities {
+    "Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay",
+    "Kolkata\tIN\tWest Bengal\t4631392\tAsia/Kolkata\tCalcutta",
+    "Guangzhou\tCN\tGuangdong\t3152825\tAsia/Shanghai\tCanton,Kanton",
+    "Kyiv\tUA\tKyiv\t2963199\tEurope/Kyiv\tKiev,Kiew",
+    "Seoul\tKR\tSeoul\t23016000\tAsia/Seoul\t",
+    "Ho Chi Minh City\tVN\tHo Chi Minh\t15136000\tAsia/Ho_Chi_Minh\tHo Chi Minh,Saigon",
+    "Busan\tKR\tBusan\t3400000\tAsia/Seoul\tPusan",
+    "Saratov\tRU\tSaratovskaya Oblast'\t845300\tEurope/Saratov\t",
+    "Yangon\tMM\tYangon\t5160512\tAsia/Yangon\tRangoon",
+    "Lubumbashi\tCD\tHaut-Katanga\t2584000\tAfrica/Lubumbashi\t",
+    "Leeds\tGB\tLeeds\t1901934\tEurope/London\t",
+    "Springfield\tUS\tMassachusetts\t620494\tAmerica/New_York\t",
+    "Springfield\tUS\tMissouri\t298722\tAmerica/Chicago\t",
+    "Springfield\tUS\tIllinois\t162588\tAmerica/Chicago\t",
+    "San Martin Texmelucan de Labastida\tMX\tPuebla\t152051\tAmerica/Mexico_City\t",
+    "Atlantis\tXX\t\t100000\tAtlantic/Atlantis\t", // a zone this computer lacks
 };
 
 constexpr std::string_view FixtureZoneTab =
@@ -36,16 +48,21 @@ constexpr std::string_view FixtureZoneTab =
     "IN\t+2232+08822\tAsia/Kolkata\n"
     "VN\t+1045+10640\tAsia/Ho_Chi_Minh\n"
     "AE,OM,RE\t+2518+05518\tAsia/Dubai\n"
+    "RU\t+5134+04602\tEurope/Saratov\tMSK+01 - Saratov\n"
     "XX\t+0000+00000\tAtlantic/Atlantis\n";
 
+// The database's own short forms, which the list does not show.
 constexpr std::string_view FixtureIso3166 =
     "CN\tChina\nUA\tUkraine\nIN\tIndia\nVN\tVietnam\nAE\tUnited Arab Emirates\nUS\tUnited States\n"
-    "RE\tR\xC3\xA9union\n";
+    "RE\tR\xC3\xA9union\nKR\tKorea (South)\nGB\tBritain (UK)\nCD\tCongo (Dem. Rep.)\nMM\tMyanmar (Burma)\n"
+    "RU\tRussia\nMX\tMexico\n";
+
+constexpr std::string_view FixtureTzdataZi = "# version 2025b\nL Europe/Kyiv Europe/Kiev\nL Asia/Yangon Asia/Rangoon\n";
 
 PlaceCatalogue Fixture()
 {
     return BuildPlaceCatalogue(FixtureCities, FixtureZoneTab, FixtureIso3166,
-        [](std::string_view zone) { return zone != "Atlantic/Atlantis"; });
+        [](std::string_view zone) { return zone != "Atlantic/Atlantis"; }, FixtureTzdataZi);
 }
 
 std::set<std::string> TextsAfterBuiltIns(const PlaceCatalogue& catalogue)
@@ -65,20 +82,59 @@ TEST(PlaceCatalogue, BuiltInPlacesKeepTheirIndexesAndTheSameCityIsOneEntry)
         EXPECT_EQ(entries[location].Text, LocationName(location));
         EXPECT_EQ(entries[location].Location, location);
     }
-    // Guangzhou is "Canton, China"; Kiev and the zone Europe/Kyiv are "Kiev, Ukraine".
+    // Guangzhou is "Canton, China"; Kyiv, found by its older name, and the zone Europe/Kyiv
+    // are "Kiev, Ukraine", which keeps its own text; Busan is "Pusan, South Korea".
     EXPECT_EQ(entries[30].Population, 3152825);
     EXPECT_NE(entries[30].OtherNames.find("Guangzhou"), std::string::npos);
-    EXPECT_EQ(entries[66].Population, 2797553);
+    EXPECT_EQ(entries[66].Text, "Kiev, Ukraine");
+    EXPECT_EQ(entries[66].Population, 2963199);
     EXPECT_NE(entries[66].OtherNames.find("Kyiv"), std::string::npos);
+    EXPECT_EQ(entries[112].Text, "Pusan, South Korea");
+    EXPECT_EQ(entries[112].Population, 3400000);
 
     // After them, alphabetically: cities, and zones without a city of their name. The zone
-    // Asia/Kolkata is the city Kolkata, Asia/Shanghai the built-in "Shanghai, China"; the
-    // smaller of two places of one text says whose time it keeps.
-    EXPECT_EQ(TextsAfterBuiltIns(catalogue), (std::set<std::string> {"Dubai, United Arab Emirates",
-        "Ho Chi Minh, Vietnam", "Hollywood, United States", "Hollywood, United States (New York time)",
-        "Kolkata, India", "Mumbai, India"}));
+    // Asia/Kolkata is the city Kolkata, Asia/Ho_Chi_Minh the city that has it as an older name,
+    // Europe/Saratov the city Saratov; countries read as people write them; the three
+    // Springfields say their states; a name too long is cut at a word's end; a long country
+    // takes its short form where the whole would not fit.
+    EXPECT_EQ(TextsAfterBuiltIns(catalogue), (std::set<std::string> {
+        "Dubai, United Arab Emirates", "Ho Chi Minh City, Vietnam", "Kolkata, India",
+        "Leeds, United Kingdom", "Lubumbashi, DR Congo", "Mumbai, India",
+        "San Martin Texmelucan de..., Mexico", "Saratov, Russia", "Springfield, Illinois, United States",
+        "Springfield, Massachusetts, USA", "Springfield, Missouri, United States", "Yangon, Myanmar"}));
     for (std::size_t i = LocationCount + 1; i < entries.size(); ++i)
         EXPECT_LE(FoldedKey(entries[i - 1].Text), FoldedKey(entries[i].Text)) << entries[i].Text;
+    const int saratov = catalogue.Find("Europe/Saratov", "Saratov, Russia");
+    ASSERT_GE(saratov, LocationCount);
+    EXPECT_EQ(entries[saratov].Population, 845300);
+}
+
+TEST(PlaceCatalogue, ATextTooLongIsShortenedAtAWordsEndWhereAReaderCanTell)
+{
+    std::vector<std::string> lines;
+    for (std::string_view name : {"Santo Domingo de los Colorados", "Tsukuba-kenkyugakuen-toshi",
+             "Petite Rivi\xC3\xA8re de l'Artibonite", "Aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"})
+        lines.push_back(std::string(name) + "\tPH\tCebu\t100000\tAsia/Manila\t");
+    const std::vector<std::string_view> views(lines.begin(), lines.end());
+    const PlaceCatalogue catalogue = BuildPlaceCatalogue(views, {}, {}, [](std::string_view) { return true; });
+    const std::set<std::string> texts = TextsAfterBuiltIns(catalogue);
+    EXPECT_EQ(texts, (std::set<std::string> {"Aaaaaaaaaaaaaaaaaaaaaaaa..., Philippines",
+        "Petite Rivi\xE8re de..., Philippines", "Santo Domingo de los..., Philippines",
+        "Tsukuba-kenkyugakuen-toshi, Philippines"}));
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        EXPECT_LE(text.size(), PlaceNameCapacity - 1);
+        const std::size_t cut = text.find("...");
+        if (cut == std::string::npos || text.starts_with("Aaaa"))
+            continue; // whole, or one word that is itself too long
+        // What stands before the ellipsis is a whole number of the name's words.
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) {
+            return Latin1FromUtf8(l.substr(0, l.find('\t'))).value_or("").starts_with(text.substr(0, cut));
+        });
+        ASSERT_NE(line, lines.end());
+        const std::string name = *Latin1FromUtf8(line->substr(0, line->find('\t')));
+        EXPECT_EQ(name[cut], ' ') << "cut inside a word of " << name;
+    }
 }
 
 TEST(PlaceCatalogue, APlaceIsFoundAgainByItsZoneAndTextAndChoosingItSetsTheRow)
@@ -106,6 +162,11 @@ TEST(PlaceCatalogue, APlaceIsFoundAgainByItsZoneAndTextAndChoosingItSetsTheRow)
     settings.Zone[2] = 0;
     settings.Place[2] = PlaceOf("Asia/Kolkata", "Bombay, India"); // a place the list no longer has
     EXPECT_EQ(catalogue.EntryOf(settings, 2), -1);
+    // An entry saved under a zone's older name is found under today's.
+    settings.Place[2] = PlaceOf("Asia/Rangoon", "Yangon, Myanmar");
+    EXPECT_EQ(catalogue.EntryOf(settings, 2), catalogue.Find("Asia/Yangon", "Yangon, Myanmar"));
+    EXPECT_GE(catalogue.EntryOf(settings, 2), LocationCount);
+    EXPECT_EQ(catalogue.Find("Europe/Kiev", "Kolkata, India"), -1); // a link finds only its own zone's places
     settings.Place[2] = {};
     EXPECT_EQ(catalogue.EntryOf(settings, 2), 0); // the empty row
 }
@@ -125,12 +186,32 @@ TEST(PlaceCatalogue, TheSystemsListHoldsEveryZoneAndTheBigCitiesOnce)
     }
     for (std::string_view city : {"Delhi, India", "Mumbai, India", "Kolkata, India", "Dhaka, Bangladesh",
              "Tehran, Iran", "Riyadh, Saudi Arabia", "Dubai, United Arab Emirates", "Kuala Lumpur, Malaysia",
-             "Luanda, Angola", "Chongqing, China", "Xi'an, China", "Ho Chi Minh City, Vietnam"})
+             "Luanda, Angola", "Chongqing, China", "Xi'an, China", "Ho Chi Minh City, Vietnam",
+             "Chattogram, Bangladesh", "Prayagraj, India", "Dnipro, Ukraine", "Odesa, Ukraine", "Kobe, Japan",
+             "Suwon, South Korea", "Incheon, South Korea", "Mandalay, Myanmar", "Lubumbashi, DR Congo",
+             "Goma, Democratic Republic of the Congo",
+             "Leeds, United Kingdom", "Saratov, Russia", "Ciudad Ju\xE1rez, Mexico",
+             "Springfield, Illinois, United States", "Victoria, British Columbia, Canada", "Kanpur, India",
+             "Yangon, Myanmar", "Astana, Kazakhstan", "Cardiff, United Kingdom", "Xinxiang, China"})
         EXPECT_TRUE(texts.contains(std::string(city))) << city;
-    // Bangalore and Ho Chi Minh City are one entry each, not a second one for their zone.
-    EXPECT_FALSE(texts.contains("Ho Chi Minh, Vietnam"));
-    EXPECT_FALSE(texts.contains("Kyiv, Ukraine"));
-    EXPECT_FALSE(texts.contains("Guangzhou, China"));
+    // One entry per place: a city and its zone, a city and its built-in place, are one.
+    for (std::string_view twice : {"Ho Chi Minh, Vietnam", "Kyiv, Ukraine", "Guangzhou, China",
+             "Saratov, Russia (Saratov time)", "Ciudad Juarez, Mexico", "Juarez, Mexico", "Kobe-shi, Japan",
+             // nor are a city's wards, boroughs and districts, nor its older or local names
+             "Setagaya, Japan", "Shinjuku, Japan", "Brooklyn, New York, United States", "Westminster, United Kingdom",
+             "Pudong, China", "Cawnpore, India", "Rangoon, Myanmar", "Caerdydd, United Kingdom", "Nangandao, China"})
+        EXPECT_FALSE(texts.contains(std::string(twice))) << twice;
+    // Today's names first, the older ones still finding them.
+    for (auto [text, older] : {std::pair {"Chattogram, Bangladesh", "Chittagong"}, {"Prayagraj, India", "Allahabad"},
+             {"Dnipro, Ukraine", "Dnipropetrovsk"}, {"Odesa, Ukraine", "Odessa"}, {"Kiev, Ukraine", "Kyiv"}}) {
+        const auto entry = std::find_if(entries.begin(), entries.end(), [&](const CatalogueEntry& e) { return e.Text == text; });
+        ASSERT_NE(entry, entries.end()) << text;
+        EXPECT_NE(("\n" + entry->OtherNames + "\n").find("\n" + std::string(older) + "\n"), std::string::npos) << text;
+    }
+    // No text names a country by the database's short forms.
+    for (const std::string& text : texts)
+        for (std::string_view shortForm : {"Britain (UK)", "Korea (South)", "Congo (Dem. Rep.)", "(Burma)", "& "})
+            EXPECT_EQ(text.find(shortForm), std::string::npos) << text;
 }
 
 TEST(CityTable, EveryLineOfTheCompiledInTableReads)
@@ -157,13 +238,16 @@ TEST(CityTable, EveryLineOfTheCompiledInTableReads)
     }
     EXPECT_EQ(index, CityTableLines().size());
 
-    const std::optional<City> mumbai = ParseCityLine("Mumbai\tIN\t12691836\tAsia/Kolkata\tBombay,Bombai");
+    const std::optional<City> mumbai = ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay,Bombai");
     ASSERT_TRUE(mumbai.has_value());
-    EXPECT_EQ(*mumbai, (City {"Mumbai", "IN", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}}));
-    EXPECT_EQ(ParseCityLine("S\xC3\xA3o Paulo\tBR\t10021295\tAmerica/Sao_Paulo\t")->Name, "S\xE3o Paulo");
-    for (std::string_view bad : {"Mumbai\tIN\t12691836\tAsia/Kolkata", "Mumbai\tIND\t1\tAsia/Kolkata\t",
-             "Mumbai\tIN\tmany\tAsia/Kolkata\t", "Mumbai\tIN\t1\t../../etc/passwd\t",
-             "\xD0\x9C\xD0\xBE\tRU\t1\tEurope/Moscow\t"})
+    EXPECT_EQ(*mumbai, (City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}}));
+    const std::optional<City> saoPaulo = ParseCityLine("S\xC3\xA3o Paulo\tBR\tS\xC3\xA3o Paulo\t10021295\tAmerica/Sao_Paulo\t");
+    ASSERT_TRUE(saoPaulo.has_value());
+    EXPECT_EQ(saoPaulo->Name, "S\xE3o Paulo");
+    EXPECT_EQ(saoPaulo->Region, "S\xE3o Paulo");
+    for (std::string_view bad : {"Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata", "Mumbai\tIND\t\t1\tAsia/Kolkata\t",
+             "Mumbai\tIN\t\tmany\tAsia/Kolkata\t", "Mumbai\tIN\t\t1\t../../etc/passwd\t",
+             "\xD0\x9C\xD0\xBE\tRU\t\t1\tEurope/Moscow\t", "Mumbai\tIN\t\xD0\x9C\t1\tAsia/Kolkata\t"})
         EXPECT_FALSE(ParseCityLine(bad).has_value()) << bad;
 }
 

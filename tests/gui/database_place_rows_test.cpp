@@ -15,6 +15,10 @@
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
+#include "app/place_list_notice.h"
+#include "app/row_name_fit.h"
+#include "app/settings_save.h"
+#include "exact/table_file.h"
 
 namespace {
 
@@ -82,6 +86,31 @@ TEST_F(DatabasePlaceRowsTest, TypingMumbaiAndOkShowsMumbaisTimeAndStoresThePlace
     EXPECT_EQ(Settings.Zone[2], 100);
     EXPECT_TRUE(Settings.Place[2].Empty());
     EXPECT_EQ(ReadSettings(IniPath()), Settings);
+}
+
+// A place's name longer than its box ends in an ellipsis at a word's end instead of being cut
+// through a letter at the box's edge; the row's accessible text keeps it whole.
+TEST_F(DatabasePlaceRowsTest, ANameLongerThanItsBoxEndsInAnEllipsisBeforeTheEdge)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.Zone[3] = 0;
+    settings.Place[3] = PlaceOf("America/Chicago", "Springfield, Missouri, United States");
+    LayDownFiles(settings);
+    Start();
+    EXPECT_EQ(Probe(*Window).RowName(3), "Springfield, Missouri, United States");
+    const RECT& box = Probe(*Window).Geometry().NameRect[3];
+    const QColor face = WindowPixel(Handle(), box.right - 2, (box.top + box.bottom) / 2 + 8);
+    // The columns next to the frame hold no ink: the text ended before it.
+    int inkNearEdge = 0;
+    int inkInBox = 0;
+    for (int y = box.top + 2; y < box.bottom - 2; ++y)
+        for (int x = box.left + 2; x < box.right - 2; ++x) {
+            const bool ink = WindowPixel(Handle(), x, y) != face;
+            inkInBox += ink ? 1 : 0;
+            inkNearEdge += ink && x >= box.right - 6 ? 1 : 0;
+        }
+    EXPECT_GT(inkInBox, 50) << "the name is drawn";
+    EXPECT_EQ(inkNearEdge, 0) << "the name runs into the box's edge";
 }
 
 TEST_F(DatabasePlaceRowsTest, ACustomNameColourAndHalfHourWorkOnADatabasePlace)
@@ -231,6 +260,46 @@ TEST(PlaceNotice, AValueTooLongForItsLineKeepsItsStartAndEndsInAnEllipsis)
     const std::string tokyo = "Asia/Tokyo " + std::string(16, '-');
     EXPECT_EQ(NoticeLineOf(tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE6\x9D\xB1"), tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC...");
     EXPECT_EQ(NoticeLineOf("a\tb\x01"), "a b ");
+}
+
+// A refused table of the place list is told by its path and why, every line within the notice.
+TEST(PlaceListNotice, ARefusedTableIsToldByItsPathAndWhy)
+{
+    EXPECT_EQ(PlaceListNoticeLines(ReadTableFile("/dev/null")),
+        (std::array<std::string, 5> {"Meridex Places", "The time-zone table", "/dev/null",
+            "is a device or a pipe, not a file.", "The list of places goes on without it."}));
+    const std::string longPath = "/home/ann/" + std::string(60, 'z') + "/zoneinfo/zone1970.tab";
+    for (const TableFile& refused : {ReadTableFile("/usr/share/zoneinfo"), ReadTableFile("/dev/zero"),
+             TableFile {longPath, {}, TableFileProblem::TooLarge, "is larger than 1 MiB"},
+             TableFile {"/z", {}, TableFileProblem::Unreadable, "cannot be read: " + std::string(80, 'e')}}) {
+        const std::array<std::string, 5> lines = PlaceListNoticeLines(refused);
+        EXPECT_NE(lines[3], ".") << refused.Path;
+        for (const std::string& line : lines)
+            EXPECT_LE(line.size(), NoticeLineWidth) << line;
+    }
+}
+
+// Whole words up to the ellipsis, in a box that fits a given number of characters.
+TEST(RowNameFit, ANameTooLongKeepsWholeWordsAndEndsInAnEllipsis)
+{
+    struct Case {
+        const char* Name;
+        std::size_t Room; // characters the box holds
+        const char* Shown;
+    };
+    const Case cases[] = {
+        {"Mumbai, India", 20, "Mumbai, India"},
+        {"Springfield, Illinois, United States", 36, "Springfield, Illinois, United States"},
+        {"Springfield, Illinois, United States", 35, "Springfield, Illinois, United..."},
+        {"Springfield, Illinois, United States", 25, "Springfield, Illinois..."},
+        {"Springfield, Illinois, United States", 14, "Springfield..."},
+        {"Springfield, Illinois, United States", 10, "Springf..."},
+        {"Aaaaaaaaaaaaaaaaaaaa", 8, "Aaaaa..."},
+        {"Aaaa", 2, "..."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FittedRowName(c.Name, [&c](std::string_view text) { return text.size() <= c.Room; }), c.Shown)
+            << c.Name << " in " << c.Room;
 }
 
 }

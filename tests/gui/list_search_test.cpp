@@ -94,7 +94,7 @@ TEST_F(ListSearchTest, ThePlaceListFindsAPlaceByAnyWordOfItsName)
         {"", {"kong"}, "Hong Kong, (U.K./H.K.)"},
         {"", {"zealand"}, "Auckland, New Zealand"},
         {"", {"gmt+5"}, "STD Time Zone - GMT+5"},
-        {"", {"tok", "yo"}, "Yokohama, Japan"},             // after a pause the letters start again
+        {"", {"tok", "yo"}, "Yongzhou, China"},             // after a pause the letters start again
         {"", {"to", "ky", "o"}, "Tokyo, Japan", Gap::Within}, // each within the interval of the last
         {"", {"x"}, "Xi'an, China"},                        // one letter is searched alike
         {"Kyoto, Japan", {"@"}, "Kyoto, Japan"},            // nothing holds it: the selection stays
@@ -109,7 +109,7 @@ TEST_F(ListSearchTest, ThePlaceListFindsTheWorldsCitiesByNameOtherNameOrCountry)
     const Search searches[] = {
         {"", {"mumbai"}, "Mumbai, India"},
         {"", {"bombay"}, "Mumbai, India"},                   // an older name
-        {"", {"india"}, "Mumbai, India"},                    // the country: its biggest city
+        {"", {"india"}, "Delhi, India"},                     // the country: its biggest city
         {"", {"delhi"}, "Delhi, India"},                     // before the smaller New Delhi
         {"", {"ho chi"}, "Ho Chi Minh City, Vietnam"},       // words with a blank between
         {"", {"saigon"}, "Ho Chi Minh City, Vietnam"},
