@@ -4,6 +4,7 @@
 #include "engine/display_texts.h"
 #include "engine/zone_identifiers.h"
 #include "exact/internal/place_zone_table.h"
+#include "exact/zone_links.h"
 
 LoadedZones& DatabaseZoneFiles()
 {
@@ -12,11 +13,28 @@ LoadedZones& DatabaseZoneFiles()
     return zones;
 }
 
+namespace {
+
+// The zone file a place saved under `name` is read from: its own, or, where this computer's
+// database has no file of that name, the file of the name the database gives the zone today
+// (a place saved as Europe/Kiev on a computer that has only Europe/Kyiv).
+std::string ZonePathFor(std::string_view name)
+{
+    LoadedZones& zones = DatabaseZoneFiles();
+    const std::string path = ZoneFilePath(std::string(name));
+    if (zones.Zone(path) || zones.Problem(path) != ZoneFileProblem::Missing)
+        return path;
+    const std::string today = TodaysZoneName(name);
+    return today != name && IsZoneName(today) ? ZoneFilePath(today) : path;
+}
+
+}
+
 const ZoneRules* DatabaseZone(std::string_view name)
 {
     if (!IsZoneName(name))
         return nullptr;
-    return DatabaseZoneFiles().Zone(ZoneFilePath(std::string(name)));
+    return DatabaseZoneFiles().Zone(ZonePathFor(name));
 }
 
 ZoneFileProblem DatabaseZoneProblem(std::string_view name)
@@ -24,7 +42,7 @@ ZoneFileProblem DatabaseZoneProblem(std::string_view name)
     if (!IsZoneName(name))
         return ZoneFileProblem::Missing;
     LoadedZones& zones = DatabaseZoneFiles();
-    const std::string path = ZoneFilePath(std::string(name));
+    const std::string path = ZonePathFor(name);
     return zones.Zone(path) ? ZoneFileProblem::None : zones.Problem(path);
 }
 
