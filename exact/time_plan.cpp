@@ -17,7 +17,6 @@ constexpr std::string_view WeekdayNames[] = {
 constexpr std::string_view MonthNames[] = {"January", "February", "March", "April", "May", "June", "July", "August",
     "September", "October", "November", "December"};
 constexpr int DaysPerWeek = 7;
-constexpr int MinutesPerDay = 24 * 60;
 // The longest step by which a zone puts its clocks forward or back (some move by 30 minutes,
 // none by more than two hours).
 constexpr int LongestClockChangeMinutes = 120;

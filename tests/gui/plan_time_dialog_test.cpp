@@ -19,6 +19,7 @@
 
 #include "dialogs/dialog_look.h"
 #include "exact/time_plan.h"
+#include "tests/doubles/recording_beeper.h"
 #include "tests/doubles/recording_clipboard.h"
 #include "tests/doubles/time_zone_guard.h"
 #include "tests/harness/screen_reader_listening.h"
@@ -322,6 +323,75 @@ TEST_F(PlanTimeTest, CopyPutsTheLocalTimeAndEveryShownRowOnTheClipboard)
                                  "Sat, Jan 2, 1:00 a.m., night"};
     for (int row = 1; row <= DisplayFieldCount; ++row)
         EXPECT_EQ(shown.Lines[row], lines[row - 1]) << "row " << row;
+}
+
+// "Go to" takes a date and a time typed at the Time-at place; what it cannot read is refused
+// with its line and a beep, and the moment stays. The minute arrows and Up on them step by 15
+// minutes; Up on a day arrow by a day. COPY says what it copied.
+TEST_F(PlanTimeTest, GoToTakesATypedMomentRefusesWhatItCannotReadAndTheArrowsStepByTheirOwnUnit)
+{
+    const TimeZoneGuard zone("UTC0");
+    RecordingBeeper beeper;
+    ScopedServices beeps({.Beep = &beeper});
+    StartWith(PlannedSettings(12, 0), {1993, 1, 1, 5, 0, 5, 0});
+    struct Step {
+        std::function<void(HWND)> Do;
+        const char* Moment;
+        const char* Status;
+        std::size_t Beeps;
+    };
+    const auto typeInGoTo = [](const char* text) {
+        return [text](HWND dialog) {
+            PressMnemonic(dialog, Qt::Key_G);
+            const HWND field = GetDlgItem(dialog, PlanGoToId);
+            SetDlgItemText(dialog, PlanGoToId, "");
+            QTest::keyClicks(ClientWidgetOf(field), text);
+            Press(Qt::Key_Return);
+        };
+    };
+    const auto keys = [](std::vector<int> pressed) {
+        return [pressed](HWND) {
+            for (int key : pressed)
+                Press(key);
+        };
+    };
+    const Step steps[] = {
+        {typeInGoTo("1993-03-05 9:45 a.m."), "Friday, March 5, 1993, 9:45 a.m.", "", 0},
+        {typeInGoTo("tomorrow"), "Friday, March 5, 1993, 9:45 a.m.",
+            "Type a date as 2027-03-28, a time as 9:45 a.m. or 21:45, or both.", 1},
+        {typeInGoTo("1993-02-30"), "Friday, March 5, 1993, 9:45 a.m.", "1993-02-30 is not a date.", 2},
+        {typeInGoTo("21:00"), "Friday, March 5, 1993, 9:00 p.m.", "", 2},
+        {[](HWND dialog) {
+             SetFocus(GetDlgItem(dialog, PlanMinuteLaterId));
+             Press(Qt::Key_Up);
+             Press(Qt::Key_Up);
+         },
+            "Friday, March 5, 1993, 9:30 p.m.", "", 2},
+        {[](HWND dialog) {
+             SetFocus(GetDlgItem(dialog, PlanDayLaterId));
+             Press(Qt::Key_Down);
+         },
+            "Thursday, March 4, 1993, 9:30 p.m.", "", 2},
+        {keys({Qt::Key_PageUp}), "Friday, March 5, 1993, 9:30 p.m.", "", 2},
+        {[](HWND dialog) { PressMnemonic(dialog, Qt::Key_C); }, "Friday, March 5, 1993, 9:30 p.m.",
+            "Copied the local time and 5 places.", 2},
+    };
+    std::vector<std::array<std::string, 2>> shown;
+    RunPlanner([&](HWND dialog) {
+        for (const Step& step : steps) {
+            step.Do(dialog);
+            shown.push_back({GetDlgItemText(dialog, PlanMomentId), GetDlgItemText(dialog, PlanStatusId)});
+            EXPECT_EQ(beeper.Types.size(), step.Beeps) << step.Moment;
+        }
+        Press(Qt::Key_Escape);
+    });
+    ASSERT_EQ(shown.size(), std::size(steps));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i][0], steps[i].Moment) << "step " << i + 1;
+        EXPECT_EQ(shown[i][1], steps[i].Status) << "step " << i + 1;
+    }
+    ASSERT_EQ(Clipboard.Texts.size(), 1u);
+    EXPECT_EQ(Clipboard.Texts[0].substr(0, Clipboard.Texts[0].find('\n')), "Local: Friday, March 5, 1993, 9:30 p.m.");
 }
 
 TEST_F(PlanTimeTest, ChoosingAPlaceInTimeAtShowsTheMomentInItsOwnDateAndTimeAtOnce)
