@@ -6,6 +6,10 @@
 # (scripts/uninstall.sh, by the install's record: cmake/InstallRecord.cmake), and `cpack -G DEB`.
 
 set(MERIDEX_PROGRAM_DIR lib/meridex)
+# The folders an install makes get 0755 whatever the installer's umask (0775 under umask 002
+# would reach the package and change its bytes); files get their modes from the rules below.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The icon theme wants PNGs. At 16, 32 and 48 pixels they are the program's own pixel art (XPM text,
 # converted by the build); the other sizes are rendered from the scalable drawing of that picture,
@@ -126,7 +130,7 @@ list(JOIN MERIDEX_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The programs go stripped, their debug information into meridex-dbgsym (found by build id).
 # CPack strips only what it finds unstripped, so CPACK_STRIP_FILES must stay off for this.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebugPackage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/FinishPackages.cmake)
 # Reproducible packages: SOURCE_DATE_EPOCH from the last commit (cmake/PackageEpoch.cmake).
 configure_file(${CMAKE_SOURCE_DIR}/cmake/PackageEpoch.cmake ${CMAKE_BINARY_DIR}/PackageEpoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageEpoch.cmake)

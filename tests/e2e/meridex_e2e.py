@@ -343,7 +343,9 @@ class Scenario:
     def start_session_bus(self):
         """A D-Bus session bus of our own; the accessibility bus is started on it on demand."""
         read_end, write_end = os.pipe()
-        process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+        # Its socket in the scenario's runtime folder: the session configuration's own place is /tmp.
+        process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end,
+                                    "--address=unix:dir=%s" % self.runtime],
                                    stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=(write_end,),
                                    env=self.environment(), start_new_session=True)
         os.close(write_end)

@@ -268,9 +268,6 @@ TEST(ProfileFile, AFailedSaveReportsFalseAndLeavesNothingBehind)
     EXPECT_TRUE(std::filesystem::is_empty(directory / "taken.ini"));
 }
 
-// Another user of the machine, for links and files that are not the running user's own.
-constexpr uid_t OtherUser = 65534;
-
 // What lies in the file's place, "a.ini" in the folder, when the program reads and saves it.
 enum class Laid {
     OwnLinkToFile,          // a.ini -> real.ini, the user's own link
@@ -317,8 +314,8 @@ TEST(ProfileFile, ALinkIsFollowedOnlyWhenTheUserOwnsItAndADanglingLinkIsNeverRep
         case Laid::OwnLinkToFile: link("real.ini", "a.ini", 0); break;
         case Laid::OwnRelativeLinkInSub: link("sub/real.ini", "a.ini", 0); break;
         case Laid::OwnChainOfLinks: link("real.ini", "b.ini", 0); link((directory / "b.ini").c_str(), "a.ini", 0); break;
-        case Laid::ForeignLinkToFile: link((directory / "victim.ini").c_str(), "a.ini", OtherUser); break;
-        case Laid::OwnLinkToForeignLink: link("victim.ini", "b.ini", OtherUser); link("b.ini", "a.ini", 0); break;
+        case Laid::ForeignLinkToFile: link((directory / "victim.ini").c_str(), "a.ini", AnotherUser()); break;
+        case Laid::OwnLinkToForeignLink: link("victim.ini", "b.ini", AnotherUser()); link("b.ini", "a.ini", 0); break;
         case Laid::OwnDanglingLink: link("gone.ini", "a.ini", 0); break;
         case Laid::LoopOfLinks: link("a.ini", "b.ini", 0); link("b.ini", "a.ini", 0); break;
         }
@@ -362,9 +359,10 @@ TEST(ProfileFile, AnotherUserSwappingALinkAndAFileNeverGetsASaveOutsideTheFolder
     PutFile(victim, victimText);
     const std::string path = shared + "/MERDX21.INI";
 
+    const uid_t other = AnotherUser();
     const pid_t attacker = ::fork();
     if (attacker == 0) {
-        if (::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
+        if (::setgid(other) != 0 || ::setuid(other) != 0)
             ::_exit(2);
         const std::string link = shared + "/link.tmp";
         const std::string file = shared + "/file.tmp";
@@ -401,9 +399,10 @@ TEST(ProfileFile, AnotherUserSwappingALinkAndAFileNeverGetsASaveOutsideTheFolder
 // user of the machine would.
 void LinkAsOtherUser(const std::string& target, const std::string& link)
 {
+    const uid_t other = AnotherUser();
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0)
+        if (::setgid(other) != 0 || ::setuid(other) != 0)
             ::_exit(2);
         ::_exit(::symlink(target.c_str(), link.c_str()) == 0 ? 0 : 3);
     }
@@ -413,7 +412,7 @@ void LinkAsOtherUser(const std::string& target, const std::string& link)
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second user could not make its link";
     struct stat made {};
     ASSERT_EQ(::lstat(link.c_str(), &made), 0);
-    ASSERT_EQ(made.st_uid, OtherUser);
+    ASSERT_EQ(made.st_uid, other);
 }
 
 // In a sticky folder that everyone may write, a second user has put a link "d" to a folder of
@@ -536,8 +535,9 @@ TEST(ProfileFile, ASaveAsRootKeepsTheFilesOwnerGroupAndMode)
     TemporaryDirectory directory;
     const std::string path = directory / "a.ini";
     PutFile(path, "[S]\nk=1\n");
-    ASSERT_EQ(::chown(directory.Path().c_str(), OtherUser, OtherUser), 0); // the user's own folder
-    ASSERT_EQ(::chown(path.c_str(), OtherUser, OtherUser), 0);
+    const uid_t owner = UnprivilegedProcess::User();
+    ASSERT_EQ(::chown(directory.Path().c_str(), owner, owner), 0); // the user's own folder
+    ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
     ProfileDocument document = ProfileDocument::Load(path).Document;
@@ -545,14 +545,14 @@ TEST(ProfileFile, ASaveAsRootKeepsTheFilesOwnerGroupAndMode)
     ASSERT_TRUE(document.Save(path));
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, OtherUser);
-    EXPECT_EQ(status.st_gid, OtherUser);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_gid, owner);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(FileText(path), "[S]\nk=2\n");
 
     // The file's user can go on saving it.
-    UnprivilegedProcess owner;
-    ASSERT_TRUE(owner.Acting());
+    UnprivilegedProcess asOwner;
+    ASSERT_TRUE(asOwner.Acting());
     ProfileDocument again = ProfileDocument::Load(path).Document;
     again.WriteString("S", "k", "3");
     EXPECT_TRUE(again.Save(path));
@@ -566,7 +566,7 @@ TEST(ProfileFile, WhatIsNoReadableFileIsToldApartAndNeverReplaced)
     std::filesystem::create_directory(directory / "folder.ini");
     std::filesystem::create_symlink("/dev/null", directory / "device.ini");
     // The link is the acting user's own, so it is followed to the device.
-    [[maybe_unused]] int given = ::lchown((directory / "device.ini").c_str(), OtherUser, static_cast<gid_t>(-1));
+    [[maybe_unused]] int given = ::lchown((directory / "device.ini").c_str(), UnprivilegedProcess::User(), static_cast<gid_t>(-1));
     PutFile(directory / "secret.ini", "[S]\nk=1\n");
     ::chmod(directory.Path().c_str(), 0777);
     ::chmod((directory / "secret.ini").c_str(), 0200); // the user may write it, not read it
