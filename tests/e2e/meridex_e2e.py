@@ -313,9 +313,11 @@ class Scenario:
 
     def start_display(self):
         read_end, write_end = os.pipe()
+        # No socket file either: the clients reach the server through its abstract socket, so
+        # nothing but the server's lock, removed when it ends, lands in /tmp (not even /tmp/.X11-unix).
         process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (SCREEN_WIDTH, SCREEN_HEIGHT),
-             "-nolisten", "tcp", "-noreset"],
+             "-nolisten", "tcp", "-nolisten", "unix", "-noreset"],
             stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=(write_end,),
             start_new_session=True)
         os.close(write_end)
