@@ -111,10 +111,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small desktop world clock: the time at six places")
 set(CPACK_PACKAGE_DESCRIPTION
   "Meridex shows one small window with the time and weekday at six places of\n"
-  "your choice, picked from 180 built-in cities, regions and time zones, and the\n"
-  "local time and date on a bottom line. Each place follows its own summer-time\n"
-  "rule, and the program can also follow the system's time-zone database.\n"
-  "meridex-texts prints what the window would show, without a display.")
+  "your choice, and the local time and date on a bottom line. A place is one of\n"
+  "180 built-in cities, regions and time zones, each with its own summer-time\n"
+  "rule, or one of the world's cities and every zone of the system's time-zone\n"
+  "database. With Exact Time Zones every row follows the database. Plan a Time\n"
+  "shows the six places at a moment you pick, and whether it is day or night\n"
+  "there. meridex-texts prints what the window would show, without a display.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT "Meridex developers <dev@meridex.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -118,8 +118,14 @@ if [ -f "$metainfo" ]; then
   grep -q '<launchable type="desktop-id">meridex.desktop</launchable>' "$metainfo" \
     || fail "the metainfo names no launchable meridex.desktop"
   [ -f "$root/usr/share/applications/meridex.desktop" ] || fail "the metainfo's desktop entry is not in the package"
-  for url in help bugtracker; do
-    grep -q "<url type=\"$url\">https://" "$metainfo" || fail "the metainfo has no $url address"
+  # It names no address or picture on a domain that never resolves: what it names must exist.
+  ! grep -Eq '>[a-z]+://[^<]*\.(invalid|example|test|localhost)[/<]' "$metainfo" \
+    || fail "the metainfo names an address that does not exist: $(grep -E '\.(invalid|example|test|localhost)[/<]' "$metainfo")"
+  # Its licence names every licence the copyright file gives what the package carries.
+  licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+  for given in $(sed -n 's/^License: //p' "$root/usr/share/doc/meridex/copyright" | sort -u); do
+    [ "$given" = Expat ] && given=MIT # the copyright format's name for the MIT licence
+    grep -Eq "(^| )$given( |$)" <<<"$licence" || fail "the metainfo's project_license '$licence' lacks $given"
   done
   for control in keyboard pointing; do
     grep -q "<control>$control</control>" "$metainfo" || fail "the metainfo does not say it supports $control"
