@@ -294,6 +294,9 @@ class Scenario:
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config,
             "XDG_RUNTIME_DIR": self.runtime,
+            # What the programs write for themselves lands in the scenario's folder too (the
+            # program's own runtime folder, when the path of the one above is too long).
+            "TMPDIR": self.root,
             "QT_QPA_PLATFORM": "xcb",
             # The window's texts are read through the accessibility bus, as a screen reader would.
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
