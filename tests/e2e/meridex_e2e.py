@@ -231,7 +231,9 @@ class Scenario:
         self.program = os.path.abspath(self.arguments.program)
         self.texts = os.path.abspath(self.arguments.texts)
         self.artifacts = os.path.join(os.path.abspath(self.arguments.artifacts), name)
-        self.root = tempfile.mkdtemp(prefix="meridex-e2e-%s-" % name)
+        # A short name: the sockets in it (the session bus's, the program's own in
+        # runtime/meridex/) must fit the 107 bytes of a socket's path under a deep TMPDIR too.
+        self.root = tempfile.mkdtemp(prefix="meridex-e2e-")
         self.config = os.path.join(self.root, "config")
         self.home = os.path.join(self.root, "home")
         self.runtime = os.path.join(self.root, "runtime")
