@@ -16,12 +16,16 @@ CI_FUZZ_SECONDS ?= 60
 MAKEFLAGS += --no-print-directory
 
 # Which packages scripts/setup.sh makes sure of: "run" (building and running) for run, build and
-# install; "test" (also the tests' and the package's tools) for the targets below. The tests
-# are built when GoogleTest is there (AUTO), and make test requires them (ON).
+# install; "package" (also dpkg-dev and lintian) for package; "test" (also the tests' tools) and
+# "fuzz" (clang) for the targets below. The tests are built when GoogleTest is there (AUTO),
+# make test requires them (ON), and the package is built without them (OFF).
 SETUP_SET = run
 MERIDEX_TESTS = AUTO
-test e2e asan asan-build fuzz fuzz-build package bench: SETUP_SET = test
-test e2e asan asan-build package: MERIDEX_TESTS = ON
+package: SETUP_SET = package
+test e2e asan asan-build bench: SETUP_SET = test
+fuzz fuzz-build: SETUP_SET = fuzz
+test e2e asan asan-build: MERIDEX_TESTS = ON
+package: MERIDEX_TESTS = OFF
 
 # Leak checking is on: Qt's own allocations that outlive the program are listed in the suppressions file.
 ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
@@ -42,10 +46,11 @@ build: configure
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Only what running needs: the program, its help file and meridex-texts. The build's own lines
-# go to a log, shown when the build fails.
+# go to a log, shown when the build fails. A first build compiles about 130 files: 35 s with 5
+# jobs on a 15-core machine, a minute or two on a laptop; a build after a change, seconds.
 RUN_TARGETS = meridex meridex_help_file meridex-texts
 run: configure
-	@echo "make run: building $(RUN_TARGETS) (log: $(BUILD_DIR)/run-build.log)"
+	@echo "make run: building $(RUN_TARGETS) (log: $(BUILD_DIR)/run-build.log; a first build takes a minute or two, later ones seconds)"
 	@cmake --build $(BUILD_DIR) -j $(JOBS) --target $(RUN_TARGETS) \
 		> $(BUILD_DIR)/run-build.log 2>&1 || { tail -n 40 $(BUILD_DIR)/run-build.log; exit 1; }
 	@bash scripts/run.sh $(BUILD_DIR)

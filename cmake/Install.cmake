@@ -6,6 +6,10 @@
 # (scripts/uninstall.sh, by the install's record: cmake/InstallRecord.cmake), and `cpack -G DEB`.
 
 set(MERIDEX_PROGRAM_DIR lib/meridex)
+# The folders an install makes get 0755 whatever the installer's umask (0775 under umask 002
+# would reach the package and change its bytes); files get their modes from the rules below.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # The icon theme wants PNGs. At 16, 32 and 48 pixels they are the program's own pixel art (XPM text,
 # converted by the build through Qt's image writer); the other sizes are rendered from the scalable drawing of that picture,
@@ -107,10 +111,12 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Small desktop world clock: the time at six places")
 set(CPACK_PACKAGE_DESCRIPTION
   "Meridex shows one small window with the time and weekday at six places of\n"
-  "your choice, picked from 180 built-in cities, regions and time zones, and the\n"
-  "local time and date on a bottom line. Each place follows its own summer-time\n"
-  "rule, and the program can also follow the system's time-zone database.\n"
-  "meridex-texts prints what the window would show, without a display.")
+  "your choice, and the local time and date on a bottom line. A place is one of\n"
+  "180 built-in cities, regions and time zones, each with its own summer-time\n"
+  "rule, or one of the world's cities and every zone of the system's time-zone\n"
+  "database. With Exact Time Zones every row follows the database. Plan a Time\n"
+  "shows the six places at a moment you pick, and whether it is day or night\n"
+  "there. meridex-texts prints what the window would show, without a display.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
 set(CPACK_PACKAGE_CONTACT "Meridex developers <dev@meridex.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -126,7 +132,7 @@ list(JOIN MERIDEX_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 # The programs go stripped, their debug information into meridex-dbgsym (found by build id).
 # CPack strips only what it finds unstripped, so CPACK_STRIP_FILES must stay off for this.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)
-set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/DebugPackage.cmake)
+set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/cmake/FinishPackages.cmake)
 # Reproducible packages: SOURCE_DATE_EPOCH from the last commit (cmake/PackageEpoch.cmake).
 configure_file(${CMAKE_SOURCE_DIR}/cmake/PackageEpoch.cmake ${CMAKE_BINARY_DIR}/PackageEpoch.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/PackageEpoch.cmake)

@@ -1,25 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that Meridex needs, and only those that are missing. Prints
-# what it installs. It needs no make, so on a machine with only git `bash scripts/setup.sh`
+# what it installs; apt-get's and dpkg's own lines go to a log it names, their errors to the
+# terminal too. It needs no make, so on a machine with only git `bash scripts/setup.sh`
 # brings make too.
 #
-#   bash scripts/setup.sh [run | test] [PACKAGE...]
+#   bash scripts/setup.sh [run | package | test | fuzz] [PACKAGE...]
 #
 # "run" (the default): what building and running the program need (make run, make build,
-# make install). "test": those and what the tests, the sanitizer and fuzz builds and the
-# package need (make test, make e2e, make asan, make fuzz, make package). Further arguments
-# name further packages a particular target needs (the benchmarks add Google Benchmark).
+# make install). "package": those and what making the Debian packages and checking them with
+# lintian need (make package). "test": those and what the tests need, the package's test
+# among them (make test, make e2e, make asan). "fuzz": what building and running need, and
+# clang with its libFuzzer (only recommended by clang) for the fuzz targets (make fuzz). Further arguments name further packages a particular
+# target needs (the benchmarks add Google Benchmark).
 #
 # When another program holds the package manager's lock (an update running in the
 # background), it waits for it, up to SETUP_LOCK_TIMEOUT seconds (default 600).
 set -euo pipefail
 
 set_name=run
-if [ $# -gt 0 ] && { [ "$1" = run ] || [ "$1" = test ]; }; then
-  set_name=$1
-  shift
-fi
+case ${1-} in
+  run | package | test | fuzz) set_name=$1; shift ;;
+esac
 
+# One package a line or a few; each set adds its list to those of the sets it builds on.
 RUN_PACKAGES=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
@@ -28,20 +31,27 @@ RUN_PACKAGES=(
   librsvg2-bin
   qt6-wayland
 )
+PACKAGE_PACKAGES=(
+  dpkg-dev file lintian
+)
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev
-  clang
   fonts-dejavu-core fonts-urw-base35
   xvfb xauth x11-utils
   openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3 xclip x11-xkb-utils libfaketime
   weston
-  dpkg-dev file lintian man-db appstream desktop-file-utils
+  man-db appstream desktop-file-utils
+)
+FUZZ_PACKAGES=(
+  clang libclang-rt-dev
 )
 
 PACKAGES=("${RUN_PACKAGES[@]}")
-if [ "$set_name" = test ]; then
-  PACKAGES+=("${TEST_PACKAGES[@]}")
-fi
+case $set_name in
+  package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
+  test) PACKAGES+=("${PACKAGE_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  fuzz) PACKAGES+=("${FUZZ_PACKAGES[@]}") ;;
+esac
 PACKAGES+=("$@")
 
 missing=()
@@ -55,7 +65,6 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "setup: installing ${missing[*]}"
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo > /dev/null; then
@@ -64,8 +73,15 @@ if [ "$(id -u)" -ne 0 ]; then
   fi
   sudo_cmd=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-lock_wait=(-o "DPkg::Lock::Timeout=${SETUP_LOCK_TIMEOUT:-600}")
-"${sudo_cmd[@]}" apt-get "${lock_wait[@]}" update -qq
-"${sudo_cmd[@]}" apt-get "${lock_wait[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+log=$(mktemp "${TMPDIR:-/tmp}/meridex-setup.XXXXXX.log")
+echo "setup: installing ${missing[*]} (apt-get's output: $log)"
+# sudo keeps no variable of the caller's (env_reset), so the frontend is set for apt-get itself:
+# without it debconf would ask questions, or warn that it cannot.
+apt=("${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o "DPkg::Lock::Timeout=${SETUP_LOCK_TIMEOUT:-600}")
+# Standard output to the log; errors to the log and the terminal.
+if ! { "${apt[@]}" update -qq && "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"; } \
+    >> "$log" 2> >(tee -a "$log" >&2); then
+  echo "setup: apt-get failed; its whole output is in $log" >&2
+  exit 1
+fi
 echo "setup: done"

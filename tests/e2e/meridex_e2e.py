@@ -231,7 +231,9 @@ class Scenario:
         self.program = os.path.abspath(self.arguments.program)
         self.texts = os.path.abspath(self.arguments.texts)
         self.artifacts = os.path.join(os.path.abspath(self.arguments.artifacts), name)
-        self.root = tempfile.mkdtemp(prefix="meridex-e2e-%s-" % name)
+        # A short name: the sockets in it (the session bus's, the program's own in
+        # runtime/meridex/) must fit the 107 bytes of a socket's path under a deep TMPDIR too.
+        self.root = tempfile.mkdtemp(prefix="meridex-e2e-")
         self.config = os.path.join(self.root, "config")
         self.home = os.path.join(self.root, "home")
         self.runtime = os.path.join(self.root, "runtime")
@@ -294,6 +296,9 @@ class Scenario:
             "HOME": self.home,
             "XDG_CONFIG_HOME": self.config,
             "XDG_RUNTIME_DIR": self.runtime,
+            # What the programs write for themselves lands in the scenario's folder too (the
+            # program's own runtime folder, when the path of the one above is too long).
+            "TMPDIR": self.root,
             "QT_QPA_PLATFORM": "xcb",
             # The window's texts are read through the accessibility bus, as a screen reader would.
             "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
@@ -313,9 +318,11 @@ class Scenario:
 
     def start_display(self):
         read_end, write_end = os.pipe()
+        # No socket file either: the clients reach the server through its abstract socket, so
+        # nothing but the server's lock, removed when it ends, lands in /tmp (not even /tmp/.X11-unix).
         process = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (SCREEN_WIDTH, SCREEN_HEIGHT),
-             "-nolisten", "tcp", "-noreset"],
+             "-nolisten", "tcp", "-nolisten", "unix", "-noreset"],
             stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=(write_end,),
             start_new_session=True)
         os.close(write_end)
@@ -343,7 +350,9 @@ class Scenario:
     def start_session_bus(self):
         """A D-Bus session bus of our own; the accessibility bus is started on it on demand."""
         read_end, write_end = os.pipe()
-        process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end],
+        # Its socket in the scenario's runtime folder: the session configuration's own place is /tmp.
+        process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=%d" % write_end,
+                                    "--address=unix:dir=%s" % self.runtime],
                                    stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=(write_end,),
                                    env=self.environment(), start_new_session=True)
         os.close(write_end)

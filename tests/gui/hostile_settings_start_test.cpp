@@ -141,8 +141,6 @@ std::vector<HostileCase> Cases()
 
 void PrintTo(const HostileCase& c, std::ostream* out) { *out << c.Name; }
 
-constexpr uid_t OtherUser = 65534;
-
 // Runs the test in another working directory and goes back at the end.
 class WorkingDirectoryGuard {
 public:
@@ -220,14 +218,14 @@ protected:
         case Place::ForeignLink:
             PutFile(Paths.Root / "victim", c.Text);
             std::filesystem::create_symlink(Paths.Root / "victim", IniPath());
-            ASSERT_EQ(::lchown(IniPath().c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
+            ASSERT_EQ(::lchown(IniPath().c_str(), AnotherUser(), static_cast<gid_t>(-1)), 0);
             return;
         case Place::ForeignFolderLink:
             std::filesystem::create_directories(Paths.Root / "elsewhere");
             PutFile(Paths.Root / "elsewhere/MERDX21.INI", c.Text);
             std::filesystem::create_directories(Paths.Root / "shared");
             std::filesystem::create_directory_symlink(Paths.Root / "elsewhere", Paths.Root / "shared/config");
-            ASSERT_EQ(::lchown((Paths.Root / "shared/config").c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
+            ASSERT_EQ(::lchown((Paths.Root / "shared/config").c_str(), AnotherUser(), static_cast<gid_t>(-1)), 0);
             Paths.SetConfigDirectory(Paths.Root / "shared/config");
             return;
         case Place::DanglingLink:
@@ -243,11 +241,11 @@ protected:
 TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSaveOnce)
 {
     const HostileCase& c = GetParam();
+    if ((c.Where == Place::ForeignLink || c.Where == Place::ForeignFolderLink) && ::geteuid() != 0)
+        GTEST_SKIP() << "a link of another user can only be made as root";
     LayDown(c);
     const std::string before = ContentOf(IniPath());
 
-    if ((c.Where == Place::ForeignLink || c.Where == Place::ForeignFolderLink) && ::geteuid() != 0)
-        GTEST_SKIP() << "a link of another user can only be made as root";
     // Whatever happens, nothing lands in the working directory.
     const TemporaryDirectory workingDirectory;
     WorkingDirectoryGuard inWorkingDirectory(workingDirectory.Path());
@@ -272,7 +270,11 @@ TEST_P(HostileSettingsStart, StartsShowsWhatItReadsKeepsTheRestAndTellsAFailedSa
         const std::vector<std::string>& lines = reader.Notices.front().Lines;
         EXPECT_EQ(lines[3], c.Why);
         if (c.Where != Place::NoFolderKnown) {
-            EXPECT_NE((lines[1] + lines[2]).find(IniPath()), std::string::npos) << "the notice does not name the file";
+            // Whole, or (a long temporary folder's) cut at the front of its second line.
+            const std::string path = IniPath();
+            const bool whole = (lines[1] + lines[2]).find(path) != std::string::npos;
+            const bool cut = lines[2].starts_with("...") && path.starts_with(lines[1]) && path.ends_with(lines[2].substr(3));
+            EXPECT_TRUE(whole || cut) << "the notice does not name the file: " << lines[1] << " | " << lines[2];
         }
     }
     EXPECT_EQ(Probe(window).RowName(1).View(), c.RowOne);

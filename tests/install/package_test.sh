@@ -21,10 +21,13 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Two package builds of the same build, at once, with no SOURCE_DATE_EPOCH of the caller's:
-# the packages take their times from the last commit and come out byte for byte the same.
+# Two package builds of the same build, at once, with no SOURCE_DATE_EPOCH of the caller's,
+# one under the umask of a desktop user with a group of their own (002), one under the usual
+# 022: the packages take their times from the last commit and their modes from the build, and
+# come out byte for byte the same.
 for run in 1 2; do
-  env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$work/out$run" --config "$build_dir/CPackConfig.cmake" > "$work/cpack$run.log" 2>&1 &
+  (umask "$([ "$run" = 1 ] && echo 002 || echo 022)"
+   exec env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$work/out$run" --config "$build_dir/CPackConfig.cmake" > "$work/cpack$run.log" 2>&1) &
 done
 for run in 1 2; do
   wait -n || { cat "$work/cpack1.log" "$work/cpack2.log"; exit 1; }
@@ -34,7 +37,7 @@ ddeb=$(ls "$work"/out1/meridex-dbgsym_*.ddeb)
 for package in "$deb" "$ddeb"; do
   again=$work/out2/$(basename "$package")
   [ "$(sha256sum < "$package")" = "$(sha256sum < "$again" 2>/dev/null)" ] \
-    || fail "two builds of $(basename "$package") differ"
+    || fail "two builds of $(basename "$package") differ (umask 002 and 022)"
 done
 # Every time in the package is that of the last commit (in a checkout; else the changelog's).
 source_dir=$(cd "$(dirname "$0")/../.." && pwd)
@@ -44,7 +47,8 @@ fi
 times=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv --full-time --utc | awk '{ print $4 "T" $5 }' | sort -u)
 [ "$times" = "$(date -u -d "@$epoch" '+%Y-%m-%dT%H:%M:%S')" ] || fail "the package's files carry the times $(echo $times), not $epoch"
 
-if ! lintian --fail-on error,warning "$deb" "$ddeb" > "$work/lintian.log" 2>&1; then
+# lintian keeps its scratch files in TMPDIR: here, the test's own folder.
+if ! TMPDIR=$work lintian --fail-on error,warning "$deb" "$ddeb" > "$work/lintian.log" 2>&1; then
   fail "lintian: $(grep -E '^[EW]:' "$work/lintian.log" || cat "$work/lintian.log")"
 fi
 
@@ -114,8 +118,16 @@ if [ -f "$metainfo" ]; then
   grep -q '<launchable type="desktop-id">meridex.desktop</launchable>' "$metainfo" \
     || fail "the metainfo names no launchable meridex.desktop"
   [ -f "$root/usr/share/applications/meridex.desktop" ] || fail "the metainfo's desktop entry is not in the package"
-  for url in help bugtracker; do
-    grep -q "<url type=\"$url\">https://" "$metainfo" || fail "the metainfo has no $url address"
+  # It names no address or picture on a domain that never resolves: what it names must exist.
+  ! grep -Eq '>[a-z]+://[^<]*\.(invalid|example|test|localhost)[/<]' "$metainfo" \
+    || fail "the metainfo names an address that does not exist: $(grep -E '\.(invalid|example|test|localhost)[/<]' "$metainfo")"
+  # Its licence names every licence the copyright file gives what the package carries.
+  licence=$(sed -n 's:.*<project_license>\(.*\)</project_license>.*:\1:p' "$metainfo")
+  # A License line may join several with "and" or "or", as the copyright format writes them.
+  for given in $(sed -n 's/^License: //p' "$root/usr/share/doc/meridex/copyright" | tr ' ' '\n' \
+      | grep -Evx 'and|or|' | sort -u); do
+    [ "$given" = Expat ] && given=MIT # the copyright format's name for the MIT licence
+    grep -Eq "(^| )$given( |$)" <<<"$licence" || fail "the metainfo's project_license '$licence' lacks $given"
   done
   for control in keyboard pointing; do
     grep -q "<control>$control</control>" "$metainfo" || fail "the metainfo does not say it supports $control"

@@ -29,7 +29,7 @@ for row in "${cases[@]}"; do
   settings=$scratch/config
   mkdir -p "$settings"
   variables=(-u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM
-    "XDG_CONFIG_HOME=$settings" "HOME=$scratch" "XDG_RUNTIME_DIR=$scratch")
+    "XDG_CONFIG_HOME=$settings" "HOME=$scratch" "XDG_RUNTIME_DIR=$scratch" "TMPDIR=$scratch")
   [ "$environment" = "-" ] || variables+=("$environment")
   words=()
   [ "$arguments" = "-" ] || read -r -a words <<<"$arguments"

@@ -12,6 +12,7 @@
 #include <cstdlib>
 
 #include "platform/ui/services/desktop_session.h"
+#include "tests/doubles/process_temporary_folder.h"
 #include "tests/soak/soak_run.h"
 
 namespace {
@@ -36,6 +37,7 @@ TEST(ProgramSoak, AMonthOfTicksAndDialogsGrowsNothing)
 
 int main(int argc, char** argv)
 {
+    const ProcessTemporaryFolder temporary;
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     DesktopSession session(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "tests/doubles/time_zone_guard.h"
+#include "tests/doubles/unprivileged_process.h"
 #include "tests/doubles/zone_folder.h"
 
 namespace {
@@ -69,13 +70,15 @@ protected:
 
     // Runs the tool with the arguments; its configuration directory is the test's own, so
     // that nothing of the real user's settings is read. Its standard output goes to a file,
-    // or to the device named. As root, RunAs::Unprivileged runs it as nobody (65534), whom
-    // file modes bind; ExitStatus is NotRun when that cannot be done.
+    // or to the device named. As root, RunAs::Unprivileged runs it as the unprivileged user
+    // (UnprivilegedProcess::User()), whom file modes bind; ExitStatus is NotRun when that
+    // cannot be done.
     RunResult Run(const std::vector<std::string>& arguments, RunAs as = RunAs::Caller,
         const std::string& outputDevice = {}, const char* locale = "C")
     {
         fs::path outPath = outputDevice.empty() ? Directory / "stdout" : fs::path(outputDevice);
         fs::path errorPath = Directory / "stderr";
+        const uid_t unprivileged = UnprivilegedProcess::User();
         pid_t child = fork();
         if (child == 0) {
             int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -83,7 +86,7 @@ protected:
             dup2(out, STDOUT_FILENO);
             dup2(error, STDERR_FILENO);
             if (as == RunAs::Unprivileged && geteuid() == 0
-                && (setgid(65534) != 0 || setuid(65534) != 0 || access(Binary.c_str(), X_OK) != 0))
+                && (setgid(unprivileged) != 0 || setuid(unprivileged) != 0 || access(Binary.c_str(), X_OK) != 0))
                 _exit(NotRun);
             // A tool that would wait for ever is ended by the alarm, which outlives exec.
             alarm(20);
@@ -234,7 +237,7 @@ TEST_F(TextsTool, RefusesWhatTheProgramRefusesWithTheProgramsReason)
     auto link = [](const fs::path& target, const fs::path& name, bool foreign) {
         fs::create_symlink(target, name);
         if (foreign) {
-            EXPECT_EQ(::lchown(name.c_str(), 65534, static_cast<gid_t>(-1)), 0);
+            EXPECT_EQ(::lchown(name.c_str(), AnotherUser(), static_cast<gid_t>(-1)), 0);
         }
     };
     // Nine links in a row, the user's own.

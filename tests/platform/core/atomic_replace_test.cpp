@@ -19,8 +19,9 @@
 
 namespace {
 
-// Another user of the machine, for links and files that are not the running user's own.
-constexpr uid_t OtherUser = 65534;
+// Another user of the machine, for links and files that are not the running user's own: a
+// user id that is no account this run uses (AnotherUser in unprivileged_process.h).
+const uid_t OtherUser = AnotherUser();
 
 TEST(AtomicReplace, SaveCreatesOrReplacesTheFileAndKeepsItsPermissions)
 {
@@ -120,8 +121,9 @@ TEST(AtomicReplace, ASaveAsRootKeepsTheFilesOwnerGroupAndMode)
     TemporaryDirectory directory;
     const std::string path = directory / "a.ini";
     PutFile(path, "[S]\nk=1\n");
-    ASSERT_EQ(::chown(directory.Path().c_str(), OtherUser, OtherUser), 0); // the user's own folder
-    ASSERT_EQ(::chown(path.c_str(), OtherUser, OtherUser), 0);
+    const uid_t owner = UnprivilegedProcess::User();
+    ASSERT_EQ(::chown(directory.Path().c_str(), owner, owner), 0); // the user's own folder
+    ASSERT_EQ(::chown(path.c_str(), owner, owner), 0);
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
 
     ProfileDocument document = ProfileDocument::Load(path).Document;
@@ -129,14 +131,14 @@ TEST(AtomicReplace, ASaveAsRootKeepsTheFilesOwnerGroupAndMode)
     ASSERT_TRUE(document.Save(path));
     struct stat status {};
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
-    EXPECT_EQ(status.st_uid, OtherUser);
-    EXPECT_EQ(status.st_gid, OtherUser);
+    EXPECT_EQ(status.st_uid, owner);
+    EXPECT_EQ(status.st_gid, owner);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(FileText(path), "[S]\nk=2\n");
 
     // The file's user can go on saving it.
-    UnprivilegedProcess owner;
-    ASSERT_TRUE(owner.Acting());
+    UnprivilegedProcess asOwner;
+    ASSERT_TRUE(asOwner.Acting());
     ProfileDocument again = ProfileDocument::Load(path).Document;
     again.WriteString("S", "k", "3");
     EXPECT_TRUE(again.Save(path));

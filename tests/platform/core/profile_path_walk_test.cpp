@@ -18,8 +18,9 @@
 
 namespace {
 
-// Another user of the machine, for links and files that are not the running user's own.
-constexpr uid_t OtherUser = 65534;
+// Another user of the machine, for links and files that are not the running user's own: a
+// user id that is no account this run uses (AnotherUser in unprivileged_process.h).
+const uid_t OtherUser = AnotherUser();
 
 TEST(ProfilePathWalk, LoadTellsMissingFromUnreadable)
 {
@@ -263,7 +264,7 @@ TEST(ProfilePathWalk, WhatIsNoReadableFileIsToldApartAndNeverReplaced)
     std::filesystem::create_directory(directory / "folder.ini");
     std::filesystem::create_symlink("/dev/null", directory / "device.ini");
     // The link is the acting user's own, so it is followed to the device.
-    [[maybe_unused]] int given = ::lchown((directory / "device.ini").c_str(), OtherUser, static_cast<gid_t>(-1));
+    [[maybe_unused]] int given = ::lchown((directory / "device.ini").c_str(), UnprivilegedProcess::User(), static_cast<gid_t>(-1));
     PutFile(directory / "secret.ini", "[S]\nk=1\n");
     ::chmod(directory.Path().c_str(), 0777);
     ::chmod((directory / "secret.ini").c_str(), 0200); // the user may write it, not read it

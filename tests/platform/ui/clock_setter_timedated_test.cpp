@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/doubles/fake_paths.h"
 #include "tests/doubles/time_zone_guard.h"
 #include "tests/harness/window_harness.h"
 #include "platform/core/clock_setter_reasons.h"
@@ -29,25 +30,32 @@ namespace {
 const QString ServiceName = QStringLiteral("org.freedesktop.timedate1");
 const QString ObjectPath = QStringLiteral("/org/freedesktop/timedate1");
 
-// A bus daemon of the test's own, started for the test and stopped after it.
+// A bus daemon of the test's own, started for the test and stopped after it. Its socket lies
+// in a temporary folder of the test's, which goes with the bus.
 class PrivateBus {
 public:
     PrivateBus()
     {
         Daemon.start(QStringLiteral("dbus-daemon"),
                      {QStringLiteral("--config-file=/usr/share/dbus-1/session.conf"), QStringLiteral("--nofork"),
-                      QStringLiteral("--print-address=1"), QStringLiteral("--address=unix:tmpdir=/tmp")});
+                      QStringLiteral("--print-address=1"),
+                      QStringLiteral("--address=unix:dir=") + QString::fromStdString(SocketFolder.Path())});
         if (Daemon.waitForStarted(5000) && Daemon.waitForReadyRead(5000))
             Address = QString::fromUtf8(Daemon.readLine()).trimmed();
     }
     ~PrivateBus()
     {
-        Daemon.kill();
-        Daemon.waitForFinished(5000);
+        // Asked to end, the daemon closes its socket; only one that does not is killed.
+        Daemon.terminate();
+        if (!Daemon.waitForFinished(5000)) {
+            Daemon.kill();
+            Daemon.waitForFinished(5000);
+        }
     }
     QString Address;
 
 private:
+    const TemporaryDirectory SocketFolder;
     QProcess Daemon;
 };
 
