@@ -29,7 +29,9 @@ protected:
 
 private:
     // Claims the settings file for this run; false when another running copy holds it (and
-    // has been asked to show its window): this run then makes no window.
+    // has been asked to show its window, or did not answer, which a notice says): this run
+    // then makes no window. A claim that leaves the run unguarded, or later starts unable to
+    // reach it, is told in a notice and the run goes on.
     bool ClaimSettingsFile();
 
     std::vector<std::string> Arguments;

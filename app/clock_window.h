@@ -106,6 +106,8 @@ public:
 
     std::string_view GetClassName() const override;
     void GetWindowClass(WindowClassAttributes& attributes) const override;
+    // Closing saves where the window is, and tells the user when that fails.
+    bool CanClose() override;
 
 protected:
     bool Dispatch(TMessage& message) override;
@@ -131,7 +133,7 @@ private:
     // display server) to centre it. `height` is the window's outer height.
     std::optional<POINT> KeptPosition(int16_t height) const;
     // Saves where the window is now, when it moved since it opened and the program places windows.
-    void SavePosition();
+    void SavePosition(SaveFailureNotice notice);
     // Starts timer 435, or starts it again, for just after the clock's next minute turn;
     // false when no timer can be had.
     bool ScheduleClockTimer();
@@ -164,6 +166,7 @@ private:
     int16_t ScreenHeight = 0;
     RECT Client {};
     POINT OpenedAt {}; // where the start's layout put the window
+    bool PositionSaved = false; // by the close check, so the window's end need not save it again
     ClockGeometry Boxes {}; // of Client, from ComputeClockGeometry
     HBITMAP DstOffBitmap = 0;
     HBITMAP DstOnBitmap = 0;

@@ -92,7 +92,15 @@ std::optional<POINT> TClockWindow::KeptPosition(int16_t height) const
     return KeepOnScreens(saved, screens);
 }
 
-void TClockWindow::SavePosition()
+bool TClockWindow::CanClose()
+{
+    // The window still shows while its close is checked: a notice can be owned by it.
+    SavePosition(SaveFailureNotice::Shown);
+    PositionSaved = true;
+    return true;
+}
+
+void TClockWindow::SavePosition(SaveFailureNotice notice)
 {
     const ScreenMetrics* screen = Services().Screen;
     RECT outer {};
@@ -101,8 +109,7 @@ void TClockWindow::SavePosition()
     // A window that stayed where it opened is found there again: the file is left alone.
     if (outer.left == OpenedAt.x && outer.top == OpenedAt.y)
         return;
-    // Closing is no moment for a notice: a position that cannot be saved is only lost.
-    if (WriteWindowPosition(outer.left, outer.top, FilePaths.IniPath)) {
+    if (SettingsSaving.SaveWindowPosition(this, outer.left, outer.top, FilePaths.IniPath, notice)) {
         Settings.WindowLeft = outer.left;
         Settings.WindowTop = outer.top;
     }

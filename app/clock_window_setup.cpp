@@ -228,7 +228,10 @@ void TClockWindow::UpdateButtonBarItem()
 void TClockWindow::OnDestroy(TMessage&)
 {
     KillTimer(HWindow, ClockTimerId);
-    SavePosition();
+    // A window ended without its close check (the program is taken down, not closed) has no
+    // moment for a notice: a place that cannot be saved then is only lost.
+    if (!PositionSaved)
+        SavePosition(SaveFailureNotice::Quiet);
     for (HGDIOBJ object : {Font, DstOffBitmap, DstOnBitmap, DstCheckBitmap, TrimBitmap})
         DeleteObject(object);
     Font = DstOffBitmap = DstOnBitmap = DstCheckBitmap = TrimBitmap = 0;

@@ -39,6 +39,13 @@ std::array<std::string, 5> UnsavedSettingsLines(std::string_view path)
             "Changes made now may not be kept."};
 }
 
+std::array<std::string, 5> UnsavedPositionLines(std::string_view path)
+{
+    const std::array<std::string, 2> where = SplitPathForNotice(path);
+    return {"Meridex Window Position Not Saved", "The window's place was not saved to", where[0], where[1],
+            "Next time it opens at its old place."};
+}
+
 std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, ProfileProblem problem)
 {
     // A path of one line gets a lead-in above it, so that no blank line splits the sentence.
@@ -93,7 +100,7 @@ bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const s
 {
     if (WriteSettings(settings, iniPath))
         return true;
-    Tell(owner, iniPath);
+    Tell(owner, UnsavedSettingsLines(iniPath));
     return false;
 }
 
@@ -101,7 +108,7 @@ bool SettingsSaver::SaveDefaults(TWindow* owner, const std::string& iniPath, con
 {
     if (WriteDefaultSettings(iniPath, localZone))
         return true;
-    Tell(owner, iniPath);
+    Tell(owner, UnsavedSettingsLines(iniPath));
     return false;
 }
 
@@ -109,16 +116,25 @@ bool SettingsSaver::SaveExactZones(TWindow* owner, int16_t exactZones, const std
 {
     if (WriteExactZonesSetting(exactZones, iniPath))
         return true;
-    Tell(owner, iniPath);
+    Tell(owner, UnsavedSettingsLines(iniPath));
     return false;
 }
 
-void SettingsSaver::Tell(TWindow* owner, const std::string& iniPath)
+bool SettingsSaver::SaveWindowPosition(TWindow* owner, int16_t left, int16_t top, const std::string& iniPath,
+                                       SaveFailureNotice notice)
+{
+    if (WriteWindowPosition(left, top, iniPath))
+        return true;
+    if (notice == SaveFailureNotice::Shown)
+        Tell(owner, UnsavedPositionLines(iniPath));
+    return false;
+}
+
+void SettingsSaver::Tell(TWindow* owner, const std::array<std::string, 5>& lines)
 {
     if (Told)
         return;
     Told = true;
-    const std::array<std::string, 5> lines = UnsavedSettingsLines(iniPath);
     const std::vector<std::string_view> views(lines.begin(), lines.end());
     ShowMessageDialog(owner, MessageDialogTemplate, views);
 }

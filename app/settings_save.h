@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,20 @@ std::string NoticeLineOf(std::string_view text, std::size_t width = NoticeLineWi
 
 // The five lines of the notice for the file at `path`.
 std::array<std::string, 5> UnsavedSettingsLines(std::string_view path);
+
+// The five lines of the notice, at closing, that the window's place could not be added to the
+// file at `path`.
+//   UnsavedPositionLines("/home/ann/.config/MERDX21.INI")
+//   -> {"Meridex Window Position Not Saved", "The window's place was not saved to",
+//       "/home/ann/.config/MERDX21.INI", "", "Next time it opens at its old place."}
+std::array<std::string, 5> UnsavedPositionLines(std::string_view path);
+
+// Whether a failed save is told to the user (once a run) or, where no notice can be shown,
+// only lost.
+enum class SaveFailureNotice : uint8_t {
+    Shown,
+    Quiet,
+};
 
 // The five lines of the start notice for a settings file that exists but cannot be read:
 // which file, why, and that the program runs on the at-start values and leaves it alone.
@@ -70,6 +85,10 @@ public:
     // WriteExactZonesSetting, told the same way.
     bool SaveExactZones(TWindow* owner, int16_t exactZones, const std::string& iniPath);
 
+    // WriteWindowPosition, told with the position's own notice unless `notice` is Quiet.
+    bool SaveWindowPosition(TWindow* owner, int16_t left, int16_t top, const std::string& iniPath,
+                            SaveFailureNotice notice);
+
     // The user has been told at start that nothing can be saved this run: later failures
     // of the run stay quiet.
     void ToldAtStart() { Told = true; }
@@ -77,7 +96,7 @@ public:
     bool FailureTold() const { return Told; }
 
 private:
-    void Tell(TWindow* owner, const std::string& iniPath);
+    void Tell(TWindow* owner, const std::array<std::string, 5>& lines);
 
     bool Told = false;
 };

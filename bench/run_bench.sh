@@ -350,8 +350,8 @@ if [ -x "$startupProbe" ]; then
   row "Peak resident memory at start-up" "$(mebibytes "$meridexMemory") MiB" \
     "minimal Qt window: $(mebibytes "$minimalMemory") MiB" "${memoryRatio}x" "" ""
   row "Peak resident memory at start-up, against the fair floor" "$(mebibytes "$meridexMemory") MiB" \
-    "with menu bar and a line of text: $(mebibytes "$fairMemory") MiB" "${fairMemoryRatio}x" "≤ 1.1x" \
-    "$(at_most "$fairMemoryRatio" 1.1)"
+    "with menu bar and a line of text: $(mebibytes "$fairMemory") MiB" "${fairMemoryRatio}x" "≤ 1.05x" \
+    "$(at_most "$fairMemoryRatio" 1.05)"
 
   if command -v valgrind > /dev/null; then
     say "start-up instructions, one callgrind run of each"
@@ -364,14 +364,14 @@ if [ -x "$startupProbe" ]; then
       "$(millions $((meridexInstructions - minimalInstructions))) above" "" ""
     row "Start-up instructions, against the fair floor" "$(millions "$meridexInstructions")" \
       "with menu bar and a line of text: $(millions "$fairInstructions")" "$(millions "$above") above" \
-      "≤ 10 M above" "$(at_most "$above" 10000000)"
+      "≤ 5 M above" "$(at_most "$above" 5000000)"
   else
-    missing_row "Start-up instructions, against the fair floor" "≤ 10 M above" "needs valgrind"
+    missing_row "Start-up instructions, against the fair floor" "≤ 5 M above" "needs valgrind"
   fi
 else
   missing_row "Start-up to first complete paint, against the fair floor" "≤ 1.1x" "needs the main window"
-  missing_row "Peak resident memory at start-up, against the fair floor" "≤ 1.1x" "needs the main window"
-  missing_row "Start-up instructions, against the fair floor" "≤ 10 M above" "needs the main window"
+  missing_row "Peak resident memory at start-up, against the fair floor" "≤ 1.05x" "needs the main window"
+  missing_row "Start-up instructions, against the fair floor" "≤ 5 M above" "needs the main window"
 fi
 
 if [ -x "$program" ] && [ -x "$startupProbe" ]; then

@@ -102,10 +102,13 @@ InstanceLock InstanceLock::Take(const std::string& lockPath)
 {
     InstanceLock lock;
     const int descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        lock.Failure = errno;
         return lock;
+    }
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         lock.Busy = errno == EWOULDBLOCK;
+        lock.Failure = lock.Busy ? 0 : errno;
         close(descriptor);
         return lock;
     }
@@ -120,7 +123,8 @@ InstanceLock::~InstanceLock()
 }
 
 InstanceLock::InstanceLock(InstanceLock&& other) noexcept
-    : Descriptor(std::exchange(other.Descriptor, -1)), Busy(std::exchange(other.Busy, false))
+    : Descriptor(std::exchange(other.Descriptor, -1)), Busy(std::exchange(other.Busy, false)),
+      Failure(std::exchange(other.Failure, 0))
 {
 }
 
@@ -131,6 +135,7 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept
             close(Descriptor);
         Descriptor = std::exchange(other.Descriptor, -1);
         Busy = std::exchange(other.Busy, false);
+        Failure = std::exchange(other.Failure, 0);
     }
     return *this;
 }

@@ -46,8 +46,11 @@ public:
     bool Held() const { return Descriptor >= 0; }
     // True when the lock file is held by another open of it (another running copy).
     bool HeldElsewhere() const { return Busy; }
+    // When neither: the error (errno) that kept the file from being opened or locked.
+    int Error() const { return Failure; }
 
 private:
     int Descriptor = -1;
     bool Busy = false;
+    int Failure = 0;
 };

@@ -148,8 +148,15 @@ public:
 // copy's window forward and ends, so two windows never overwrite each other's settings.
 enum class InstanceClaim : uint8_t {
     Claimed,       // this run holds the file until it ends
+    Unreachable,   // this run holds the file, but later starts cannot reach it to ask for the window
     HeldElsewhere, // another running copy holds it and was asked to show its window
-    Unavailable,   // no private place to meet in: the run goes on unguarded
+    Unanswered,    // another running copy holds it and did not answer in time
+    Unavailable,   // no private place to meet in, or no lock: the run goes on unguarded
+};
+
+struct InstanceClaimOutcome {
+    InstanceClaim Claim = InstanceClaim::Claimed;
+    std::string Reason; // for Unreachable and Unavailable, what failed: "no socket: Permission denied"
 };
 
 class InstanceRegistry {
@@ -158,7 +165,7 @@ public:
     // Claims the settings file at `settingsPath` for this run. While the claim holds,
     // `activate` is called from the event loop whenever another start on the same file asks
     // for the window.
-    virtual InstanceClaim Claim(const std::string& settingsPath, std::function<void()> activate) = 0;
+    virtual InstanceClaimOutcome Claim(const std::string& settingsPath, std::function<void()> activate) = 0;
 };
 
 // The services in force. Members the running program has not installed yet are null.

@@ -13,14 +13,17 @@
 
 class FakeInstanceRegistry : public InstanceRegistry {
 public:
-    explicit FakeInstanceRegistry(InstanceClaim answer = InstanceClaim::Claimed) : Answer(answer) {}
+    explicit FakeInstanceRegistry(InstanceClaim answer = InstanceClaim::Claimed, std::string reason = {})
+        : Answer(answer), Reason(std::move(reason))
+    {
+    }
 
-    InstanceClaim Claim(const std::string& settingsPath, std::function<void()> activate) override
+    InstanceClaimOutcome Claim(const std::string& settingsPath, std::function<void()> activate) override
     {
         Claims.push_back(settingsPath);
-        if (Answer == InstanceClaim::Claimed)
+        if (Answer == InstanceClaim::Claimed || Answer == InstanceClaim::Unreachable)
             Activate = std::move(activate);
-        return Answer;
+        return {Answer, Reason};
     }
 
     // Another start on the claimed file asks for the window; false when nothing was claimed.
@@ -33,6 +36,7 @@ public:
     }
 
     InstanceClaim Answer;
+    std::string Reason;
     std::vector<std::string> Claims;
     std::function<void()> Activate;
 };

@@ -4,9 +4,11 @@
 #include "tests/gui/clock_window_fixture.h"
 #include "tests/harness/clock_window_probe.h"
 
+#include <QApplication>
 #include <QTimer>
 
 #include "app/clock_app.h"
+#include "app/instance_notices.h"
 #include "app/program_body.h"
 #include "tests/doubles/fake_instance_registry.h"
 #include "tests/doubles/fake_screen.h"
@@ -46,17 +48,31 @@ protected:
     // Runs the program; once its loop runs, `whileRunning` is called and then File, Exit chosen.
     int Run(std::vector<std::string> arguments, std::function<void(HWND)> whileRunning = {})
     {
-        QTimer::singleShot(0, [whileRunning] {
-            const HWND main = TApplication::Current() ? TApplication::Current()->MainWindowHandle() : NoWindow;
-            if (main == NoWindow)
+        const auto running = std::make_shared<bool>(true);
+        WhenRunning(running, std::move(whileRunning));
+        const int result = RunProgram(arguments);
+        *running = false;
+        RunUntilIdle();
+        return result;
+    }
+
+    // Once the program's window runs, while the run lasts: a notice shown before the window
+    // runs a loop of its own, and the window comes after it.
+    static void WhenRunning(const std::shared_ptr<bool>& running, std::function<void(HWND)> whileRunning)
+    {
+        QTimer::singleShot(1, [running, whileRunning] {
+            if (!*running)
                 return;
+            TApplication* application = TApplication::Current();
+            const HWND main = application ? application->MainWindowHandle() : NoWindow;
+            if (main == NoWindow || QApplication::activeModalWidget()) {
+                WhenRunning(running, whileRunning);
+                return;
+            }
             if (whileRunning)
                 whileRunning(main);
             SendMessage(main, WM_COMMAND, CM_EXIT, 0);
         });
-        const int result = RunProgram(arguments);
-        RunUntilIdle();
-        return result;
     }
 
     FakeVersion Version {0x0A03};
@@ -179,28 +195,61 @@ TEST_F(ProgramRunTest, ASecondStartOnAHeldFileEndsWithoutAWindowOrAWrite)
     EXPECT_TRUE(TestMessageBoxes().Calls.empty());
 }
 
-TEST_F(ProgramRunTest, EachModeClaimsItsOwnFileAndRunsWhenNoPlaceToMeetExists)
+// A claim that is not whole is said once, before the window, and the run goes on or ends as
+// the claim leaves it: unguarded or unreachable, the clock runs; a running copy that did not
+// answer still holds the file, so no second clock starts, and the start does not end unsaid.
+TEST_F(ProgramRunTest, EachModeClaimsItsOwnFileAndAClaimThatIsNotWholeIsSaid)
 {
     struct Case {
+        const char* What;
         std::vector<std::string> Arguments;
         InstanceClaim Answer;
+        std::string Reason;
         std::string Claimed;
+        bool Runs;
+        std::vector<std::string> Notice; // none when empty
+    };
+    const std::string privateFile = Paths.ExecutableDirectory() + "/MERDX21.INI";
+    const auto lines = [](const std::array<std::string, 5>& notice) {
+        return std::vector<std::string>(notice.begin(), notice.end());
     };
     const Case cases[] = {
-        {{}, InstanceClaim::Claimed, IniPath()},
-        {{"/P"}, InstanceClaim::Claimed, Paths.ExecutableDirectory() + "/MERDX21.INI"},
-        {{}, InstanceClaim::Unavailable, IniPath()},
+        {"claimed", {}, InstanceClaim::Claimed, "", IniPath(), true, {}},
+        {"claimed in private mode", {"/P"}, InstanceClaim::Claimed, "", privateFile, true, {}},
+        {"no place to meet", {}, InstanceClaim::Unavailable, "no private folder to meet in", IniPath(), true,
+         {"Meridex Runs Unguarded", "It cannot tell whether another clock", "runs on this settings file:",
+          "no private folder to meet in.", "Two clocks could undo each other."}},
+        {"no socket", {}, InstanceClaim::Unreachable, "no socket: Permission denied", IniPath(), true,
+         {"Meridex Cannot Be Reached", "Later starts on this settings file", "cannot bring this clock forward:",
+          "no socket: Permission denied.", "They will say so and end."}},
+        {"a reason longer than a line", {}, InstanceClaim::Unavailable, "no lock: " + std::string(60, 'x'), IniPath(),
+         true, lines(UnguardedClockLines("no lock: " + std::string(60, 'x')))},
+        {"the running copy did not answer", {}, InstanceClaim::Unanswered, "", IniPath(), false,
+         {"Meridex Is Already Running", "A clock on this settings file runs,", "but it did not answer in time.",
+          "No second clock was started.", "Close that clock or try again."}},
     };
+    EXPECT_EQ(UnguardedClockLines("no lock: " + std::string(60, 'x'))[3], "no lock: " + std::string(26, 'x') + "...");
     LayDownFiles();
-    PutFile(Paths.ExecutableDirectory() + "/MERDX21.INI", FileText(IniPath()));
+    PutFile(privateFile, FileText(IniPath()));
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.Arguments.empty() ? "normal" : c.Arguments[0]);
-        FakeInstanceRegistry instances(c.Answer);
+        SCOPED_TRACE(c.What);
+        FakeInstanceRegistry instances(c.Answer, c.Reason);
         ScopedServices guard({.Instances = &instances});
+        const std::string before = FileText(IniPath());
+        NoticeReader reader;
         bool sawWindow = false;
         EXPECT_EQ(Run(c.Arguments, [&](HWND) { sawWindow = true; }), 0);
-        EXPECT_TRUE(sawWindow);
+        EXPECT_EQ(sawWindow, c.Runs);
         EXPECT_EQ(instances.Claims, std::vector<std::string>{c.Claimed});
+        if (c.Notice.empty()) {
+            EXPECT_TRUE(reader.Notices.empty());
+        } else {
+            ASSERT_EQ(reader.Notices.size(), 1u);
+            EXPECT_EQ(reader.Notices[0].Lines, c.Notice);
+        }
+        if (!c.Runs) {
+            EXPECT_EQ(FileText(IniPath()), before) << "a start that ends writes nothing";
+        }
     }
 }
 

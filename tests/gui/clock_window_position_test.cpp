@@ -5,6 +5,10 @@
 
 #include "tests/doubles/fake_screen.h"
 #include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/messaging.h"
+#include "resources/menu_resource.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -87,6 +91,70 @@ TEST_F(WindowPositionTest, ClosingSavesWhereItWasMovedAndAnUnmovedCloseWritesNot
     Start();
     EXPECT_EQ(Corner(), (POINT{41, 320})) << "opened where it was closed";
     Window.reset();
+}
+
+// Closing is when the place is saved: a place that cannot be saved is told then, once a run,
+// in the window's own notice; a window taken down without being closed loses it quietly.
+TEST_F(WindowPositionTest, APlaceThatCannotBeSavedAtClosingIsToldOnceARun)
+{
+    namespace fs = std::filesystem;
+    // The settings folder turned into a file: no save can succeed, even as root.
+    const auto blockSaves = [this] {
+        fs::remove_all(Paths.ConfigDirectory());
+        PutFile(Paths.ConfigDirectory(), "");
+    };
+    const auto unblockSaves = [this] {
+        fs::remove(Paths.ConfigDirectory());
+        fs::create_directory(Paths.ConfigDirectory());
+    };
+    const std::array<std::string, 5> expected = UnsavedPositionLines(IniPath());
+
+    LayDownFiles();
+    Start();
+    SetWindowPos(Handle(), HWND_TOP, 41, 320, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    blockSaves();
+    {
+        NoticeReader reader;
+        SendMessage(Handle(), WM_CLOSE, 0, 0);
+        RunUntilIdle();
+        ASSERT_EQ(reader.Notices.size(), 1u);
+        EXPECT_EQ(reader.Notices[0].Lines, std::vector<std::string>(expected.begin(), expected.end()));
+        EXPECT_EQ(expected[0], "Meridex Window Position Not Saved");
+        EXPECT_TRUE((expected[2] + expected[3]).ends_with("/MERDX21.INI"));
+    }
+    Window.reset();
+
+    // A run that was told already that its settings cannot be saved is not told again.
+    unblockSaves();
+    LayDownFiles();
+    Start();
+    blockSaves();
+    {
+        NoticeReader reader;
+        SendMessage(Handle(), WM_COMMAND, CM_TOGGLE_BUTTON_BAR, 0);
+        RunUntilIdle();
+        ASSERT_EQ(reader.Notices.size(), 1u);
+        EXPECT_EQ(reader.Notices[0].Lines[0], "Meridex Settings Not Saved");
+        SetWindowPos(Handle(), HWND_TOP, 41, 320, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        SendMessage(Handle(), WM_CLOSE, 0, 0);
+        RunUntilIdle();
+        EXPECT_EQ(reader.Notices.size(), 1u);
+    }
+    Window.reset();
+
+    // Taken down without its close: nothing is shown.
+    unblockSaves();
+    LayDownFiles();
+    Start();
+    SetWindowPos(Handle(), HWND_TOP, 41, 320, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    blockSaves();
+    {
+        NoticeReader reader;
+        Window.reset();
+        RunUntilIdle();
+        EXPECT_TRUE(reader.Notices.empty());
+    }
+    unblockSaves();
 }
 
 TEST_F(WindowPositionTest, WhereTheDisplayServerPlacesWindowsNothingIsSavedOrRestored)

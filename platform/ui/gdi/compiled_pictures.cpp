@@ -3,10 +3,13 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
 constexpr uint32_t Opaque = 0xFF000000;
+// A pixel's index is one byte.
+constexpr std::size_t MostColours = 256;
 
 } // namespace
 
@@ -21,16 +24,25 @@ std::span<const CompiledPicture> CompiledPictures() { return CompiledPictureTabl
 QImage CompiledPictureImage(const CompiledPicture& picture)
 {
     const auto pixelCount = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
-    if (picture.Width <= 0 || picture.Height <= 0 || picture.Pixels.size() != pixelCount
-        || std::ranges::any_of(picture.Pixels, [&](uint8_t index) { return index >= picture.Colours.size(); }))
+    const std::size_t colourCount = picture.Colours.size();
+    if (picture.Width <= 0 || picture.Height <= 0 || picture.Pixels.size() != pixelCount || colourCount == 0
+        || colourCount > MostColours)
         return {};
+    // Every index a byte can hold has an entry, so the pixels are turned into colours in one
+    // pass without a check each; an index past the picture's colours is found after it.
+    std::array<QRgb, MostColours> palette {};
+    std::ranges::copy(picture.Colours, palette.begin());
     const bool seeThrough = std::ranges::any_of(picture.Colours, [](uint32_t colour) { return colour < Opaque; });
     QImage image(picture.Width, picture.Height, seeThrough ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    const QRgb* colours = palette.data();
     const uint8_t* index = picture.Pixels.data();
+    uint8_t highest = 0;
     for (int y = 0; y < picture.Height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < picture.Width; ++x)
-            line[x] = picture.Colours[*index++];
+        for (int x = 0; x < picture.Width; ++x, ++index) {
+            highest = std::max(highest, *index);
+            line[x] = colours[*index];
+        }
     }
-    return image;
+    return highest < colourCount ? image : QImage();
 }

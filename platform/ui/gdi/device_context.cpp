@@ -298,10 +298,18 @@ bool ExtTextOut(HDC dc, int16_t x, int16_t y, uint16_t options, const RECT* rect
     const GdiObject* font = Selected(dc->Font, GdiKind::Font);
     if (!font || text.empty())
         return TextOut(dc, x, y, text);
-    // A text whose cell lies across the box's width is drawn as TextOut draws it (the font
-    // keeps the widths of texts it drew lately, so this costs no shaping); only one that runs
-    // past the box is drawn under the box's clip.
-    const int width = TextWidth(*font, FromWindowsText(text));
+    // A text whose cell lies across the box's width is drawn as TextOut draws it; only one that
+    // runs past the box is drawn under the box's clip. A text aligned left that fits even at
+    // its widest is drawn without being measured: measuring shapes it as drawing does, and
+    // TextOut draws such a text unmeasured. An aligned text is measured (TextOut needs its
+    // width anyway, and the font keeps the widths of texts it drew lately).
+    const QString string = FromWindowsText(text);
+    if ((dc->TextAlign & (TA_CENTER | TA_RIGHT)) == 0 && x >= rect->left) {
+        const std::optional<int> widest = TextWidthAtMost(*font, string);
+        if (widest && x + *widest <= rect->right)
+            return TextOut(dc, x, y, text);
+    }
+    const int width = TextWidth(*font, string);
     int left = x;
     if ((dc->TextAlign & TA_CENTER) == TA_CENTER)
         left = x - width / 2;

@@ -11,6 +11,7 @@ namespace {
 
 // Offsets of the fields read, in bytes from the start of their table.
 constexpr qsizetype HeadUnitsPerEm = 18;
+constexpr qsizetype HheaLongMetrics = 34;
 constexpr qsizetype Os2WinAscent = 74;
 constexpr qsizetype Os2WinDescent = 76;
 
@@ -27,20 +28,19 @@ const QString Digits = QStringLiteral("0123456789");
 
 std::optional<int> UnsignedField(const QByteArray& table, qsizetype offset)
 {
-    if (table.size() < offset + 2)
+    if (offset < 0 || table.size() < offset + 2)
         return std::nullopt;
     return qFromBigEndian<quint16>(table.constData() + offset);
 }
 
-// The average advance of the text's characters in ems, without hinting.
-double AverageWidth(const QRawFont& font, const QString& text)
+// The average advance of the text's characters in ems, as the face's tables give it.
+double AverageWidth(const QRawFont& font, const FaceAdvances& advances, const QString& text)
 {
     const QList<quint32> glyphs = font.glyphIndexesForString(text);
-    const QList<QPointF> advances = font.advancesForGlyphIndexes(glyphs, QRawFont::UseDesignMetrics);
     double total = 0;
-    for (const QPointF& advance : advances)
-        total += advance.x();
-    return advances.isEmpty() || font.pixelSize() <= 0 ? 0 : total / font.pixelSize() / static_cast<double>(advances.size());
+    for (const quint32 glyph : glyphs)
+        total += advances.Advance(glyph);
+    return glyphs.isEmpty() ? 0 : total / advances.UnitsPerEm / static_cast<double>(glyphs.size());
 }
 
 std::optional<WindowsFontMetrics> ReadMetrics(const QString& family, QFont::Weight weight)
@@ -49,21 +49,38 @@ std::optional<WindowsFontMetrics> ReadMetrics(const QString& family, QFont::Weig
     font.setStyleHint(QFont::SansSerif);
     font.setWeight(weight);
     font.setPixelSize(ReadingPixelSize);
-    QRawFont raw = QRawFont::fromFont(font);
+    const QRawFont raw = QRawFont::fromFont(font);
     if (!raw.isValid())
         return std::nullopt;
     const QByteArray os2 = raw.fontTable("OS/2");
-    const std::optional<int> unitsPerEm = UnsignedField(raw.fontTable("head"), HeadUnitsPerEm);
     const std::optional<int> ascent = UnsignedField(os2, Os2WinAscent);
     const std::optional<int> descent = UnsignedField(os2, Os2WinDescent);
-    if (!unitsPerEm || !ascent || !descent || *unitsPerEm <= 0 || *ascent + *descent <= 0)
+    const std::optional<FaceAdvances> advances = ReadFaceAdvances(raw);
+    if (!advances || !ascent || !descent || *ascent + *descent <= 0)
         return std::nullopt;
-    // Widths at one pixel a font unit: exact, where a small size rounds each advance.
-    raw.setPixelSize(*unitsPerEm);
-    return SizingMetrics(
-        WindowsFontMetrics{*unitsPerEm, *ascent, *descent, AverageWidth(raw, Letters), AverageWidth(raw, Digits)});
+    return SizingMetrics(WindowsFontMetrics{advances->UnitsPerEm, *ascent, *descent,
+                                            AverageWidth(raw, *advances, Letters), AverageWidth(raw, *advances, Digits)});
 }
 
+}
+
+int FaceAdvances::Advance(quint32 glyph) const
+{
+    const qsizetype pair = std::min<qsizetype>(glyph, LongMetrics - 1);
+    return UnsignedField(Metrics, 4 * pair).value_or(0);
+}
+
+std::optional<FaceAdvances> ReadFaceAdvances(const QRawFont& face)
+{
+    FaceAdvances advances {face.fontTable("hmtx"), 0, 0};
+    const std::optional<int> unitsPerEm = UnsignedField(face.fontTable("head"), HeadUnitsPerEm);
+    const std::optional<int> longMetrics = UnsignedField(face.fontTable("hhea"), HheaLongMetrics);
+    if (!unitsPerEm || *unitsPerEm <= 0 || !longMetrics || *longMetrics <= 0
+        || advances.Metrics.size() < qsizetype {4} * *longMetrics)
+        return std::nullopt;
+    advances.LongMetrics = *longMetrics;
+    advances.UnitsPerEm = *unitsPerEm;
+    return advances;
 }
 
 int NoWiderThanArial(int em, const WindowsFontMetrics& metrics, QFont::Weight weight)

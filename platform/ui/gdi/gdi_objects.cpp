@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -48,8 +49,8 @@ HGDIOBJ Add(GdiObject object)
 
 GdiObject StockObject(int16_t which)
 {
-    auto brush = [](QColor color, bool null = false) { return GdiObject{GdiKind::Brush, true, null, color, {}, {}, {}}; };
-    auto pen = [](QColor color, bool null = false) { return GdiObject{GdiKind::Pen, true, null, color, {}, {}, {}}; };
+    auto brush = [](QColor color, bool null = false) { return GdiObject{GdiKind::Brush, true, null, color, {}, {}, {}, {}}; };
+    auto pen = [](QColor color, bool null = false) { return GdiObject{GdiKind::Pen, true, null, color, {}, {}, {}, {}}; };
     switch (which) {
     case WHITE_BRUSH: return brush(QColor(255, 255, 255));
     case LTGRAY_BRUSH: return brush(QColor(192, 192, 192));
@@ -116,7 +117,7 @@ HBITMAP LoadBitmapFile(const QString& stem)
     }
     if (image.isNull())
         return 0;
-    return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32), {}});
+    return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32), {}, {}});
 }
 
 }
@@ -138,6 +139,28 @@ int TextWidth(const GdiObject& font, const QString& text)
         font.TextWidths.clear();
     const int width = QFontMetrics(font.Font).horizontalAdvance(text);
     font.TextWidths.emplace(text, width);
+    return width;
+}
+
+std::optional<int> TextWidthAtMost(const GdiObject& font, const QString& text)
+{
+    if (const auto found = font.TextWidths.find(text); found != font.TextWidths.end())
+        return found->second;
+    if (!font.Advances) {
+        QRawFont face = QRawFont::fromFont(font.Font);
+        std::optional<FaceAdvances> advances = face.isValid() ? ReadFaceAdvances(face) : std::nullopt;
+        font.Advances = FontAdvances {std::move(face), std::move(advances)};
+    }
+    const FontAdvances& known = *font.Advances;
+    if (!known.Advances)
+        return std::nullopt;
+    const double pixelsPerUnit = known.Face.pixelSize() / known.Advances->UnitsPerEm;
+    int width = 0;
+    for (const quint32 glyph : known.Face.glyphIndexesForString(text)) {
+        if (glyph == 0)
+            return std::nullopt;
+        width += static_cast<int>(std::ceil(known.Advances->Advance(glyph) * pixelsPerUnit)) + 1;
+    }
     return width;
 }
 
@@ -173,7 +196,7 @@ HGDIOBJ GetStockObject(int16_t which)
         // The system font is fontconfig's own sans-serif at its own widths: it stands in for
         // no face of Arial's.
         GdiObject object = which == SYSTEM_FONT
-            ? GdiObject{GdiKind::Font, true, false, {}, FontOfHeight({QStringLiteral("Sans Serif"), false}, SystemFontHeight, FW_BOLD), {}, {}}
+            ? GdiObject{GdiKind::Font, true, false, {}, FontOfHeight({QStringLiteral("Sans Serif"), false}, SystemFontHeight, FW_BOLD), {}, {}, {}}
             : StockObject(which);
         table.Objects.emplace(handle, std::make_unique<GdiObject>(std::move(object)));
     }
@@ -187,7 +210,7 @@ HFONT CreateFont(int16_t height, int16_t, int16_t, int16_t, int16_t weight, uint
     font.setItalic(italic != 0);
     font.setUnderline(underline != 0);
     font.setStrikeOut(strikeOut != 0);
-    return Add({GdiKind::Font, false, false, {}, font, {}, {}});
+    return Add({GdiKind::Font, false, false, {}, font, {}, {}, {}});
 }
 
 HBITMAP LoadBitmap(int16_t resourceId) { return LoadBitmapFile(QString::number(resourceId)); }

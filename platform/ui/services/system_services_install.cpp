@@ -23,7 +23,7 @@ struct InstalledSystemServices::Parts {
     QtBeeper Beep;
     QtMessageBoxPresenter MessageBoxes;
     QtClipboardWriter Clipboard;
-    LocalInstanceRegistry Instances;
+    DesktopInstanceRegistry Instances;
     ScopedServices Guard {{
         .Clock = &Clock,
         .ClockSetter = &ClockSetter,

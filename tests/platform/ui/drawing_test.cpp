@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -302,6 +303,44 @@ TEST(TextWidths, AKeptWidthIsTheTextsOwnAdvance)
     }
     EXPECT_LE(object->TextWidths.size(), 48u) << "the kept widths stay few";
     DeleteObject(font);
+}
+
+// The widest a text can be, found from the face's tables, is never less than its shaped width:
+// a text found to fit its box by it does fit. Every character of the code page, alone and in
+// runs, the longest names and times, at the window's size and others.
+TEST(TextWidths, TheWidestATextCanBeIsNeverLessThanItsWidth)
+{
+    std::vector<QString> texts = {QStringLiteral("Wednesday, September 30, 1998"), QStringLiteral("Local: 12:59 p.m."),
+                                  QStringLiteral("Rio de Janeiro, Brazil WWWW"), QStringLiteral("AVAVAV To Ty Yo LT ff fi fl"),
+                                  QStringLiteral("11:11 a.m.  iiiiii  llll  ....")};
+    QString every;
+    for (int code = 0x20; code <= 0xFF; ++code)
+        if (code < 0x7F || code >= 0xA0) {
+            texts.push_back(QString(3, QChar(code)));
+            every += QChar(code);
+        }
+    texts.push_back(every);
+    for (const int16_t height : {16, 12, 20, -11}) {
+        HFONT font = CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, "MX2Font");
+        GdiObject* object = FindGdiObject(font);
+        ASSERT_NE(object, nullptr);
+        int bounded = 0;
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const QString& text = texts[i];
+            const std::optional<int> widest = TextWidthAtMost(*object, text);
+            const int width = QFontMetrics(object->Font).horizontalAdvance(text);
+            if (!widest)
+                continue;
+            ++bounded;
+            EXPECT_GE(*widest, width) << text.toStdString() << " at height " << height;
+            // The named texts hold no character drawn without a width (a soft hyphen).
+            if (i < 5) {
+                EXPECT_LE(*widest, width + 3 * text.size()) << "a bound too loose to spare a measure";
+            }
+        }
+        EXPECT_GT(bounded, 100) << "the face's tables tell most texts' widths";
+        DeleteObject(font);
+    }
 }
 
 TEST_F(CanvasFixture, AWindowContextDrawsAtOnceWithoutAPaint)

@@ -9,7 +9,9 @@
 //   CellHeightAtEm(11, arial) == 12      // round(9.96) + round(2.33)
 //   EmOfCellHeight(16, {2048, 1901, 483}) == 14   // DejaVu Sans: 13.74
 
+#include <QByteArray>
 #include <QFont>
+#include <QRawFont>
 #include <QString>
 
 #include <optional>
@@ -84,6 +86,20 @@ inline constexpr double ArialDigitWidth = 1139.0 / 2048;
 // its letters and its digits are wider; at least 1.
 //   NoWiderThanArial(14, dejaVuSans, QFont::Normal) == 12   // its digits are 1.14 times Arial's
 int NoWiderThanArial(int em, const WindowsFontMetrics& metrics, QFont::Weight weight);
+
+// A face's own advances in font units, unhinted, from its hhea and hmtx tables: a glyph's
+// width without loading the glyph.
+struct FaceAdvances {
+    QByteArray Metrics;  // hmtx: (advance, left side bearing) pairs, 16 bits each, big-endian
+    int LongMetrics = 0; // hhea numberOfHMetrics: the pairs; later glyphs take the last advance [1:]
+    int UnitsPerEm = 0;  // head unitsPerEm
+
+    // The advance of glyph `glyph` in font units.
+    int Advance(quint32 glyph) const;
+};
+
+// The advances of the face, or nothing when it has no such tables (a Type 1 font).
+std::optional<FaceAdvances> ReadFaceAdvances(const QRawFont& face);
 
 // The family's Windows metrics and widths, read from its OS/2, head and hmtx tables once per
 // family and weight for the life of the process, its cell made sane by SizingMetrics; nothing

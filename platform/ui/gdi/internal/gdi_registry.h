@@ -9,8 +9,16 @@
 #include <optional>
 
 #include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/gdi/internal/font_metrics.h"
 
 enum class GdiKind { Pen, Brush, Font, Bitmap };
+
+// A font's face at its size and the face's own advances (nothing when it gives none), read
+// when the widest a text can be is first asked for (TextWidthAtMost).
+struct FontAdvances {
+    QRawFont Face;
+    std::optional<FaceAdvances> Advances;
+};
 
 struct GdiObject {
     GdiKind Kind = GdiKind::Pen;
@@ -22,11 +30,18 @@ struct GdiObject {
     // Fonts: the advance of texts drawn lately (see TextWidth), so that a text drawn again, as a
     // place name is at every minute, is not shaped again only to be measured.
     mutable std::map<QString, int> TextWidths;
+    mutable std::optional<FontAdvances> Advances; // fonts
 };
 
 // The advance of `text` in a font object, kept for the texts it was asked for lately (at most a
 // few dozen; the oldest are forgotten all at once when the table is full).
 int TextWidth(const GdiObject& font, const QString& text);
+
+// No less than TextWidth, found without shaping the text or loading its glyphs: each glyph's
+// own advance in the face's tables, rounded up, and a pixel more each for hinting and
+// kerning. Nothing when the face cannot tell (its tables are missing, or a character it lacks
+// would be drawn in another face). So a text can be known to fit a box without measuring it.
+std::optional<int> TextWidthAtMost(const GdiObject& font, const QString& text);
 
 GdiObject* FindGdiObject(HGDIOBJ handle);
 
