@@ -7,9 +7,12 @@
 //                four characters (12345 -> 1234, -32768 -> -327);
 //   custom names the name up to its first CR (a value ends at a line break when it is
 //                written), without the blanks (spaces, tabs) at its end, since the reader
-//                trims them. The reader never yields a leading blank, LF or NUL.
+//                trims them. The reader never yields a leading blank, LF or NUL. A value
+//                the file holds that is more than the name read from it (longer than the
+//                read's buffer) is kept by the save as it is, so it reads back as before.
 // A second save of the record read back must then change nothing, byte for byte.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +28,9 @@
 #include "engine/display_texts.h"
 #include "engine/row_names.h"
 #include "settings/settings_file.h"
+#include "platform/core/profile_file.h"
 #include "settings/settings_keys.h"
+#include "settings/stored_values.h"
 
 namespace {
 
@@ -137,12 +142,33 @@ std::string_view TrimEnd(std::string_view text)
     return last == std::string_view::npos ? std::string_view {} : text.substr(0, last + 1);
 }
 
+// Whether the save of a record read from the file leaves the file's value of the row's custom
+// name as it is (stored_values.h).
+using KeptNames = std::array<bool, DisplayFieldCount + 1>;
+KeptNames KeptCustomNames(const std::string& path, const SettingsRecord& read)
+{
+    KeptNames kept {};
+    const ProfileDocument document = ProfileDocument::Load(path).Document;
+    for (const SettingsKey& key : SettingsKeys) {
+        if (!IsTextKey(key))
+            continue;
+        constexpr std::string_view Missing = "\x01missing";
+        const std::string stored = document.ReadString(SettingsSection, key.Name, Missing, MaxProfileFileBytes);
+        const CustomName& name = read.Custom[key.Row];
+        kept[static_cast<std::size_t>(key.Row)]
+            = stored != Missing && StoredValueKept(CustomNameRead(stored) == name, name.View(), stored);
+    }
+    return kept;
+}
+
 // What a save of the record followed by a read gives back (see the top of this file).
-SettingsRecord AsStored(const SettingsRecord& settings)
+SettingsRecord AsStored(const SettingsRecord& settings, const KeptNames& kept = {})
 {
     SettingsRecord stored = settings;
     for (const SettingsKey& key : SettingsKeys) {
         if (IsTextKey(key)) {
+            if (kept[static_cast<std::size_t>(key.Row)])
+                continue;
             std::string_view name = settings.Custom[key.Row].View();
             name = TrimEnd(name.substr(0, name.find('\r')));
             stored.Custom[key.Row] = CustomName(name);
@@ -184,9 +210,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         Check(read == ReadSettings("") || size - ClockBytes <= MaxProfileFileBytes, "a file past the limit was read");
         return 0;
     }
+    const KeptNames kept = KeptCustomNames(path, read);
     Check(WriteSettings(read, path), "a save over a readable file failed");
     const SettingsRecord readBack = ReadSettings(path);
-    Check(readBack == AsStored(read), "the record read back is not the record saved");
+    Check(readBack == AsStored(read, kept), "the record read back is not the record saved");
 
     Check(WriteSettings(readBack, path), "a second save failed");
     const std::string once = FileText(path);
