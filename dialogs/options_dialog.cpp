@@ -138,7 +138,9 @@ void TOptionsDialog::SetUpLocation()
         texts.reserve(Places->Entries().size());
         for (const CatalogueEntry& entry : Places->Entries())
             texts.push_back(entry.Text);
-        FillListEntries(HWindow, LocationListId, texts, std::make_shared<PlaceListSearch>(*Places));
+        const ClockReader* clock = Services().Clock;
+        const auto now = clock ? clock->Read().Moment : std::chrono::system_clock::time_point {};
+        FillListEntries(HWindow, LocationListId, texts, std::make_shared<PlaceListSearch>(*Places, now));
     } else {
         FillList(HWindow, LocationListId, LocationNames);
     }

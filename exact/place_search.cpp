@@ -263,3 +263,15 @@ int PlaceSearch::Find(std::string_view typed) const
     }
     return -1;
 }
+
+std::string ZoneOffsetNote(std::string_view zone, std::chrono::seconds ahead)
+{
+    const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(ahead).count();
+    std::string note(zone);
+    if (minutes == 0)
+        return note + ", the same time as here";
+    const long long whole = minutes < 0 ? -minutes : minutes;
+    const long long rest = whole % 60;
+    note += ", " + std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return note + (minutes > 0 ? " ahead" : " behind");
+}

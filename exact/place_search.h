@@ -9,6 +9,7 @@
 //   search.Find("engla") == -1 ... unless a place of the United Kingdom is listed: "england"
 //   is how many people name that country, so its start finds the country's largest place
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -26,6 +27,13 @@ std::string FoldedText(std::string_view text);
 
 // Whether the text is one character typed again and again ("kkk"); false for "" and "k".
 bool IsOneLetterRun(std::string_view typed);
+
+// How far a zone's clocks are from local time, as a list shows it beside a place: the zone and
+// the difference in hours and minutes.
+//   ZoneOffsetNote("Asia/Kolkata", 5 h 30 min) == "Asia/Kolkata, 5:30 ahead"
+//   ZoneOffsetNote("America/New_York", -5 h) == "America/New_York, 5:00 behind"
+//   ZoneOffsetNote("Europe/London", 0 h) == "Europe/London, the same time as here"
+std::string ZoneOffsetNote(std::string_view zone, std::chrono::seconds ahead);
 
 // One entry of a ranked list: its text, what else finds it (other names, one a line) and its
 // rank (the higher first; a city's population).

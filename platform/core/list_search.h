@@ -7,6 +7,7 @@
 //   FillListEntries(dialog, id, texts, std::make_shared<MySearch>(...));
 //   // typing "ky" in the list: it selects search->Find("ky"), or beeps when that is -1
 
+#include <string>
 #include <string_view>
 
 class ListSearch {
@@ -15,4 +16,12 @@ public:
     // The entry the letters typed so far find (`typed` is UTF-8); -1 when they find none, and
     // the list stays where it is and says so.
     virtual int Find(std::string_view typed) const = 0;
+
+    // What the list shows of an entry when the pointer rests on it (its zone and how far it is
+    // from local time, say); "" for nothing. Asked only then, so it may cost a little.
+    virtual std::string EntryNote(int entry) const
+    {
+        (void)entry;
+        return {};
+    }
 };

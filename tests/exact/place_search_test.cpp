@@ -132,4 +132,15 @@ TEST(PlaceSearch, OneLetterTypedAgainStepsThroughItsPlacesLargestFirst)
     EXPECT_EQ(stepped, (std::vector<int> {20, 9, 7, 10, 2, 8, 16, 11, 23, 20}));
 }
 
+TEST(ZoneOffsetNote, SaysTheZoneAndHowFarItIsFromHere)
+{
+    using namespace std::chrono_literals;
+    EXPECT_EQ(ZoneOffsetNote("Asia/Kolkata", 5h + 30min), "Asia/Kolkata, 5:30 ahead");
+    EXPECT_EQ(ZoneOffsetNote("America/New_York", -5h), "America/New_York, 5:00 behind");
+    EXPECT_EQ(ZoneOffsetNote("Asia/Kathmandu", 5h + 45min - 1h), "Asia/Kathmandu, 4:45 ahead");
+    EXPECT_EQ(ZoneOffsetNote("America/St_Johns", -(3h + 30min)), "America/St_Johns, 3:30 behind");
+    EXPECT_EQ(ZoneOffsetNote("Pacific/Kiritimati", 14h + 5min), "Pacific/Kiritimati, 14:05 ahead");
+    EXPECT_EQ(ZoneOffsetNote("Europe/London", 0h), "Europe/London, the same time as here");
+}
+
 }

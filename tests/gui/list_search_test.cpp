@@ -8,7 +8,9 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <chrono>
 #include <functional>
@@ -18,6 +20,7 @@
 
 #include "tests/doubles/manual_time_source.h"
 #include "tests/doubles/recording_beeper.h"
+#include "tests/doubles/time_zone_guard.h"
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
@@ -191,6 +194,35 @@ TEST_F(ListSearchTest, ThePlaceListBeepsAndStaysWhenTheLettersFindNothing)
     RunUntilIdle();
     EXPECT_EQ(selected, "Kyoto, Japan");
     EXPECT_EQ(beeper.Types.size(), 1u) << "\"kyoto\" finds a place, \"kyotoq\" none";
+}
+
+// The list of thousands of places opens taller than Qt's ten rows, and resting the pointer on an
+// entry of the open list tells its zone and how far it is from local time.
+TEST_F(ListSearchTest, TheLongPlaceListOpensTallAndItsEntriesTellTheirOffset)
+{
+    const TimeZoneGuard zone("UTC0");
+    LayDownFiles();
+    Start();
+    int rows = 0;
+    QString note;
+    WithNextDialog([&](HWND dialog) {
+        auto* combo = static_cast<QComboBox*>(WidgetOf(GetDlgItem(dialog, PlaceList)));
+        combo->setCurrentIndex(combo->findText("Mumbai, India"));
+        combo->showPopup();
+        QTRY_VERIFY(combo->view()->isVisible());
+        QAbstractItemView* list = combo->view();
+        rows = list->viewport()->height() / std::max(1, list->sizeHintForRow(0));
+        const QRect entry = list->visualRect(list->model()->index(combo->currentIndex(), 0));
+        QHelpEvent help(QEvent::ToolTip, entry.center(), list->viewport()->mapToGlobal(entry.center()));
+        QApplication::sendEvent(list->viewport(), &help);
+        note = QToolTip::text();
+        combo->hidePopup();
+        Click(dialog, IDCANCEL);
+    });
+    Window->SelectLocation(1);
+    RunUntilIdle();
+    EXPECT_GE(rows, 16);
+    EXPECT_EQ(note, "Asia/Kolkata, 5:30 ahead");
 }
 
 }

@@ -2,8 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/ui/dialog/message_boxes.h"
@@ -35,6 +38,20 @@ SearchingComboBox::SearchingComboBox(QWidget* parent, QStyle* style) : QComboBox
     if (style)
         setStyle(style);
     view()->installEventFilter(this);
+    view()->viewport()->installEventFilter(this);
+}
+
+bool SearchingComboBox::ShowEntryNote(const QHelpEvent* event)
+{
+    if (!Search)
+        return false;
+    const QModelIndex index = view()->indexAt(event->pos());
+    const QString note = index.isValid() ? QString::fromStdString(Search->EntryNote(index.row())) : QString();
+    if (note.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(event->globalPos(), note, view()->viewport(), view()->visualRect(index));
+    return true;
 }
 
 void SearchingComboBox::SetEntries(const QStringList& texts, std::shared_ptr<const ListSearch> search)
@@ -43,6 +60,13 @@ void SearchingComboBox::SetEntries(const QStringList& texts, std::shared_ptr<con
     clear();
     addItems(texts);
     setCurrentIndex(-1);
+}
+
+int SearchingComboBox::RowsToDrop(int rows) const
+{
+    // A list of thousands opens as tall as the screen lets it (Qt keeps the popup on the
+    // screen), not on the few rows a template gives a short one.
+    return count() >= LongListEntries ? std::max(rows, LongListRows) : rows;
 }
 
 int SearchingComboBox::RankedSearchResult(int before) const
@@ -148,6 +172,8 @@ void SearchingComboBox::keyPressEvent(QKeyEvent* event)
 
 bool SearchingComboBox::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == view()->viewport() && event->type() == QEvent::ToolTip)
+        return ShowEntryNote(static_cast<QHelpEvent*>(event)) || QComboBox::eventFilter(watched, event);
     if (watched != view() || event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
     const QString letters = SearchLetters(static_cast<QKeyEvent*>(event), true);

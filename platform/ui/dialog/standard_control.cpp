@@ -326,7 +326,7 @@ public:
     {
         const int rowHeight = count() > 0 ? std::max(1, view()->sizeHintForRow(0)) : 1;
         // The list box keeps a one-pixel frame above and below its rows.
-        setMaxVisibleItems(std::max(1, (DroppedListHeight - 2) / rowHeight));
+        setMaxVisibleItems(RowsToDrop(std::max(1, (DroppedListHeight - 2) / rowHeight)));
         QComboBox::showPopup();
     }
 };

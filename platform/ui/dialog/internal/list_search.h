@@ -18,6 +18,7 @@
 
 #include "platform/core/list_search.h"
 
+class QHelpEvent;
 class TimeSource;
 
 class SearchingComboBox : public QComboBox {
@@ -29,9 +30,15 @@ public:
     // `search` finds.
     void SetEntries(const QStringList& texts, std::shared_ptr<const ListSearch> search);
 
+    // How many rows the list drops to, for `rows` that its template gives it: a list of
+    // LongListEntries or more drops to LongListRows at least (as many as the screen holds).
+    static constexpr int LongListEntries = 500;
+    static constexpr int LongListRows = 200;
+    int RowsToDrop(int rows) const;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override; // the open list's keys
+    bool eventFilter(QObject* watched, QEvent* event) override; // the open list's keys and tooltips
 
 private:
     // Adds the letters to what is typed so far, or starts again after the interval; true when
@@ -46,6 +53,9 @@ private:
     // `after` when the prefix search found an entry, else the first entry containing the
     // letters; -1 to stay.
     int SearchResult(int before, int after) const;
+    // The tooltip of the open list's entry under the pointer: the program's note on it. False
+    // when the list has no search of the program's.
+    bool ShowEntryNote(const QHelpEvent* event);
     // The entry the program's search finds for the letters typed so far; -1 to stay (with a
     // beep when it finds none).
     int RankedSearchResult(int before) const;
