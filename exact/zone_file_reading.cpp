@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 
-#include "exact/zone_file_source.h"
 
 namespace {
 
@@ -52,6 +52,19 @@ ZoneFileProblem ProblemOfOpen(int error)
     }
 }
 
+}
+
+std::string ZoneInfoDirectory()
+{
+    const char* folder = std::getenv("TZDIR");
+    return folder && *folder ? std::string(folder) : std::string("/usr/share/zoneinfo");
+}
+
+std::string ZoneFilePath(const std::string& nameOrPath)
+{
+    if (!nameOrPath.empty() && nameOrPath.front() == '/')
+        return nameOrPath;
+    return ZoneInfoDirectory() + "/" + nameOrPath;
 }
 
 ZoneFileReading ReadZoneInfoFile(const std::string& path, std::size_t limit)

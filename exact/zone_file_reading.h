@@ -16,6 +16,18 @@
 // that changed its clocks twice a year for 4,000 years would still fit.
 inline constexpr std::size_t MaxZoneFileBytes = 64u * 1024u;
 
+// The most distinct zone files one run hands cctz (zone_file_source.h). A run reads the zones
+// of the places it shows (the 180 built-in places have fewer zones than that) and each zone
+// again only when its file changed, as a time-zone database upgrade does a few times a year;
+// this bound holds against a zone folder rewritten every minute.
+inline constexpr std::size_t MostZoneContents = 512;
+
+// The folder the system's zone files are in: $TZDIR when set, else /usr/share/zoneinfo.
+std::string ZoneInfoDirectory();
+
+// Where the zone of that name or path is read from: a path as it is, a name in ZoneInfoDirectory().
+std::string ZoneFilePath(const std::string& nameOrPath);
+
 enum class ZoneFileProblem {
     None,
     Missing,        // no file of that name

@@ -11,7 +11,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "exact/zone_rules.h"
+#include "exact/zone_file_reading.h"
 
 namespace {
 

@@ -22,12 +22,6 @@ namespace cctz {
 class time_zone;
 }
 
-// The most distinct zone files one run hands cctz. A run reads the zones of the places it
-// shows (the 180 built-in places have fewer zones than that) and each zone again only when
-// its file changed, as a time-zone database upgrade does a few times a year; this bound holds
-// against a zone folder rewritten every minute.
-inline constexpr std::size_t MostZoneContents = 512;
-
 // The zone of the zone file's bytes: None, NotZoneRules when cctz refuses them, LimitReached
 // when this run has handed cctz MostZoneContents other files already.
 ZoneFileProblem LoadZoneContent(std::string_view bytes, cctz::time_zone& zone);

@@ -2,7 +2,6 @@
 
 #include <cctz/time_zone.h>
 
-#include <cstdlib>
 
 #include "engine/database_place.h"
 #include "exact/zone_file_source.h"
@@ -20,19 +19,6 @@ std::chrono::sys_seconds FromCctz(cctz::time_point<cctz::seconds> moment)
     return std::chrono::sys_seconds(std::chrono::seconds(moment.time_since_epoch().count()));
 }
 
-}
-
-std::string ZoneInfoDirectory()
-{
-    const char* folder = std::getenv("TZDIR");
-    return folder && *folder ? std::string(folder) : std::string("/usr/share/zoneinfo");
-}
-
-std::string ZoneFilePath(const std::string& nameOrPath)
-{
-    if (!nameOrPath.empty() && nameOrPath.front() == '/')
-        return nameOrPath;
-    return ZoneInfoDirectory() + "/" + nameOrPath;
 }
 
 ZoneRulesReading ZoneRules::FromBytes(std::string_view bytes)

@@ -72,8 +72,4 @@ struct ZoneRulesReading {
     std::optional<ZoneFileStamp> Stamp; // of the file read or refused; empty when none was there
 };
 
-// The folder the system's zone files are in: $TZDIR when set, else /usr/share/zoneinfo.
-std::string ZoneInfoDirectory();
-
-// Where the zone of that name or path is read from: a path as it is, a name in ZoneInfoDirectory().
-std::string ZoneFilePath(const std::string& nameOrPath);
+// ZoneInfoDirectory and ZoneFilePath, where the zone files are, are zone_file_reading.h's.
