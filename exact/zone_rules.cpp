@@ -2,7 +2,6 @@
 
 #include <cctz/time_zone.h>
 
-
 #include "engine/database_place.h"
 #include "exact/zone_file_source.h"
 
