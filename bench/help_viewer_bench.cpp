@@ -84,6 +84,19 @@ void LayOutAndPaint(HelpViewer& viewer, benchmark::State& state)
     state.counters["PageCharacters"] = static_cast<double>(viewer.PageText().size());
 }
 
+// The viewer's contents page shown, laid out and painted; false (the benchmark skipped, saying
+// why) when the file cannot be shown.
+bool ShowContents(HelpViewer& viewer, const std::string& path, benchmark::State& state)
+{
+    if (!viewer.ShowContents()) {
+        state.SkipWithError(("the help file could not be shown: " + path).c_str());
+        return false;
+    }
+    viewer.show();
+    LayOutAndPaint(viewer, state);
+    return true;
+}
+
 void ShowHelpTopic(benchmark::State& state)
 {
     const BenchmarkHelpFile file(state);
@@ -91,12 +104,8 @@ void ShowHelpTopic(benchmark::State& state)
     state.SetLabel(file.Label());
     for (auto _ : state) {
         HelpViewer viewer(path);
-        if (!viewer.ShowContents()) {
-            state.SkipWithError(("the help file could not be shown: " + path).c_str());
+        if (!ShowContents(viewer, path, state))
             return;
-        }
-        viewer.show();
-        LayOutAndPaint(viewer, state);
     }
 }
 BENCHMARK(ShowHelpTopic)->DenseRange(0, static_cast<int>(HostileHelpKinds.size()))->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -110,12 +119,8 @@ void HelpTopicAgain(benchmark::State& state)
     const std::string path = file.Path();
     state.SetLabel(file.Label());
     HelpViewer viewer(path);
-    if (!viewer.ShowContents()) {
-        state.SkipWithError(("the help file could not be shown: " + path).c_str());
+    if (!ShowContents(viewer, path, state))
         return;
-    }
-    viewer.show();
-    LayOutAndPaint(viewer, state);
     for (auto _ : state) {
         viewer.ShowContext(ConfigurationContext);
         LayOutAndPaint(viewer, state);
