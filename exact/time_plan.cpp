@@ -54,6 +54,14 @@ PlannedMoment BuiltInAt(const ClockReading& local, sys_seconds elapsed)
     return {PlanMode::BuiltIn, local, LocalInstant(local).value_or(elapsed), std::nullopt, 0};
 }
 
+// The moment moved by elapsed time; any distance within years 1 to 9999 (billions of minutes).
+PlannedMoment MovedBy(const PlannedMoment& moment, minutes count)
+{
+    if (moment.Mode == PlanMode::Exact)
+        return ExactAt(moment.Instant + count);
+    return BuiltInAt(ReadingOf(MinutesOf(moment.Local) + count), moment.Instant + count);
+}
+
 
 
 bool SameReading(const std::optional<ClockReading>& a, const ClockReading& b)
@@ -72,9 +80,9 @@ std::optional<PlannedMoment> MomentShowing(
     const std::optional<ClockReading> there = ReadingAt(near, reference, settings);
     if (!there)
         return std::nullopt;
-    const PlannedMoment guess = MovedByMinutes(near, static_cast<int>((MinutesOf(wanted) - MinutesOf(*there)).count()));
+    const PlannedMoment guess = MovedBy(near, MinutesOf(wanted) - MinutesOf(*there));
     for (int step = -Steps; step <= Steps; ++step) {
-        const PlannedMoment candidate = MovedByMinutes(guess, step * StepMinutes);
+        const PlannedMoment candidate = MovedBy(guess, minutes {step * StepMinutes});
         if (SameReading(ReadingAt(candidate, reference, settings), wanted))
             return candidate;
     }
@@ -130,12 +138,7 @@ PlannedMoment OpeningMoment(const SettingsRecord& settings, const PresentReading
     return {PlanMode::BuiltIn, ReadingOf(MinutesOf(hour) + ahead), hourStart + ahead, std::nullopt, 0};
 }
 
-PlannedMoment MovedByMinutes(const PlannedMoment& moment, int count)
-{
-    if (moment.Mode == PlanMode::Exact)
-        return ExactAt(moment.Instant + minutes {count});
-    return BuiltInAt(ReadingOf(MinutesOf(moment.Local) + minutes {count}), moment.Instant + minutes {count});
-}
+PlannedMoment MovedByMinutes(const PlannedMoment& moment, int count) { return MovedBy(moment, minutes {count}); }
 
 PlannedMoment MovedByHours(const PlannedMoment& moment, int hours) { return MovedByMinutes(moment, hours * 60); }
 
@@ -156,8 +159,7 @@ PlannedMoment MovedToReading(
         reference = 0;
     const ClockReading wantedDay = ReadingOf(MinutesOf(wanted));
     const std::optional<ClockReading> from = ReadingAt(moment, reference, settings);
-    const PlannedMoment elapsed
-        = MovedByMinutes(moment, static_cast<int>((MinutesOf(wantedDay) - MinutesOf(*from)).count()));
+    const PlannedMoment elapsed = MovedBy(moment, MinutesOf(wantedDay) - MinutesOf(*from));
     if (reference == 0 && moment.Mode == PlanMode::BuiltIn)
         return BuiltInAt(wantedDay, elapsed.Instant);
     if (std::optional<PlannedMoment> shown = MomentShowing(wantedDay, elapsed, reference, settings))

@@ -261,4 +261,33 @@ TEST(TimePlan, TheBuiltInModesDatabaseRowsAreThoseOfTheMomentTheComputerShowsThe
     }
 }
 
+// Go to reaches any moment of years 1 to 9999 from any other, at the local time and at a row's
+// place, in both modes: thousands of years are billions of minutes.
+TEST(TimePlan, AReadingGoneToIsShownAtTheFarEndsOfTheCalendar)
+{
+    TimeZoneGuard zone(NewYorkRule);
+    const struct {
+        ClockReading Wanted;
+        int Reference;
+    } cases[] = {
+        {{9999, 12, 31, 5, 23, 0}, 0},
+        {{9999, 12, 31, 5, 9, 45}, 2}, // at Tokyo
+        {{1, 1, 1, 1, 0, 0}, 0},
+        {{1, 1, 2, 2, 12, 30}, 3},     // at London
+    };
+    for (const int16_t exact : {0, 1}) {
+        const SettingsRecord settings = PlanSettings(exact);
+        const PlannedMoment opening = OpeningMoment(settings, PresentAt(UtcInstant(2027, 1, 15, 16, 10)));
+        for (const auto& c : cases) {
+            const PlannedMoment moment = MovedToReading(opening, c.Wanted, c.Reference, settings);
+            const std::optional<ClockReading> shown = ReadingAt(moment, c.Reference, settings);
+            ASSERT_TRUE(shown);
+            EXPECT_EQ((std::array {shown->Year, shown->Month, shown->Day, shown->Hour, shown->Minute}),
+                (std::array {c.Wanted.Year, c.Wanted.Month, c.Wanted.Day, c.Wanted.Hour, c.Wanted.Minute}))
+                << c.Wanted.Year << "-" << c.Wanted.Month << "-" << c.Wanted.Day << " at " << c.Reference << ", exact "
+                << exact;
+        }
+    }
+}
+
 }
