@@ -37,7 +37,7 @@ for target in "${targets[@]}"; do
     echo "fuzz: $name FAILED; the input is in $artifacts/" >&2
     status=1
   else
-    grep -E '^(stat::number_of_executed_units|Done)' "$fuzz_dir/$name.log" || true
+    grep -aE '^(stat::number_of_executed_units|Done)' "$fuzz_dir/$name.log" || true
   fi
 done
 exit $status
