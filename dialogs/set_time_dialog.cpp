@@ -138,9 +138,11 @@ void TSetTimeDialog::ShowSetTimeLine()
 {
     SetTimeText = FormatSetTimeLine(TimeFormat, SetTimeHour, SetTimeMinute);
     SetDlgItemText(HWindow, SetTimeLineId, SetTimeText.View());
-    // The line is what the arrows change: a screen reader speaks it on the focused arrow.
+    // The line is what the arrows step: each reads as a spin button showing it, so a screen
+    // reader speaks the line at each step on the focused arrow.
+    const double minuteOfDay = SetTimeHour * 60.0 + SetTimeMinute;
     for (TSpinButton* arrow : {&HourUp, &HourDown, &MinuteUp, &MinuteDown})
-        SetAccessibleButtonDescription(arrow->HWindow, std::string(SetTimeText.View()));
+        SetAccessibleButtonValue(arrow->HWindow, std::string(SetTimeText.View()), minuteOfDay);
 }
 
 void TSetTimeDialog::OnHelpKey(TMessage&) { ShowHelpTopic(HWindow, SetTimeHelpContext); }

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -140,6 +141,50 @@ TEST(DialogReaders, TheConfigurationDialogReadsAsAModalDialogWithNamedControlsIn
     dialog->TransferBuffer = record;
     ExecDialog(std::move(dialog));
     EXPECT_TRUE(read);
+}
+
+std::string WholeText(QAccessibleInterface* object)
+{
+    QAccessibleTextInterface* text = object->textInterface();
+    return text ? text->text(0, text->characterCount()).toStdString() : "no text interface";
+}
+
+// Orca takes a closed combo box's value from its text, and speaks a new entry told as an
+// insertion of the whole, selected text (the change events go out only through a real
+// accessibility bridge, which the offscreen platform has not: the Orca scenario hears them); a
+// closed list has no rows below it to walk.
+TEST(DialogReaders, ADropDownListsEntryIsItsReadOnlySelectedTextAndItsListAChildOnlyWhileDropped)
+{
+    ScreenReaderListening listening;
+    MainWindow main;
+    std::string before, after;
+    std::vector<int> children;
+    int selectionStart = -1, selectionEnd = -1;
+    WithNextDialog([&](HWND dialog) {
+        const HWND combo = GetDlgItem(dialog, 1001);
+        QAccessibleInterface* list = InterfaceOf(combo);
+        EXPECT_TRUE(list->state().readOnly);
+        before = WholeText(list);
+        children.push_back(list->childCount());
+        SendDlgItemMessage(dialog, 1001, CB_SETCURSEL, 5, 0);
+        after = WholeText(list);
+        list->textInterface()->selection(0, &selectionStart, &selectionEnd);
+        EXPECT_EQ(after, GetDlgItemText(dialog, 1001));
+        auto* box = static_cast<QComboBox*>(WidgetOf(combo));
+        box->showPopup();
+        children.push_back(list->childCount());
+        box->hidePopup();
+        children.push_back(list->childCount());
+        Click(dialog, IDCANCEL);
+    });
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, ConfigurationDialogTemplate, OptionsMode::Configuration, 0);
+    std::array<std::byte, ConfigurationRecordSize> record {};
+    dialog->TransferBuffer = record;
+    ExecDialog(std::move(dialog));
+    ASSERT_NE(before, after);
+    EXPECT_EQ(std::pair(selectionStart, selectionEnd), std::pair(0, static_cast<int>(after.size())))
+        << "the whole entry selected, as the list shows it";
+    EXPECT_EQ(children, (std::vector<int>{0, 1, 0})) << "the dropped list a child only while dropped";
 }
 
 TEST(DialogReaders, TheLocationDialogNamesItsListByTheTitleLineAndItsNameFieldByItsGroup)
@@ -357,31 +402,47 @@ TEST(DialogReaders, TheNameFieldRefusesACharacterBeforeTakingItWithABeepAndNoCha
     }
 }
 
-TEST(DialogReaders, EachStepOfTheSetTimeLineIsTheFocusedArrowsDescription)
+// What Orca speaks of a focused spin button at each value change is its shown text.
+std::pair<std::string, double> ShownValue(QAccessibleInterface* arrow)
+{
+    QAccessibleTextInterface* text = arrow->textInterface();
+    QAccessibleValueInterface* value = arrow->valueInterface();
+    if (!text || !value)
+        return {"no text or no value", -1};
+    return {text->text(0, text->characterCount()).toStdString(), value->currentValue().toDouble()};
+}
+
+TEST(DialogReaders, EachArrowOfTheSetTimeLineIsASpinButtonShowingTheLine)
 {
     ScreenReaderListening listening;
     MainWindow main;
-    std::vector<std::string> descriptions;
+    std::vector<std::pair<std::string, double>> shown;
+    std::vector<std::pair<std::string, double>> otherArrow;
     WithNextDialog([&](HWND dialog) {
         const HWND hourUp = GetDlgItem(dialog, HourUpId);
         SetFocus(hourUp);
         QAccessibleInterface* arrow = InterfaceOf(hourUp);
-        descriptions.push_back(Text(arrow, QAccessible::Description));
+        shown.push_back(ShownValue(arrow));
         for (int step = 0; step < 2; ++step) {
             KeyPress(hourUp, Qt::Key_Space);
             KeyRelease(hourUp, Qt::Key_Space);
             RunUntilIdle();
-            descriptions.push_back(Text(arrow, QAccessible::Description));
+            shown.push_back(ShownValue(arrow));
         }
+        otherArrow.push_back(ShownValue(InterfaceOf(GetDlgItem(dialog, MinuteDownId))));
+        EXPECT_EQ(arrow->role(), QAccessible::SpinBox);
         EXPECT_EQ(Text(arrow, QAccessible::Name), "Hour up");
         EXPECT_EQ(ParentOf(arrow), (std::pair{Group, std::string("Hours")}));
         EXPECT_EQ(LabelNames(arrow), std::vector<std::string>{"Hours"});
         Click(dialog, IDCANCEL);
     });
     ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, SetTimeDialogTemplate, 24, 13, 41));
-    EXPECT_EQ(descriptions, (std::vector<std::string>{"Set Time: 13:41 Hours", "Set Time: 14:41 Hours",
-                                                      "Set Time: 15:41 Hours"}))
-        << "each tap of the space bar a step, and the line told on the arrow";
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, double>>{{"Set Time: 13:41 Hours", 13 * 60 + 41},
+                                                                  {"Set Time: 14:41 Hours", 14 * 60 + 41},
+                                                                  {"Set Time: 15:41 Hours", 15 * 60 + 41}}))
+        << "each tap of the space bar a step of the value, and the line the arrow's text";
+    EXPECT_EQ(otherArrow, (std::vector<std::pair<std::string, double>>{{"Set Time: 15:41 Hours", 15 * 60 + 41}}))
+        << "every arrow shows the one line";
 }
 
 }

@@ -288,12 +288,6 @@ public:
     explicit DropDownList(QWidget* parent) : SearchingComboBox(parent, DropDownListStyle())
     {
         view()->installEventFilter(new HelpKeyInOpenList(this));
-        // The closed list's entry is the selected row of its list too, where a screen reader
-        // finds the value of a list named by its label.
-        connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (view() && view()->selectionModel())
-                view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
-        });
     }
 
     int DroppedListHeight = 0; // pixels under the closed box

@@ -13,8 +13,10 @@
 //   Buttons, check boxes and radio buttons keep their own texts as their names, and the group
 //   box around them labels them.
 // - Auto radio buttons read as radio buttons (Qt reports a checkable button that is not
-//   auto-exclusive as a check box) and drop-down lists are named by their label, their entry
-//   being their value (Qt's own names a list by its entry on this platform).
+//   auto-exclusive as a check box) and drop-down lists are named by their label (Qt's own names
+//   a list by its entry on this platform). A list's entry is its read-only text (where Orca
+//   finds a combo box's value) and its value; a new entry is told as the new text inserted and
+//   the old removed. The dropped list is its child only while it is dropped.
 //
 //   ArrangeDialogForReaders(dialog);                 // once its controls exist
 //   ExposeDialogToReaders(dialog, *dialogTemplate);  // once its frame exists
