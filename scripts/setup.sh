@@ -35,6 +35,7 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils
   openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3 xclip x11-xkb-utils
   weston
+  orca
   dpkg-dev file lintian man-db appstream desktop-file-utils
 )
 
