@@ -223,7 +223,10 @@ TEST_F(ClockWindowTest, EachBarButtonDescribesItsRowWithItsDetails)
             FindWindowRecord(GetDlgItem(window.HWindow, RowButtonId(row)))->Surface.data());
         const std::string details = AccessibleDescription(window.HWindow, static_cast<std::size_t>(row - 1));
         const std::string& text = rows[static_cast<std::size_t>(row - 1)].Text;
-        EXPECT_EQ(button->text(QAccessible::Description).toStdString(), details.empty() ? text : text + ". " + details);
+        // "2:05 p.m." ends its sentence: the details follow without a second period.
+        const std::string stop = !text.empty() && text.back() == '.' ? " " : ". ";
+        EXPECT_EQ(button->text(QAccessible::Description).toStdString(), details.empty() ? text : text + stop + details);
+        EXPECT_EQ(button->text(QAccessible::Description).toStdString().find(".."), std::string::npos);
         EXPECT_EQ(details.empty(), row == 4);
     }
 }
