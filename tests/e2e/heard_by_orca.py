@@ -2,7 +2,8 @@
 a user runs it, its speech written to its debug file): opening Configuration says the local
 zone the list shows, and Down the next one; each step of a set-time arrow says the new time;
 the location dialog says the row's place, and typing a name in its list of thousands of places
-says the place found within half a second of the key that found it; the planner's arrows say
+says the place found within half a second of the key that found it, as Down does in the open
+list; the planner's arrows say
 where each step took the moment, and its Time at list says its entry."""
 
 import re
@@ -98,6 +99,19 @@ with Scenario("heard_by_orca") as s:
     s.check(when - finder <= SEARCH_ANSWER_SECONDS,
             "Orca said %r %.2f s after the key that found it (heard %r)" % (NAIROBI, when - finder, heard))
     s.check_equal(s.combo_entries(), [NAIROBI], "the place list's entry after typing")
+    # The open list says its current place, and Down the next one, as quickly: it has only the
+    # rows in view for Orca to walk.
+    s.key("alt+Down")
+    reader.wait_for_speech(said(NAIROBI), what="the open list's current place")
+    pressed = time.time()
+    s.key("Down")
+    when, next_place, _ = reader.wait_for_speech(lambda line: line.endswith(".") and not said(NAIROBI)(line)
+                                                 and re.match(r"^[^ ]", line) is not None,
+                                                 what="the place after %r" % NAIROBI)
+    s.check(when - pressed <= SEARCH_ANSWER_SECONDS,
+            "Orca said the next place %r %.2f s after Down" % (next_place, when - pressed))
+    s.key("Escape")  # closes the list
+    reader.wait_for_speech(lambda line: line.startswith("Display Field 1 combo box"), what="the closed list")
     s.key("Escape")
     s.wait_for_no_dialog()
 

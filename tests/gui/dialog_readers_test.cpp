@@ -229,6 +229,49 @@ TEST(DialogReaders, TheLocationDialogNamesItsListByTheTitleLineAndItsNameFieldBy
     EXPECT_TRUE(read);
 }
 
+// Orca counts an open list's items and finds the focused one by walking every child: the open
+// place list (hundreds of places, thousands with the zoneinfo's cities) has only the rows in view.
+TEST(DialogReaders, AnOpenListHasTheRowsInViewAsItsItemsTheCurrentFocusedAndItsSizeInItsDescription)
+{
+    ScreenReaderListening listening;
+    MainWindow main;
+    std::array<std::byte, LocationRecordSize> record {};
+    int entries = 0, shown = 0, focusedIndex = -1;
+    std::string description, focused, current, named;
+    WithNextDialog([&](HWND dialog) {
+        const HWND combo = GetDlgItem(dialog, 1002);
+        auto* box = static_cast<QComboBox*>(WidgetOf(combo));
+        SendDlgItemMessage(dialog, 1002, CB_SETCURSEL, 150, 0);
+        current = box->currentText().toStdString();
+        entries = box->count();
+        box->showPopup();
+        QAccessibleInterface* list = InterfaceOf(combo)->child(0);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        shown = list->childCount();
+        description = Text(list, QAccessible::Description);
+        QAccessibleInterface* item = list->focusChild();
+        ASSERT_NE(item, nullptr);
+        focused = Text(item, QAccessible::Name);
+        EXPECT_TRUE(item->state().focused && item->state().selected);
+        EXPECT_EQ(item->parent(), list);
+        focusedIndex = list->indexOfChild(item);
+        named = focusedIndex >= 0 ? Text(list->child(focusedIndex), QAccessible::Name) : "";
+        box->hidePopup();
+        Click(dialog, IDCANCEL);
+    });
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, InternationalDialogTemplate, OptionsMode::Location, 0);
+    dialog->TransferBuffer = record;
+    ExecDialog(std::move(dialog));
+    ASSERT_GT(entries, 150);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 30) << "the rows in view, not all " << entries;
+    EXPECT_EQ(description, std::to_string(entries) + " entries");
+    EXPECT_EQ(focused, current);
+    EXPECT_GE(focusedIndex, 0) << "the current row is among the rows in view";
+    EXPECT_EQ(named, current);
+}
+
 TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
 {
     ScreenReaderListening listening;

@@ -24,6 +24,7 @@
 #include "platform/ui/dialog/dialog_keyboard.h"
 #include "platform/ui/gdi/internal/gdi_registry.h"
 #include "platform/ui/gdi/icons.h"
+#include "platform/ui/dialog/internal/dropped_list.h"
 #include "platform/ui/dialog/internal/list_search.h"
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/window/messaging.h"
@@ -287,6 +288,12 @@ class DropDownList final : public SearchingComboBox {
 public:
     explicit DropDownList(QWidget* parent) : SearchingComboBox(parent, DropDownListStyle())
     {
+        // The open list reads as the rows in view only (a screen reader walks every child).
+        // It takes the box's style for its scroll bars, and the box's search its keys.
+        auto* dropped = new DroppedListView;
+        setView(dropped);
+        dropped->setStyle(style());
+        dropped->installEventFilter(this);
         view()->installEventFilter(new HelpKeyInOpenList(this));
     }
 
