@@ -4,6 +4,7 @@
 #include "platform/ui/window/accessible_button.h"
 #include "platform/core/clock_reader.h"
 #include "platform/core/system_services.h"
+#include "platform/ui/dialog/dialog_heading.h"
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/timers.h"
@@ -72,6 +73,7 @@ void TSetTimeDialog::SetupWindow()
 {
     // The shared set-up: controls bound, client and frame rectangles taken, centred.
     TMessageDialog::SetupWindow();
+    SetDialogHeading(HWindow, "Set System Time");
     if (!ScheduleMinuteTimer()) {
         MessageBox(HWindow, TimerRefusedText, TimerRefusedTitle, MB_OK | MB_ICONHAND);
         EndDialog(IDCANCEL);

@@ -1,6 +1,6 @@
 """What a blind user hears, from Orca itself (Debian's screen reader, on the accessibility bus as
-a user runs it, its speech written to its debug file): opening Configuration says the local
-zone the list shows, and Down the next one; each step of a set-time arrow says the new time;
+a user runs it, its speech written to its debug file): each dialog is said with its heading;
+opening Configuration says the local zone the list shows, and Down the next one; each step of a set-time arrow says the new time;
 the location dialog says the row's place, and typing a name in its list of thousands of places
 says the place found within half a second of the key that found it, as Down does in the open
 list; the planner's arrows say
@@ -40,6 +40,7 @@ with Scenario("heard_by_orca") as s:
     # Configuration: the zone list is named, then its entry is said; Down says the next entry.
     reader.skip_spoken()
     s.key("alt+o", "c")
+    reader.wait_for_speech(lambda line: "Configuration" in line, what="the dialog's heading")
     reader.wait_for_speech(lambda line: line.startswith("Local Time Zone Selection combo box"),
                            what="the zone list as the dialog opens")
     zone = wait_until(lambda: (s.combo_entries() or [None])[0], what="the zone list's entry")
@@ -53,10 +54,11 @@ with Scenario("heard_by_orca") as s:
 
     # Set System Time: the focused arrow says the line, and each step says the new line. The line
     # also moves on as the minute turns, which would be one more change: step clear of it.
-    clear_of_minute_turn(10)
+    clear_of_minute_turn(15)
     s.activate(window)
     reader.skip_spoken()
     s.key("alt+o", "s")
+    reader.wait_for_speech(lambda line: "Set System Time" in line, what="the dialog's heading")
     opening = wait_until(lambda: set_time_line(s), what="the set-time line")
     reader.wait_for_speech(lambda line: line.startswith("Hour up ") and "spin button" in line
                            and (opening in line or opening.replace("  ", " ") in line),
@@ -87,6 +89,8 @@ with Scenario("heard_by_orca") as s:
     s.key("Tab")
     reader.wait_for_speech(lambda line: line.startswith("Display field 1 push button"), what="the first bar button")
     s.key("space")
+    reader.wait_for_speech(lambda line: "International Location Selection, Display Field 1" in line,
+                           what="the dialog's heading")
     reader.wait_for_speech(lambda line: line.startswith("Display Field 1 combo box"), what="the place list")
     place = wait_until(lambda: (s.combo_entries() or [None])[0], what="the place list's entry")
     reader.wait_for_speech(said(place), what="the place %r" % place)

@@ -112,6 +112,7 @@ TEST(DialogReaders, TheConfigurationDialogReadsAsAModalDialogWithNamedControlsIn
         QAccessibleInterface* frame = DialogInterface(dialog);
         EXPECT_EQ(frame->role(), QAccessible::Dialog);
         EXPECT_EQ(Text(frame, QAccessible::Name), "Meridex");
+        EXPECT_EQ(Text(frame, QAccessible::Description), "Configuration") << "every dialog has the caption: the heading tells it";
         EXPECT_TRUE(frame->state().modal);
         ExpectControls(dialog, {
             {1001, QAccessible::ComboBox, "Local Time Zone Selection", {"Local Time Zone Selection"}, Group, "Local Time Zone Selection"},
@@ -198,6 +199,7 @@ TEST(DialogReaders, TheLocationDialogNamesItsListByTheTitleLineAndItsNameFieldBy
     WithNextDialog([&](HWND dialog) {
         QAccessibleInterface* frame = DialogInterface(dialog);
         EXPECT_EQ(frame->role(), QAccessible::Dialog);
+        EXPECT_EQ(Text(frame, QAccessible::Description), "International Location Selection, Display Field 3");
         EXPECT_TRUE(frame->state().modal);
         ExpectControls(dialog, {
             // The title line is filled from the record after the controls are made: the name follows it.
@@ -474,6 +476,7 @@ TEST(DialogReaders, EachArrowOfTheSetTimeLineIsASpinButtonShowingTheLine)
         }
         otherArrow.push_back(ShownValue(InterfaceOf(GetDlgItem(dialog, MinuteDownId))));
         EXPECT_EQ(arrow->role(), QAccessible::SpinBox);
+        EXPECT_EQ(Text(DialogInterface(dialog), QAccessible::Description), "Set System Time");
         EXPECT_EQ(Text(arrow, QAccessible::Name), "Hour up");
         EXPECT_EQ(ParentOf(arrow), (std::pair{Group, std::string("Hours")}));
         EXPECT_EQ(LabelNames(arrow), std::vector<std::string>{"Hours"});

@@ -1,4 +1,5 @@
 #include "platform/ui/dialog/internal/dialog_accessibility.h"
+#include "platform/ui/dialog/dialog_heading.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -19,13 +20,15 @@
 #include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/internal/accessible_read_only_text.h"
 #include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 
-// On a dialog's frame: the dialog's handle, and whether it reads as a notice.
+// On a dialog's frame: the dialog's handle, whether it reads as a notice, and its heading.
 constexpr const char* DialogHandleProperty = "MeridexDialogHandle";
 constexpr const char* NoticeProperty = "MeridexNotice";
+constexpr const char* HeadingProperty = "MeridexHeading";
 
 QWidget* WidgetOf(HWND window)
 {
@@ -137,6 +140,8 @@ public:
             return widget()->windowTitle();
         if (kind == QAccessible::Description && Notice)
             return NoticeText(static_cast<HWND>(widget()->property(DialogHandleProperty).toUInt()));
+        if (kind == QAccessible::Description)
+            return widget()->property(HeadingProperty).toString();
         return QAccessibleWidget::text(kind);
     }
 
@@ -372,6 +377,12 @@ void ExposeDialogToReaders(HWND dialog, const DialogTemplate& dialogTemplate)
     frame->setProperty(DialogHandleProperty, static_cast<unsigned>(dialog));
     frame->setProperty(NoticeProperty, IsNoticeTemplate(dialogTemplate));
     InstallInterface<AccessibleDialogFrame>(frame, IsNoticeTemplate(dialogTemplate));
+}
+
+void SetDialogHeading(HWND dialog, const std::string& heading)
+{
+    if (QWidget* frame = WidgetOf(dialog))
+        frame->setProperty(HeadingProperty, FromWindowsText(heading));
 }
 
 void AnnounceDialogShown(HWND dialog)
