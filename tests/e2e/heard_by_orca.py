@@ -35,7 +35,7 @@ with Scenario("heard_by_orca") as s:
     reader = ScreenReader(s)
     reader.start()
     s.activate(window)
-    reader.wait_for_speech(said("Meridex"), what="the main window")
+    reader.wait_for_speech(lambda line: line.startswith("Meridex frame"), what="the main window, a frame")
 
     # Configuration: the zone list is named, then its entry is said; Down says the next entry.
     reader.skip_spoken()

@@ -32,6 +32,18 @@ std::vector<std::string> DrawnTexts(HWND window)
     return texts;
 }
 
+// Qt reads a plain top-level widget as a filler; the main window reads as a frame with its caption.
+TEST_F(ClockWindowTest, TheMainWindowReadsAsAFrameNamedByItsCaption)
+{
+    LayDownFiles(DefaultSettings());
+    ScreenReaderListening reader;
+    TClockWindow& window = Start();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(FindWindowRecord(window.HWindow)->Frame.data());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name).toStdString(), "Meridex");
+}
+
 TEST_F(ClockWindowTest, RowsAndTheBottomLineReadAsText)
 {
     SettingsRecord settings = DefaultSettings();
