@@ -1,6 +1,6 @@
 """What a screen reader hears of every dialog and notice, read over the accessibility bus: each
-dialog is a modal dialog named by its caption, each notice a modal alert whose text is its
-description; every control has its role, the name a sighted user reads for it and its label
+dialog is a modal dialog named by its caption, each notice a modal alert whose texts are its
+lines, with no description to repeat them; every control has its role, the name a sighted user reads for it and its label
 relation, inside its group box; the radio buttons are radio buttons; each set-time arrow is a
 spin button showing the line, with a value change at each step; OK and CANCEL give the focus
 back to the bar button that opened the dialog, and the empty-name warning back to the name field; the name field refuses a
@@ -81,6 +81,19 @@ class Reader:
         path, states = self.one(role, name)
         self.s.check(STATE_MODAL in states, "the %s %r is not modal" % (role, name))
         return path
+
+    def texts_of(self, path):
+        """The texts inside an object (a notice's lines), trimmed, in tree order, joined by spaces."""
+        def inside(other):
+            for _ in range(6):
+                other = self.parent(other)
+                if other == path:
+                    return True
+                if other in (None, "/org/a11y/atspi/accessible/root"):
+                    return False
+            return False
+        return " ".join(name.strip() for other, role, name, _ in self.s.accessible_objects()
+                        if role == "label" and name.strip() and inside(other))
 
     def focused(self):
         return [(role, name) for _, role, name, states in self.s.accessible_objects() if STATE_FOCUSED in states
@@ -203,13 +216,15 @@ with Scenario("dialogs_for_readers") as s:
                == "Custom Location Namex", what="a letter the field takes")
     s.check(any(detail == "insert" for detail in text_changes(s, field)), "a taken letter was not heard")
 
-    # The empty-name warning: an alert whose text is its description; then the name field again.
+    # The empty-name warning: an alert whose texts are its lines (a reader speaks them as it
+    # opens; no description repeats them); then the name field again.
     s.key("ctrl+a", "BackSpace", "alt+e", "Return")
     warning = reader.dialog("alert message", "Meridex")
-    s.check_equal(reader.description(warning),
+    s.check_equal(reader.texts_of(warning),
                   "CUSTOM NAME WARNING:  Meridex cannot accept a blank or empty custom location name field.  "
                   "Please enter a valid custom name string or disable the custom location name feature.",
                   "the warning's text for a reader")
+    s.check_equal(reader.description(warning), "", "the warning's description, which would repeat its text")
     s.screenshot("warning")
     s.key("Return")
     s.wait_for_no_window("^Meridex$", where=lambda other: other.id != location.id and is_dialog(other)
@@ -250,8 +265,8 @@ with Scenario("dialogs_for_readers") as s:
     s.activate(window)
     s.key("alt+h", "a")
     about = reader.dialog("alert message", "About Meridex")
-    s.check("Concept, Design, and Programming:" in (reader.description(about) or ""),
-            "the About box's text for a reader: %r" % reader.description(about))
+    s.check("Concept, Design, and Programming:" in reader.texts_of(about),
+            "the About box's text for a reader: %r" % reader.texts_of(about))
     pictures = [(role, name) for role, name, _ in s.accessible_tree() if role in ("image", "icon", "graphic")]
     s.check(("graphic", "Meridex") in pictures, "the About box's icon is no picture named Meridex: %r"
             % [(role, name) for role, name, _ in s.accessible_tree()][-12:])

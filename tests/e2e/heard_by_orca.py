@@ -1,10 +1,11 @@
 """What a blind user hears, from Orca itself (Debian's screen reader, on the accessibility bus as
-a user runs it, its speech written to its debug file): each dialog is said with its heading;
-opening Configuration says the local zone the list shows, and Down the next one; each step of a set-time arrow says the new time;
-the location dialog says the row's place, and typing a name in its list of thousands of places
-says the place found within half a second of the key that found it, as Down does in the open
-list; the planner's arrows say
-where each step took the moment, and its Time at list says its entry."""
+a user runs it, its speech written to its debug file): the main window is a frame and each
+dialog is said with its heading; opening Configuration says the local zone the list shows, and
+Down the next one; each step of a set-time arrow says the new time; the location dialog says
+the row's place, and typing a name in its list of thousands of places says the place found
+within half a second of the key that found it, as Down does in the open list; the planner's
+arrows say where each step took the moment, and its Time at list says its entry; a notice says
+its text once."""
 
 import re
 import time
@@ -140,3 +141,14 @@ with Scenario("heard_by_orca") as s:
     s.check(entry and said("Local time")(entry[0]), "after the Time at list Orca said %r" % entry)
     s.key("Escape")
     s.wait_for_no_dialog()
+
+    # A notice says its text once, after its name.
+    s.activate(window)
+    reader.skip_spoken()
+    s.key("alt+h", "a")
+    reader.wait_for_speech(lambda line: line.startswith("alert About Meridex"), what="the About box")
+    _, text, _ = reader.wait_for_speech(lambda line: "Concept, Design, and Programming:" in line, what="its text")
+    again = [line for line in reader.said_after(0.6) if "Concept, Design, and Programming:" in line]
+    s.check_equal(again, [], "the About box's text said again after %r" % text)
+    s.key("Return")
+    s.wait_for_no_window("^About Meridex$")

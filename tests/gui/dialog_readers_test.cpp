@@ -274,7 +274,23 @@ TEST(DialogReaders, AnOpenListHasTheRowsInViewAsItsItemsTheCurrentFocusedAndItsS
     EXPECT_EQ(named, current);
 }
 
-TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
+// The names of the static texts under `object`, in tree order, joined by spaces.
+std::string StaticTexts(QAccessibleInterface* object)
+{
+    std::string joined;
+    for (int i = 0; i < object->childCount(); ++i) {
+        QAccessibleInterface* child = object->child(i);
+        const std::string text = child->role() == QAccessible::StaticText ? Text(child, QAccessible::Name)
+                                                                            : StaticTexts(child);
+        if (!text.empty())
+            joined += (joined.empty() ? "" : " ") + text;
+    }
+    return joined;
+}
+
+// Orca speaks an alert's texts when it opens, and then its description: a notice's texts are
+// its children only, so it says them once.
+TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextsAreTheirChildrenOnly)
 {
     ScreenReaderListening listening;
     MainWindow main;
@@ -282,7 +298,7 @@ TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
         const DialogTemplate& Template;
         const char* Caption;
         std::vector<std::string_view> Lines;
-        const char* Description;
+        const char* Texts;
     };
     const Case cases[] = {
         {MessageDialogTemplate, "Meridex",
@@ -298,7 +314,8 @@ TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
             QAccessibleInterface* frame = DialogInterface(dialog);
             EXPECT_EQ(frame->role(), QAccessible::AlertMessage);
             EXPECT_EQ(Text(frame, QAccessible::Name), c.Caption);
-            EXPECT_EQ(Text(frame, QAccessible::Description), c.Description);
+            EXPECT_EQ(StaticTexts(frame), c.Texts);
+            EXPECT_EQ(Text(frame, QAccessible::Description), "");
             EXPECT_TRUE(frame->state().modal);
             // A picture is named after the program, whose icon it is.
             for (HWND child : FindWindowRecord(dialog)->Children)

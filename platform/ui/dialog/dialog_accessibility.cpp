@@ -113,20 +113,6 @@ void PutInto(QWidget* control, QWidget* holder)
     control->setVisible(shown);
 }
 
-// The dialog's texts in template order, for a notice: what a reader says when it opens.
-QString NoticeText(HWND dialog)
-{
-    const WindowRecord* record = FindWindowRecord(dialog);
-    if (!record)
-        return {};
-    QStringList lines;
-    for (HWND child : record->Children)
-        if (auto* label = qobject_cast<QLabel*>(WidgetOf(child)); label && IsKind(child, StandardKind::Static))
-            if (const QString line = label->text().trimmed(); !line.isEmpty())
-                lines << line;
-    return lines.join(u' ');
-}
-
 class AccessibleDialogFrame final : public QAccessibleWidget {
 public:
     AccessibleDialogFrame(QWidget* frame, bool notice)
@@ -138,8 +124,10 @@ public:
     {
         if (kind == QAccessible::Name)
             return widget()->windowTitle();
+        // A notice's texts are its children, which a reader speaks as the alert's text when it
+        // opens; a description too would have Orca say them twice.
         if (kind == QAccessible::Description && Notice)
-            return NoticeText(static_cast<HWND>(widget()->property(DialogHandleProperty).toUInt()));
+            return {};
         if (kind == QAccessible::Description)
             return widget()->property(HeadingProperty).toString();
         return QAccessibleWidget::text(kind);
