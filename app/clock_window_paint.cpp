@@ -241,6 +241,8 @@ void TClockWindow::UpdateAccessibleItems()
                 const std::string shown = JoinShown({RowNames[row].View(), CurrentTexts.RowWeekday[row].View(),
                                                      CurrentTexts.RowClock[row].View()});
                 const std::string details = DetailsLine(DetailsOf(row));
-                return details.empty() ? shown : shown + ". " + details;
+                // A time that ends in "a.m." or "p.m." ends its sentence already.
+                const std::string stop = !shown.empty() && shown.back() == '.' ? " " : ". ";
+                return details.empty() ? shown : shown + stop + details;
             });
 }

@@ -10,6 +10,7 @@
 #include "engine/zone_tables.h"
 #include "exact/place_catalogue.h"
 #include "platform/core/system_services.h"
+#include "platform/ui/dialog/dialog_heading.h"
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/window_operations.h"
@@ -122,6 +123,7 @@ void TOptionsDialog::SetupWindow()
 
 void TOptionsDialog::SetUpConfiguration()
 {
+    SetDialogHeading(HWindow, "Configuration");
     FillList(HWindow, ZoneListId, ZoneNames);
     SelectEntry(HWindow, ZoneListId, ZoneSelection);
     if (LocalZone == LocalZoneChoice::Locked)
@@ -131,6 +133,8 @@ void TOptionsDialog::SetUpConfiguration()
 
 void TOptionsDialog::SetUpLocation()
 {
+    // The heading line and the row's title line, as a sighted user reads them at the top.
+    SetDialogHeading(HWindow, "International Location Selection, " + GetDlgItemText(HWindow, TitleLineId));
     if (Places) {
         // The whole list at once, each entry found also by its other names and country, the
         // biggest city of a name first.

@@ -232,11 +232,13 @@ void TPlanTimeDialog::ShowPlan()
     // The local time stays on the dialog when the moment is planned at a row's place.
     SetDlgItemText(HWindow, PlanLocalId, reference == 0 ? "" : "Local: " + LongDateTimeText(plan.Local, WithYear::Yes));
     SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
-    // A screen reader on an arrow hears where the step took the moment.
+    // A screen reader on an arrow hears where the step took the moment: each arrow reads as a
+    // spin button whose value is the moment (in minutes) and whose text says it.
     const std::string said = (reference == 0 ? std::string(LocalEntry) : at.Name) + ": " + moment
                              + (occurrence.empty() ? "" : " " + occurrence);
+    const double minutes = static_cast<double>(Planned.Instant.time_since_epoch().count()) / 60.0;
     for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier, &MinuteLater, &MinuteEarlier})
-        SetAccessibleButtonDescription(arrow->HWindow, said);
+        SetAccessibleButtonValue(arrow->HWindow, said, minutes);
     // A screen reader reads the shown rows as the list of places, the row chosen in "Time at"
     // selected; the focus stays on the arrows, so the items' texts change as the moment moves.
     const HWND places = GetDlgItem(HWindow, PlanPlacesId);

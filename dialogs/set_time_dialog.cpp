@@ -4,6 +4,7 @@
 #include "platform/ui/window/accessible_button.h"
 #include "platform/core/clock_reader.h"
 #include "platform/core/system_services.h"
+#include "platform/ui/dialog/dialog_heading.h"
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/timers.h"
@@ -72,6 +73,7 @@ void TSetTimeDialog::SetupWindow()
 {
     // The shared set-up: controls bound, client and frame rectangles taken, centred.
     TMessageDialog::SetupWindow();
+    SetDialogHeading(HWindow, "Set System Time");
     if (!ScheduleMinuteTimer()) {
         MessageBox(HWindow, TimerRefusedText, TimerRefusedTitle, MB_OK | MB_ICONHAND);
         EndDialog(IDCANCEL);
@@ -138,9 +140,11 @@ void TSetTimeDialog::ShowSetTimeLine()
 {
     SetTimeText = FormatSetTimeLine(TimeFormat, SetTimeHour, SetTimeMinute);
     SetDlgItemText(HWindow, SetTimeLineId, SetTimeText.View());
-    // The line is what the arrows change: a screen reader speaks it on the focused arrow.
+    // The line is what the arrows step: each reads as a spin button showing it, so a screen
+    // reader speaks the line at each step on the focused arrow.
+    const double minuteOfDay = SetTimeHour * 60.0 + SetTimeMinute;
     for (TSpinButton* arrow : {&HourUp, &HourDown, &MinuteUp, &MinuteDown})
-        SetAccessibleButtonDescription(arrow->HWindow, std::string(SetTimeText.View()));
+        SetAccessibleButtonValue(arrow->HWindow, std::string(SetTimeText.View()), minuteOfDay);
 }
 
 void TSetTimeDialog::OnHelpKey(TMessage&) { ShowHelpTopic(HWindow, SetTimeHelpContext); }

@@ -40,6 +40,7 @@ TEST_PACKAGES=(
   xvfb xauth x11-utils
   openbox xdotool imagemagick dbus-daemon at-spi2-core libglib2.0-bin python3 xclip x11-xkb-utils libfaketime
   weston
+  orca
   man-db appstream desktop-file-utils
 )
 FUZZ_PACKAGES=(

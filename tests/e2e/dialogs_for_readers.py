@@ -1,9 +1,9 @@
 """What a screen reader hears of every dialog and notice, read over the accessibility bus: each
-dialog is a modal dialog named by its caption, each notice a modal alert whose text is its
-description; every control has its role, the name a sighted user reads for it and its label
-relation, inside its group box; the radio buttons are radio buttons; the set-time line is told
-on the focused arrow at each step; OK and CANCEL give the focus back to the bar button that
-opened the dialog, and the empty-name warning back to the name field; the name field refuses a
+dialog is a modal dialog named by its caption, each notice a modal alert whose texts are its
+lines, with no description to repeat them; every control has its role, the name a sighted user reads for it and its label
+relation, inside its group box; the radio buttons are radio buttons; each set-time arrow is a
+spin button showing the line, with a value change at each step; OK and CANCEL give the focus
+back to the bar button that opened the dialog, and the empty-name warning back to the name field; the name field refuses a
 character it cannot hold with a beep and no text event."""
 
 import os
@@ -82,6 +82,19 @@ class Reader:
         self.s.check(STATE_MODAL in states, "the %s %r is not modal" % (role, name))
         return path
 
+    def texts_of(self, path):
+        """The texts inside an object (a notice's lines), trimmed, in tree order, joined by spaces."""
+        def inside(other):
+            for _ in range(6):
+                other = self.parent(other)
+                if other == path:
+                    return True
+                if other in (None, "/org/a11y/atspi/accessible/root"):
+                    return False
+            return False
+        return " ".join(name.strip() for other, role, name, _ in self.s.accessible_objects()
+                        if role == "label" and name.strip() and inside(other))
+
     def focused(self):
         return [(role, name) for _, role, name, states in self.s.accessible_objects() if STATE_FOCUSED in states
                 and role not in ("frame", "dialog", "alert message", "filler", "list item")]  # a closed list keeps its entry current
@@ -89,12 +102,12 @@ class Reader:
 
 def listen_for_text_changes(s):
     """Asks the bus for the program's object events and the program (through the registry) to
-    send its text and property changes, as a screen reader does."""
+    send its text, property and value changes, as a screen reader does."""
     bus = s.accessibility_bus()
     bus.call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "AddMatch", "s",
              "type='signal',interface='org.a11y.atspi.Event.Object'")
     registry = ("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry", "RegisterEvent")
-    for event in ("object:text-changed", "object:property-change"):
+    for event in ("object:text-changed", "object:property-change", "object:property-change:accessible-value"):
         try:
             bus.call(*registry, "sass", event, [], "")
         except DBusError:
@@ -203,13 +216,15 @@ with Scenario("dialogs_for_readers") as s:
                == "Custom Location Namex", what="a letter the field takes")
     s.check(any(detail == "insert" for detail in text_changes(s, field)), "a taken letter was not heard")
 
-    # The empty-name warning: an alert whose text is its description; then the name field again.
+    # The empty-name warning: an alert whose texts are its lines (a reader speaks them as it
+    # opens; no description repeats them); then the name field again.
     s.key("ctrl+a", "BackSpace", "alt+e", "Return")
     warning = reader.dialog("alert message", "Meridex")
-    s.check_equal(reader.description(warning),
+    s.check_equal(reader.texts_of(warning),
                   "CUSTOM NAME WARNING:  Meridex cannot accept a blank or empty custom location name field.  "
                   "Please enter a valid custom name string or disable the custom location name feature.",
                   "the warning's text for a reader")
+    s.check_equal(reader.description(warning), "", "the warning's description, which would repeat its text")
     s.screenshot("warning")
     s.key("Return")
     s.wait_for_no_window("^Meridex$", where=lambda other: other.id != location.id and is_dialog(other)
@@ -221,25 +236,27 @@ with Scenario("dialogs_for_readers") as s:
     s.key("Escape")
     s.wait_for_no_dialog()
 
-    # The set-time dialog: the line told on the focused arrow at each step.
+    # The set-time dialog: each arrow a spin button showing the line, a value change at each step.
     s.activate(window)
     s.key("alt+o", "s")
     s.wait_for_window("^Meridex$", where=is_dialog)
     reader.dialog("dialog", "Meridex")
-    arrow = reader.control("push button", "Hour up", ["Hours"], "Hours")
-    reader.control("push button", "Minute down", ["Minutes"], "Minutes")
-    wait_until(lambda: reader.focused() == [("push button", "Hour up")], what="the focus on Hour up")
+    arrow = reader.control("spin box", "Hour up", ["Hours"], "Hours")
+    reader.control("spin box", "Minute down", ["Minutes"], "Minutes")
+    wait_until(lambda: reader.focused() == [("spin box", "Hour up")], what="the focus on Hour up")
     line = lambda: [label for label in s.accessible_names("label") if label.startswith("Set Time: ")][0]
+    shown = lambda: reader.call(arrow, "org.a11y.atspi.Text", "GetText", "ii", 0, -1)[0]
     # The line also moves on as the minute turns, which would be a second change: tap clear of it.
     clear_of_minute_turn(8)
     before = line()
+    s.check_equal(shown(), before, "the text of the focused arrow")
     s.accessibility_bus().take_signals(0.5)
     s.key("space")
     stepped = wait_until(lambda: (lambda now: now if now != before else None)(line()), what="a tap to step the hour")
-    s.check_equal(reader.description(arrow), stepped, "the line told on the focused arrow")
+    s.check_equal(shown(), stepped, "the line shown by the focused arrow")
     told = [values[0] for path, _, member, values in s.accessibility_bus().take_signals(1.0)
-            if path == arrow and member == "PropertyChange" and values[0] == "accessible-description"]
-    s.check_equal(len(told), 1, "the description changes the tap told on the focused arrow")
+            if path == arrow and member == "PropertyChange" and values[0] == "accessible-value"]
+    s.check_equal(len(told), 1, "the value changes the tap told on the focused arrow")
     s.screenshot("set-time")
     s.key("Escape")
     s.wait_for_no_dialog()
@@ -248,8 +265,8 @@ with Scenario("dialogs_for_readers") as s:
     s.activate(window)
     s.key("alt+h", "a")
     about = reader.dialog("alert message", "About Meridex")
-    s.check("Concept, Design, and Programming:" in (reader.description(about) or ""),
-            "the About box's text for a reader: %r" % reader.description(about))
+    s.check("Concept, Design, and Programming:" in reader.texts_of(about),
+            "the About box's text for a reader: %r" % reader.texts_of(about))
     pictures = [(role, name) for role, name, _ in s.accessible_tree() if role in ("image", "icon", "graphic")]
     s.check(("graphic", "Meridex") in pictures, "the About box's icon is no picture named Meridex: %r"
             % [(role, name) for role, name, _ in s.accessible_tree()][-12:])

@@ -3,9 +3,9 @@ each of the bar's buttons in turn; in the configuration dialog every Tab
 stop looks different (the focus is drawn from the first key on), the zone list drops to the
 template's height, the dialog's frame offers no
 minimise or maximise and comes back when the window manager minimises it anyway; the bar's
-buttons and the set-time arrows are named push buttons on the accessibility bus, and their
-press action works as the space bar does. F1 opens the dialog's help topic, in a help window
-that says which topic it shows and closes with Escape."""
+buttons are named push buttons on the accessibility bus and the set-time arrows named spin
+buttons, and their press action works as the space bar does. F1 opens the dialog's help topic,
+in a help window that says which topic it shows and closes with Escape."""
 
 import re
 
@@ -122,11 +122,11 @@ with Scenario("keyboard_and_reader") as s:
         return lines[0] if lines else None
 
     line = wait_until(set_time_line, what="the set-time line")
-    arrows = [name for name in s.accessible_names("push button")
+    arrows = [name for name in s.accessible_names("spin box")
               if name in ("Hour up", "Hour down", "Minute up", "Minute down")]
     s.check(arrows == ["Hour up", "Hour down", "Minute up", "Minute down"], "the arrows read as %r" % arrows)
     hour = int(re.match(r"Set Time: +(\d+):", line).group(1))
-    s.check(s.press_accessible("push button", "Hour up"), "the press action of Hour up failed")
+    s.check(s.press_accessible("spin box", "Hour up"), "the press action of Hour up failed")
     stepped = wait_until(lambda: (lambda now: now if now and now != line else None)(set_time_line()),
                          what="Hour up to step the hour")
     new_hour = int(re.match(r"Set Time: +(\d+):", stepped).group(1))

@@ -651,6 +651,12 @@ class Scenario:
         in_order(ROOT_PATH)
         return nodes
 
+    def accessible_shown_text(self, path):
+        """The whole text of an object's text interface (what a reader shows of a spin button or a
+        drop-down list); None without one."""
+        reply = self.accessible_call(self.accessible_application(), path, "org.a11y.atspi.Text", "GetText", "ii", 0, -1)
+        return reply[0] if reply else None
+
     def press_accessible(self, role, text):
         """Runs the press action (the first action) of the one accessible object with this role
         and name, as a screen reader's user would; False when there is no such object."""
@@ -662,7 +668,7 @@ class Scenario:
         reply = self.accessible_call(name, found[0], "org.a11y.atspi.Action", "DoAction", "i", 0)
         return bool(reply and reply[0])
 
-    def accessible_texts(self, role_names=("label", "menu item", "push button", "check box", "radio button",
+    def accessible_texts(self, role_names=("label", "menu item", "push button", "spin box", "check box", "radio button",
                                            "combo box", "text", "dialog", "frame", "filler", "static")):
         """The program's accessible objects as (role, name) pairs, top-level windows first, in tree order."""
         return [(role, text) for role, text, _ in self.accessible_tree() if role in role_names]
@@ -671,29 +677,9 @@ class Scenario:
         return [name for item_role, name in self.accessible_texts() if item_role == role]
 
     def combo_entries(self):
-        """The entry each drop-down list shows, in tree order: the selected item of its list (a
-        list is named by its label; its entry is its value)."""
-        objects = self.accessible_objects()
-        name = self.accessible_application()
-        entries = []
-        for path, role, _, _ in objects:
-            if role != "combo box":
-                continue
-            lists = self.accessible_call(name, path, ACCESSIBLE, "GetChildren")
-            items = []
-            for _, child in (lists[0] if lists else []):
-                reply = self.accessible_call(name, child, ACCESSIBLE, "GetChildren")
-                items += [item for _, item in (reply[0] if reply else [])]
-            calls = []
-            for item in items:
-                calls += [(name, item, ACCESSIBLE, "GetState", ""),
-                          (name, item, "org.freedesktop.DBus.Properties", "Get", "ss", ACCESSIBLE, "Name")]
-            replies = self.accessibility_bus().call_many(calls) if calls else []
-            selected = [replies[2 * i + 1][0] for i in range(len(items))
-                        if not isinstance(replies[2 * i], DBusError) and not isinstance(replies[2 * i + 1], DBusError)
-                        and len(replies[2 * i][0]) and replies[2 * i][0][0] >> STATE_SELECTED & 1]
-            entries.append(selected[0] if len(selected) == 1 else None)
-        return entries
+        """The entry each drop-down list shows, in tree order: its text (a list is named by its
+        label; its entry is its read-only text, where a screen reader finds it)."""
+        return [self.accessible_shown_text(path) for path, role, _, _ in self.accessible_objects() if role == "combo box"]
 
     def list_items(self, list_name):
         """The items of the one list with this name, in order, as (path, name, states); None

@@ -46,7 +46,7 @@ with Scenario("plan_time") as s:
         if s.run(["xdotool", "getactivewindow"]).strip() != dialog.id:
             return None
         tree = s.accessible_tree()
-        focused = [text for role, text, states in tree if STATE_FOCUSED in states and role == "push button"]
+        focused = [text for role, text, states in tree if STATE_FOCUSED in states and role == "spin box"]
         return moment_of([text for role, text, _ in tree if role == "label"]) if focused == ["Hour later"] else None
 
     opened = wait_until(ready, what="the planner to be active with the focus on the hour arrow")
@@ -63,14 +63,14 @@ with Scenario("plan_time") as s:
                        what="Page Up to move the planned moment")
     s.screenshot("moved")
 
-    # A screen reader on the focused arrow reads where the step took the moment.
+    # A screen reader on the focused arrow, a spin button, reads where the step took the moment.
     def focused_arrow():
-        found = [(text, description) for role, text, states, description in s.accessible_tree(with_descriptions=True)
-                 if role == "push button" and STATE_FOCUSED in states]
-        return found[0] if found and found[0][1].endswith(moved) else None
+        found = [(text, s.accessible_shown_text(path)) for path, role, text, states in s.accessible_objects()
+                 if role == "spin box" and STATE_FOCUSED in states]
+        return found[0] if found and (found[0][1] or "").endswith(moved) else None
 
-    arrow = wait_until(focused_arrow, what="the focused arrow to describe the moved moment")
-    s.check_equal(arrow, ("Hour later", "Local time: " + moved), "the focused arrow's name and description")
+    arrow = wait_until(focused_arrow, what="the focused arrow to show the moved moment")
+    s.check_equal(arrow, ("Hour later", "Local time: " + moved), "the focused arrow's name and text")
 
     s.key("alt+c")
 

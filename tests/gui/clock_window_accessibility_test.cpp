@@ -32,6 +32,18 @@ std::vector<std::string> DrawnTexts(HWND window)
     return texts;
 }
 
+// Qt reads a plain top-level widget as a filler; the main window reads as a frame with its caption.
+TEST_F(ClockWindowTest, TheMainWindowReadsAsAFrameNamedByItsCaption)
+{
+    LayDownFiles(DefaultSettings());
+    ScreenReaderListening reader;
+    TClockWindow& window = Start();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(FindWindowRecord(window.HWindow)->Frame.data());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name).toStdString(), "Meridex");
+}
+
 TEST_F(ClockWindowTest, RowsAndTheBottomLineReadAsText)
 {
     SettingsRecord settings = DefaultSettings();
@@ -223,7 +235,10 @@ TEST_F(ClockWindowTest, EachBarButtonDescribesItsRowWithItsDetails)
             FindWindowRecord(GetDlgItem(window.HWindow, RowButtonId(row)))->Surface.data());
         const std::string details = AccessibleDescription(window.HWindow, static_cast<std::size_t>(row - 1));
         const std::string& text = rows[static_cast<std::size_t>(row - 1)].Text;
-        EXPECT_EQ(button->text(QAccessible::Description).toStdString(), details.empty() ? text : text + ". " + details);
+        // "2:05 p.m." ends its sentence: the details follow without a second period.
+        const std::string stop = !text.empty() && text.back() == '.' ? " " : ". ";
+        EXPECT_EQ(button->text(QAccessible::Description).toStdString(), details.empty() ? text : text + stop + details);
+        EXPECT_EQ(button->text(QAccessible::Description).toStdString().find(".."), std::string::npos);
         EXPECT_EQ(details.empty(), row == 4);
     }
 }

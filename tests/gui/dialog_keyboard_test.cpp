@@ -343,7 +343,7 @@ TEST(DialogKeyboard, ADroppedListHasTheTemplatesHeightUnderItsBoxWithAScrollBar)
     }
 }
 
-TEST(DialogKeyboard, TheSetTimeArrowsReadAsNamedPushButtonsThatPressOnce)
+TEST(DialogKeyboard, TheSetTimeArrowsReadAsNamedSpinButtonsThatPressOnce)
 {
     MainWindow main;
     struct Arrow {
@@ -369,7 +369,7 @@ TEST(DialogKeyboard, TheSetTimeArrowsReadAsNamedPushButtonsThatPressOnce)
         SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
     });
     EXPECT_EQ(names, (std::vector<std::string>{"Hour up", "Hour down", "Minute up", "Minute down"}));
-    EXPECT_EQ(roles, std::vector<QAccessible::Role>(4, QAccessible::Button));
+    EXPECT_EQ(roles, std::vector<QAccessible::Role>(4, QAccessible::SpinBox));
     const std::vector<std::pair<int16_t, int16_t>> expected = {{10, 30}, {9, 30}, {9, 31}, {9, 30}};
     EXPECT_EQ(times, expected) << "each press steps once";
 }

@@ -9,6 +9,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -111,6 +112,7 @@ TEST(DialogReaders, TheConfigurationDialogReadsAsAModalDialogWithNamedControlsIn
         QAccessibleInterface* frame = DialogInterface(dialog);
         EXPECT_EQ(frame->role(), QAccessible::Dialog);
         EXPECT_EQ(Text(frame, QAccessible::Name), "Meridex");
+        EXPECT_EQ(Text(frame, QAccessible::Description), "Configuration") << "every dialog has the caption: the heading tells it";
         EXPECT_TRUE(frame->state().modal);
         ExpectControls(dialog, {
             {1001, QAccessible::ComboBox, "Local Time Zone Selection", {"Local Time Zone Selection"}, Group, "Local Time Zone Selection"},
@@ -142,6 +144,50 @@ TEST(DialogReaders, TheConfigurationDialogReadsAsAModalDialogWithNamedControlsIn
     EXPECT_TRUE(read);
 }
 
+std::string WholeText(QAccessibleInterface* object)
+{
+    QAccessibleTextInterface* text = object->textInterface();
+    return text ? text->text(0, text->characterCount()).toStdString() : "no text interface";
+}
+
+// Orca takes a closed combo box's value from its text, and speaks a new entry told as an
+// insertion of the whole, selected text (the change events go out only through a real
+// accessibility bridge, which the offscreen platform has not: the Orca scenario hears them); a
+// closed list has no rows below it to walk.
+TEST(DialogReaders, ADropDownListsEntryIsItsReadOnlySelectedTextAndItsListAChildOnlyWhileDropped)
+{
+    ScreenReaderListening listening;
+    MainWindow main;
+    std::string before, after;
+    std::vector<int> children;
+    int selectionStart = -1, selectionEnd = -1;
+    WithNextDialog([&](HWND dialog) {
+        const HWND combo = GetDlgItem(dialog, 1001);
+        QAccessibleInterface* list = InterfaceOf(combo);
+        EXPECT_TRUE(list->state().readOnly);
+        before = WholeText(list);
+        children.push_back(list->childCount());
+        SendDlgItemMessage(dialog, 1001, CB_SETCURSEL, 5, 0);
+        after = WholeText(list);
+        list->textInterface()->selection(0, &selectionStart, &selectionEnd);
+        EXPECT_EQ(after, GetDlgItemText(dialog, 1001));
+        auto* box = static_cast<QComboBox*>(WidgetOf(combo));
+        box->showPopup();
+        children.push_back(list->childCount());
+        box->hidePopup();
+        children.push_back(list->childCount());
+        Click(dialog, IDCANCEL);
+    });
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, ConfigurationDialogTemplate, OptionsMode::Configuration, 0);
+    std::array<std::byte, ConfigurationRecordSize> record {};
+    dialog->TransferBuffer = record;
+    ExecDialog(std::move(dialog));
+    ASSERT_NE(before, after);
+    EXPECT_EQ(std::pair(selectionStart, selectionEnd), std::pair(0, static_cast<int>(after.size())))
+        << "the whole entry selected, as the list shows it";
+    EXPECT_EQ(children, (std::vector<int>{0, 1, 0})) << "the dropped list a child only while dropped";
+}
+
 TEST(DialogReaders, TheLocationDialogNamesItsListByTheTitleLineAndItsNameFieldByItsGroup)
 {
     ScreenReaderListening listening;
@@ -153,6 +199,7 @@ TEST(DialogReaders, TheLocationDialogNamesItsListByTheTitleLineAndItsNameFieldBy
     WithNextDialog([&](HWND dialog) {
         QAccessibleInterface* frame = DialogInterface(dialog);
         EXPECT_EQ(frame->role(), QAccessible::Dialog);
+        EXPECT_EQ(Text(frame, QAccessible::Description), "International Location Selection, Display Field 3");
         EXPECT_TRUE(frame->state().modal);
         ExpectControls(dialog, {
             // The title line is filled from the record after the controls are made: the name follows it.
@@ -184,7 +231,66 @@ TEST(DialogReaders, TheLocationDialogNamesItsListByTheTitleLineAndItsNameFieldBy
     EXPECT_TRUE(read);
 }
 
-TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
+// Orca counts an open list's items and finds the focused one by walking every child: the open
+// place list (hundreds of places, thousands with the zoneinfo's cities) has only the rows in view.
+TEST(DialogReaders, AnOpenListHasTheRowsInViewAsItsItemsTheCurrentFocusedAndItsSizeInItsDescription)
+{
+    ScreenReaderListening listening;
+    MainWindow main;
+    std::array<std::byte, LocationRecordSize> record {};
+    int entries = 0, shown = 0, focusedIndex = -1;
+    std::string description, focused, current, named;
+    WithNextDialog([&](HWND dialog) {
+        const HWND combo = GetDlgItem(dialog, 1002);
+        auto* box = static_cast<QComboBox*>(WidgetOf(combo));
+        SendDlgItemMessage(dialog, 1002, CB_SETCURSEL, 150, 0);
+        current = box->currentText().toStdString();
+        entries = box->count();
+        box->showPopup();
+        QAccessibleInterface* list = InterfaceOf(combo)->child(0);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->role(), QAccessible::List);
+        shown = list->childCount();
+        description = Text(list, QAccessible::Description);
+        QAccessibleInterface* item = list->focusChild();
+        ASSERT_NE(item, nullptr);
+        focused = Text(item, QAccessible::Name);
+        EXPECT_TRUE(item->state().focused && item->state().selected);
+        EXPECT_EQ(item->parent(), list);
+        focusedIndex = list->indexOfChild(item);
+        named = focusedIndex >= 0 ? Text(list->child(focusedIndex), QAccessible::Name) : "";
+        box->hidePopup();
+        Click(dialog, IDCANCEL);
+    });
+    auto dialog = std::make_unique<TOptionsDialog>(&main.window, InternationalDialogTemplate, OptionsMode::Location, 0);
+    dialog->TransferBuffer = record;
+    ExecDialog(std::move(dialog));
+    ASSERT_GT(entries, 150);
+    EXPECT_GT(shown, 0);
+    EXPECT_LT(shown, 30) << "the rows in view, not all " << entries;
+    EXPECT_EQ(description, std::to_string(entries) + " entries");
+    EXPECT_EQ(focused, current);
+    EXPECT_GE(focusedIndex, 0) << "the current row is among the rows in view";
+    EXPECT_EQ(named, current);
+}
+
+// The names of the static texts under `object`, in tree order, joined by spaces.
+std::string StaticTexts(QAccessibleInterface* object)
+{
+    std::string joined;
+    for (int i = 0; i < object->childCount(); ++i) {
+        QAccessibleInterface* child = object->child(i);
+        const std::string text = child->role() == QAccessible::StaticText ? Text(child, QAccessible::Name)
+                                                                            : StaticTexts(child);
+        if (!text.empty())
+            joined += (joined.empty() ? "" : " ") + text;
+    }
+    return joined;
+}
+
+// Orca speaks an alert's texts when it opens, and then its description: a notice's texts are
+// its children only, so it says them once.
+TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextsAreTheirChildrenOnly)
 {
     ScreenReaderListening listening;
     MainWindow main;
@@ -192,7 +298,7 @@ TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
         const DialogTemplate& Template;
         const char* Caption;
         std::vector<std::string_view> Lines;
-        const char* Description;
+        const char* Texts;
     };
     const Case cases[] = {
         {MessageDialogTemplate, "Meridex",
@@ -208,7 +314,8 @@ TEST(DialogReaders, NoticesReadAsModalAlertsWhoseTextIsTheirDescription)
             QAccessibleInterface* frame = DialogInterface(dialog);
             EXPECT_EQ(frame->role(), QAccessible::AlertMessage);
             EXPECT_EQ(Text(frame, QAccessible::Name), c.Caption);
-            EXPECT_EQ(Text(frame, QAccessible::Description), c.Description);
+            EXPECT_EQ(StaticTexts(frame), c.Texts);
+            EXPECT_EQ(Text(frame, QAccessible::Description), "");
             EXPECT_TRUE(frame->state().modal);
             // A picture is named after the program, whose icon it is.
             for (HWND child : FindWindowRecord(dialog)->Children)
@@ -357,31 +464,48 @@ TEST(DialogReaders, TheNameFieldRefusesACharacterBeforeTakingItWithABeepAndNoCha
     }
 }
 
-TEST(DialogReaders, EachStepOfTheSetTimeLineIsTheFocusedArrowsDescription)
+// What Orca speaks of a focused spin button at each value change is its shown text.
+std::pair<std::string, double> ShownValue(QAccessibleInterface* arrow)
+{
+    QAccessibleTextInterface* text = arrow->textInterface();
+    QAccessibleValueInterface* value = arrow->valueInterface();
+    if (!text || !value)
+        return {"no text or no value", -1};
+    return {text->text(0, text->characterCount()).toStdString(), value->currentValue().toDouble()};
+}
+
+TEST(DialogReaders, EachArrowOfTheSetTimeLineIsASpinButtonShowingTheLine)
 {
     ScreenReaderListening listening;
     MainWindow main;
-    std::vector<std::string> descriptions;
+    std::vector<std::pair<std::string, double>> shown;
+    std::vector<std::pair<std::string, double>> otherArrow;
     WithNextDialog([&](HWND dialog) {
         const HWND hourUp = GetDlgItem(dialog, HourUpId);
         SetFocus(hourUp);
         QAccessibleInterface* arrow = InterfaceOf(hourUp);
-        descriptions.push_back(Text(arrow, QAccessible::Description));
+        shown.push_back(ShownValue(arrow));
         for (int step = 0; step < 2; ++step) {
             KeyPress(hourUp, Qt::Key_Space);
             KeyRelease(hourUp, Qt::Key_Space);
             RunUntilIdle();
-            descriptions.push_back(Text(arrow, QAccessible::Description));
+            shown.push_back(ShownValue(arrow));
         }
+        otherArrow.push_back(ShownValue(InterfaceOf(GetDlgItem(dialog, MinuteDownId))));
+        EXPECT_EQ(arrow->role(), QAccessible::SpinBox);
+        EXPECT_EQ(Text(DialogInterface(dialog), QAccessible::Description), "Set System Time");
         EXPECT_EQ(Text(arrow, QAccessible::Name), "Hour up");
         EXPECT_EQ(ParentOf(arrow), (std::pair{Group, std::string("Hours")}));
         EXPECT_EQ(LabelNames(arrow), std::vector<std::string>{"Hours"});
         Click(dialog, IDCANCEL);
     });
     ExecDialog(std::make_unique<TSetTimeDialog>(&main.window, SetTimeDialogTemplate, 24, 13, 41));
-    EXPECT_EQ(descriptions, (std::vector<std::string>{"Set Time: 13:41 Hours", "Set Time: 14:41 Hours",
-                                                      "Set Time: 15:41 Hours"}))
-        << "each tap of the space bar a step, and the line told on the arrow";
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, double>>{{"Set Time: 13:41 Hours", 13 * 60 + 41},
+                                                                  {"Set Time: 14:41 Hours", 14 * 60 + 41},
+                                                                  {"Set Time: 15:41 Hours", 15 * 60 + 41}}))
+        << "each tap of the space bar a step of the value, and the line the arrow's text";
+    EXPECT_EQ(otherArrow, (std::vector<std::pair<std::string, double>>{{"Set Time: 15:41 Hours", 15 * 60 + 41}}))
+        << "every arrow shows the one line";
 }
 
 }

@@ -415,7 +415,7 @@ TEST_F(PlanTimeTest, ChoosingAPlaceInTimeAtShowsTheMomentInItsOwnDateAndTimeAtOn
 
 // What a screen reader hears of the focused arrow. (The change events themselves go out only
 // through a real accessibility bridge, which the offscreen platform has not.)
-TEST_F(PlanTimeTest, TheFocusedArrowIsNamedAndTellsAScreenReaderWhereTheMomentMoved)
+TEST_F(PlanTimeTest, TheFocusedArrowIsANamedSpinButtonShowingWhereTheMomentMoved)
 {
     const TimeZoneGuard zone("UTC0");
     StartWith(PlannedSettings(12, 0), {1993, 1, 1, 5, 0, 5, 0});
@@ -424,9 +424,11 @@ TEST_F(PlanTimeTest, TheFocusedArrowIsNamedAndTellsAScreenReaderWhereTheMomentMo
     RunPlanner([&](HWND) {
         const auto hear = [&heard] {
             QAccessibleInterface* arrow = QAccessible::queryAccessibleInterface(ClientWidgetOf(GetFocus()));
-            heard.push_back(arrow ? arrow->text(QAccessible::Name).toStdString() + " | "
-                                        + arrow->text(QAccessible::Description).toStdString()
-                                  : "nothing");
+            QAccessibleTextInterface* shown = arrow ? arrow->textInterface() : nullptr;
+            heard.push_back(shown && arrow->role() == QAccessible::SpinBox
+                                ? arrow->text(QAccessible::Name).toStdString() + " | "
+                                      + shown->text(0, shown->characterCount()).toStdString()
+                                : "no spin button");
         };
         hear();
         Press(Qt::Key_Up);

@@ -1,4 +1,5 @@
 #include "platform/ui/dialog/internal/dialog_accessibility.h"
+#include "platform/ui/dialog/dialog_heading.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,17 +14,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/internal/accessible_read_only_text.h"
 #include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 
-// On a dialog's frame: the dialog's handle, and whether it reads as a notice.
+// On a dialog's frame: the dialog's handle, whether it reads as a notice, and its heading.
 constexpr const char* DialogHandleProperty = "MeridexDialogHandle";
 constexpr const char* NoticeProperty = "MeridexNotice";
+constexpr const char* HeadingProperty = "MeridexHeading";
 
 QWidget* WidgetOf(HWND window)
 {
@@ -108,20 +113,6 @@ void PutInto(QWidget* control, QWidget* holder)
     control->setVisible(shown);
 }
 
-// The dialog's texts in template order, for a notice: what a reader says when it opens.
-QString NoticeText(HWND dialog)
-{
-    const WindowRecord* record = FindWindowRecord(dialog);
-    if (!record)
-        return {};
-    QStringList lines;
-    for (HWND child : record->Children)
-        if (auto* label = qobject_cast<QLabel*>(WidgetOf(child)); label && IsKind(child, StandardKind::Static))
-            if (const QString line = label->text().trimmed(); !line.isEmpty())
-                lines << line;
-    return lines.join(u' ');
-}
-
 class AccessibleDialogFrame final : public QAccessibleWidget {
 public:
     AccessibleDialogFrame(QWidget* frame, bool notice)
@@ -133,8 +124,12 @@ public:
     {
         if (kind == QAccessible::Name)
             return widget()->windowTitle();
+        // A notice's texts are its children, which a reader speaks as the alert's text when it
+        // opens; a description too would have Orca say them twice.
         if (kind == QAccessible::Description && Notice)
-            return NoticeText(static_cast<HWND>(widget()->property(DialogHandleProperty).toUInt()));
+            return {};
+        if (kind == QAccessible::Description)
+            return widget()->property(HeadingProperty).toString();
         return QAccessibleWidget::text(kind);
     }
 
@@ -191,20 +186,30 @@ private:
     QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
-// A drop-down list named by its label, with its entry as its value and the dropped list as its
-// one child.
-class AccessibleDropDownList final : public QAccessibleWidget {
+// A drop-down list named by its label, with its entry as its text (where Orca finds a combo
+// box's value when it has no list below it) and as its value, and the dropped list as its one
+// child while it is dropped. A closed list has no children: a reader would otherwise walk its
+// entries (thousands of places) to find the current one, and a closed list's rows are not shown.
+class AccessibleDropDownList final : public QAccessibleWidget, public AccessibleReadOnlyText {
 public:
     explicit AccessibleDropDownList(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
 
-    int childCount() const override { return Combo()->view() ? 1 : 0; }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString ShownText() const override { return Combo()->currentText(); }
+
+    int childCount() const override { return Dropped() ? 1 : 0; }
     QAccessibleInterface* child(int index) const override
     {
-        return index == 0 && Combo()->view() ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
+        return index == 0 && Dropped() ? QAccessible::queryAccessibleInterface(Combo()->view()) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return child && Combo()->view() && child->object() == Combo()->view() ? 0 : -1;
+        return child && Dropped() && child->object() == Combo()->view() ? 0 : -1;
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
@@ -220,8 +225,9 @@ public:
         QAccessible::State state = QAccessibleWidget::state();
         state.expandable = true;
         state.hasPopup = true;
-        state.expanded = Combo()->view() && Combo()->view()->isVisible();
+        state.expanded = Dropped();
         state.collapsed = !state.expanded;
+        state.readOnly = true;
         return state;
     }
 
@@ -235,7 +241,7 @@ public:
     void doAction(const QString& action) override
     {
         if (action == showMenuAction() || action == pressAction()) {
-            if (Combo()->view() && Combo()->view()->isVisible())
+            if (Dropped())
                 Combo()->hidePopup();
             else if (Combo()->isEnabled())
                 Combo()->showPopup();
@@ -246,7 +252,50 @@ public:
 
 private:
     QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
+    bool Dropped() const { return Combo()->view() && Combo()->view()->isVisible(); }
 };
+
+// Tells assistive technology each new entry of a drop-down list as changes of its text: the new
+// entry inserted before the old one, then the old one removed after it. In this order the
+// insertion is the whole text, selected as the list shows it, which Orca speaks; the removal,
+// of text no longer selected, it leaves unsaid (removed first, it would say "Selection
+// deleted"). Kept by the list (a child object, so it goes with it).
+class DropDownEntryTeller final : public QObject {
+public:
+    explicit DropDownEntryTeller(QComboBox* list) : QObject(list), List(list), Told(list->currentText())
+    {
+        connect(list, &QComboBox::currentTextChanged, this, &DropDownEntryTeller::Tell);
+    }
+
+private:
+    void Tell(const QString& entry)
+    {
+        if (entry == Told)
+            return;
+        const QString before = std::exchange(Told, entry);
+        if (!AssistiveTechnologyListens())
+            return;
+        if (!entry.isEmpty()) {
+            QAccessibleTextInsertEvent inserted(List, 0, entry);
+            QAccessible::updateAccessibility(&inserted);
+        }
+        if (!before.isEmpty()) {
+            QAccessibleTextRemoveEvent removed(List, static_cast<int>(entry.size()), before);
+            QAccessible::updateAccessibility(&removed);
+        }
+    }
+
+    QComboBox* List;
+    QString Told;
+};
+
+bool HasEntryTeller(QComboBox* list)
+{
+    for (QObject* child : list->children())
+        if (dynamic_cast<DropDownEntryTeller*>(child))
+            return true;
+    return false;
+}
 
 // Qt's own interface for a widget comes before any factory's, so the layer's is put in Qt's
 // cache by hand, in place of the one Qt made for it; it leaves the cache with the widget.
@@ -284,8 +333,11 @@ void ArrangeDialogForReaders(HWND dialog)
                     label->setBuddy(control); // a text without '&' takes no key for it
         if (auto* radio = qobject_cast<QRadioButton*>(control); radio && IsKind(children[i], StandardKind::RadioButton))
             InstallInterface<AccessibleRadioButton>(radio);
-        else if (auto* list = qobject_cast<QComboBox*>(control); list && IsKind(children[i], StandardKind::ComboBox))
+        else if (auto* list = qobject_cast<QComboBox*>(control); list && IsKind(children[i], StandardKind::ComboBox)) {
             InstallInterface<AccessibleDropDownList>(list);
+            if (!HasEntryTeller(list))
+                new DropDownEntryTeller(list);
+        }
     }
 }
 
@@ -313,6 +365,12 @@ void ExposeDialogToReaders(HWND dialog, const DialogTemplate& dialogTemplate)
     frame->setProperty(DialogHandleProperty, static_cast<unsigned>(dialog));
     frame->setProperty(NoticeProperty, IsNoticeTemplate(dialogTemplate));
     InstallInterface<AccessibleDialogFrame>(frame, IsNoticeTemplate(dialogTemplate));
+}
+
+void SetDialogHeading(HWND dialog, const std::string& heading)
+{
+    if (QWidget* frame = WidgetOf(dialog))
+        frame->setProperty(HeadingProperty, FromWindowsText(heading));
 }
 
 void AnnounceDialogShown(HWND dialog)

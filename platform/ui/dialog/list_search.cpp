@@ -37,6 +37,11 @@ SearchingComboBox::SearchingComboBox(QWidget* parent, QStyle* style) : QComboBox
     // the combo box has when the view is made.
     if (style)
         setStyle(style);
+    WatchView();
+}
+
+void SearchingComboBox::WatchView()
+{
     view()->installEventFilter(this);
     view()->viewport()->installEventFilter(this);
 }

@@ -24,6 +24,7 @@
 #include "platform/ui/dialog/dialog_keyboard.h"
 #include "platform/ui/gdi/internal/gdi_registry.h"
 #include "platform/ui/gdi/icons.h"
+#include "platform/ui/dialog/internal/dropped_list.h"
 #include "platform/ui/dialog/internal/list_search.h"
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/window/messaging.h"
@@ -311,13 +312,13 @@ class DropDownList final : public SearchingComboBox {
 public:
     explicit DropDownList(QWidget* parent) : SearchingComboBox(parent, DropDownListStyle())
     {
+        // The open list reads as the rows in view only (a screen reader walks every child).
+        // It takes the box's style for its scroll bars, and the box's search its keys.
+        auto* dropped = new DroppedListView;
+        setView(dropped);
+        dropped->setStyle(style());
+        WatchView();
         view()->installEventFilter(new HelpKeyInOpenList(this));
-        // The closed list's entry is the selected row of its list too, where a screen reader
-        // finds the value of a list named by its label.
-        connect(this, &QComboBox::currentIndexChanged, this, [this](int index) {
-            if (view() && view()->selectionModel())
-                view()->setCurrentIndex(model()->index(index, modelColumn(), rootModelIndex()));
-        });
     }
 
     int DroppedListHeight = 0; // pixels under the closed box

@@ -204,6 +204,14 @@ private:
 // Installed as the program starts, so that no change is missed before the first window.
 ListeningObserver Listening;
 
+// A window's frame reads as a frame (Qt reads a plain top-level widget as a filler), named by
+// its caption. A dialog's frame is read as a dialog instead (dialog/ installs its own).
+QAccessibleInterface* MakeAccessibleFrame(const QString&, QObject* object)
+{
+    auto* frame = dynamic_cast<FrameWindow*>(object);
+    return frame ? new QAccessibleWidget(frame, QAccessible::Window) : nullptr;
+}
+
 } // namespace
 
 void ReleaseAccessibleTexts(WindowRecord& record)
@@ -215,6 +223,15 @@ void ReleaseAccessibleTexts(WindowRecord& record)
 }
 
 bool AssistiveTechnologyListens() { return Listening.Listens(); }
+
+void ReadFramesAsFrames()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(MakeAccessibleFrame);
+        return true;
+    }();
+    (void)installed;
+}
 
 void SetAccessibleItems(HWND window, std::span<const AccessibleItem> items)
 {

@@ -1,11 +1,16 @@
 #include "platform/ui/window/accessible_button.h"
 
 #include <QAccessible>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <QPointer>
+
+#include <algorithm>
+#include <optional>
 #include <QWidget>
 
 #include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/internal/accessible_read_only_text.h"
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/window_operations.h"
@@ -24,17 +29,44 @@ public:
 
     HWND Window;
     QString Name;
-    QString Description;
+    // A stepping button's value and the text that shows it; none for a plain button.
+    std::optional<double> Value;
+    QString ValueText;
     std::function<std::string()> Describe;
     std::function<void()> Press;
 };
 
-class AccessibleButton final : public QAccessibleWidget {
+// A plain button, or one that steps a value: then a spin button with a value and a shown text,
+// which is what Orca speaks of a spin button at each value change.
+class AccessibleButton final : public QAccessibleWidget,
+                               public QAccessibleValueInterface,
+                               public AccessibleReadOnlyText {
 public:
     AccessibleButton(QWidget* widget, const AccessibleButtonRole& role)
         : QAccessibleWidget(widget, QAccessible::Button), Role(&role)
     {
     }
+
+    QAccessible::Role role() const override
+    {
+        return Role && Role->Value ? QAccessible::SpinBox : QAccessible::Button;
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (Role && Role->Value && type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        if (Role && Role->Value && type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return Role && Role->Value ? *Role->Value : 0.0; }
+    void setCurrentValue(const QVariant&) override {} // the arrow steps only when pressed
+    QVariant maximumValue() const override { return std::max(currentValue().toDouble(), 0.0); }
+    QVariant minimumValue() const override { return std::min(currentValue().toDouble(), 0.0); }
+    QVariant minimumStepSize() const override { return 1.0; }
+    QString ShownText() const override { return Role ? Role->ValueText : QString(); }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -42,8 +74,6 @@ public:
             return Role->Name;
         if (kind == QAccessible::Description && Role && Role->Describe)
             return FromWindowsText(Role->Describe());
-        if (kind == QAccessible::Description && Role && !Role->Description.isEmpty())
-            return Role->Description;
         return QAccessibleWidget::text(kind);
     }
 
@@ -123,19 +153,19 @@ void SetAccessibleButton(HWND window, std::string name, std::function<void()> pr
     }
 }
 
-void SetAccessibleButtonDescription(HWND window, const std::string& description)
+void SetAccessibleButtonValue(HWND window, const std::string& text, double value)
 {
     const WindowRecord* record = FindWindowRecord(window);
     QWidget* surface = record ? record->Surface.data() : nullptr;
     AccessibleButtonRole* role = RoleOf(surface);
     if (!role)
         return;
-    const QString text = FromWindowsText(description);
-    if (role->Description == text)
-        return;
-    role->Description = text;
-    if (AssistiveTechnologyListens()) {
-        QAccessibleEvent changed(surface, QAccessible::DescriptionChanged);
+    // The first value is given before the button is shown: a step is a change of one.
+    const bool stepped = role->Value && *role->Value != value;
+    role->Value = value;
+    role->ValueText = FromWindowsText(text);
+    if (stepped && AssistiveTechnologyListens()) {
+        QAccessibleValueChangeEvent changed(surface, value);
         QAccessible::updateAccessibility(&changed);
     }
 }

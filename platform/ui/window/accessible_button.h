@@ -12,11 +12,12 @@
 
 void SetAccessibleButton(HWND window, std::string name, std::function<void()> press);
 
-// What the button's action changed, read after its name: a new text is told to assistive
-// technology as a description change, so a screen reader speaks it while the button has the
-// focus (once per change; the same text again tells nothing). Windows ANSI text.
-//   SetAccessibleButtonDescription(hourUp, "Set Time: 13:41 Hours");
-void SetAccessibleButtonDescription(HWND window, const std::string& description);
+// A button that steps a value (an arrow of a time): it reads as a spin button whose value is
+// `value` and whose shown text is `text`. A new value is told to assistive technology as a value
+// change, so a screen reader speaks the text at each step while the arrow has the focus (the same
+// value again tells nothing). Windows ANSI text.
+//   SetAccessibleButtonValue(hourUp, "Set Time: 13:41 Hours", 13 * 60 + 41);
+void SetAccessibleButtonValue(HWND window, const std::string& text, double value);
 
 // A description worked out when assistive technology reads it (always current, and no cost
 // while none listens); it takes the place of a description given as a text. Windows ANSI text.

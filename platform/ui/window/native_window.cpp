@@ -205,6 +205,7 @@ FrameWindow::FrameWindow(HWND handle)
     : QWidget(nullptr), OwnHandle(handle)
 {
     setFocusPolicy(Qt::NoFocus);
+    ReadFramesAsFrames();
 }
 
 void FrameWindow::SetMenuBar(QMenuBar* menuBar) { Menu = menuBar; }

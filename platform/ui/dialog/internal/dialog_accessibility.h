@@ -3,8 +3,10 @@
 // Internal to platform/ui.
 //
 // - The dialog reads as a dialog named by its caption, in the modal state. A notice (a dialog
-//   whose only controls are texts, icons and push buttons) reads as an alert instead, and its
-//   texts, in template order, are its description, so that they are spoken when it opens.
+//   whose only controls are texts, icons and push buttons) reads as an alert instead, whose
+//   texts, its children in template order, a reader speaks as the alert's text when it opens
+//   (with no description, which Orca would say after them again). Another dialog's
+//   description is its heading (dialog_heading.h).
 // - Each group box holds, in the accessible tree, the controls that lie inside its rectangle:
 //   they become its widget children. Placement in the dialog's client coordinates is kept.
 // - A control without a text of its own (an edit field, a drop-down list, a picture) is named
@@ -13,8 +15,10 @@
 //   Buttons, check boxes and radio buttons keep their own texts as their names, and the group
 //   box around them labels them.
 // - Auto radio buttons read as radio buttons (Qt reports a checkable button that is not
-//   auto-exclusive as a check box) and drop-down lists are named by their label, their entry
-//   being their value (Qt's own names a list by its entry on this platform).
+//   auto-exclusive as a check box) and drop-down lists are named by their label (Qt's own names
+//   a list by its entry on this platform). A list's entry is its read-only text (where Orca
+//   finds a combo box's value) and its value; a new entry is told as the new text inserted and
+//   the old removed. The dropped list is its child only while it is dropped.
 //
 //   ArrangeDialogForReaders(dialog);                 // once its controls exist
 //   ExposeDialogToReaders(dialog, *dialogTemplate);  // once its frame exists

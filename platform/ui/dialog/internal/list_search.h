@@ -37,6 +37,8 @@ public:
     int RowsToDrop(int rows) const;
 
 protected:
+    // Takes the open list's keys and tooltips; again after setView gives the box another list.
+    void WatchView();
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override; // the open list's keys and tooltips
 

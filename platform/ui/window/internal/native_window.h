@@ -36,6 +36,9 @@ private:
     HWND OwnHandle;
 };
 
+// Has every FrameWindow read as a frame named by its caption; FrameWindow's constructor calls it.
+void ReadFramesAsFrames();
+
 class FrameWindow : public QWidget {
 public:
     explicit FrameWindow(HWND handle);
