@@ -211,7 +211,10 @@ TEST_F(ListSearchTest, TheLongPlaceListOpensTallAndItsEntriesTellTheirOffset)
         combo->showPopup();
         QTRY_VERIFY(combo->view()->isVisible());
         QAbstractItemView* list = combo->view();
-        rows = list->viewport()->height() / std::max(1, list->sizeHintForRow(0));
+        // The popup may take a moment to reach its height (an opening effect, a slow build).
+        const int rowHeight = std::max(1, list->sizeHintForRow(0));
+        QTRY_VERIFY(list->viewport()->height() / rowHeight >= 16);
+        rows = list->viewport()->height() / rowHeight;
         const QRect entry = list->visualRect(list->model()->index(combo->currentIndex(), 0));
         QHelpEvent help(QEvent::ToolTip, entry.center(), list->viewport()->mapToGlobal(entry.center()));
         QApplication::sendEvent(list->viewport(), &help);

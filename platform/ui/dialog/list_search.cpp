@@ -177,7 +177,9 @@ void SearchingComboBox::keyPressEvent(QKeyEvent* event)
 
 bool SearchingComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == view()->viewport() && event->type() == QEvent::ToolTip)
+    // The type first: a list that setView replaces sends its last events while it is half
+    // destroyed, when its viewport must not be asked for.
+    if (event->type() == QEvent::ToolTip && watched == view()->viewport())
         return ShowEntryNote(static_cast<QHelpEvent*>(event)) || QComboBox::eventFilter(watched, event);
     if (watched != view() || event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
