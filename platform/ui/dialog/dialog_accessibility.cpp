@@ -213,6 +213,8 @@ public:
     }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+    // The read-only text's text(start, end) stays in view beside this one of the widget's.
+    using AccessibleReadOnlyText::text;
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Value)

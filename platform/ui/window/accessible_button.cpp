@@ -68,6 +68,8 @@ public:
     QVariant minimumStepSize() const override { return 1.0; }
     QString ShownText() const override { return Role ? Role->ValueText : QString(); }
 
+    // The read-only text's text(start, end) stays in view beside this one of the widget's.
+    using AccessibleReadOnlyText::text;
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name && Role)
