@@ -30,10 +30,25 @@ TEST(ZoneFileSource, TheSameBytesAreOneZoneAndTheBoundHoldsAgainstEndlessNewVers
         EXPECT_EQ(zone->UtcOffset(Winter), hours(1));
     }
     EXPECT_EQ(ZoneContentsLoaded(), before + 1) << "read three times, kept once";
-    EXPECT_EQ(ZoneRules::FromBytes("TZif and nothing else").Problem, ZoneFileProblem::NotZoneRules);
+    // A version-1 header that counts nothing: no zone (no type), which cctz refuses.
+    const std::string emptyHeader = "TZif" + std::string(40, '\0');
+    EXPECT_EQ(ZoneRules::FromBytes(emptyHeader).Problem, ZoneFileProblem::NotZoneRules);
     EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "a refusal of cctz's is kept too";
     EXPECT_EQ(ZoneRules::FromBytes("no zone file at all").Problem, ZoneFileProblem::NotZoneRules);
-    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "bytes without the zone files' mark never reach cctz";
+    EXPECT_EQ(ZoneRules::FromBytes("TZif and nothing else").Problem, ZoneFileProblem::NotZoneRules);
+    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "bytes without the zone files' mark and header never reach cctz";
+    // Headers whose counts need more bytes than the file has, as cctz would make room for before
+    // reading them: four billion transitions in 44 bytes; Paris's own file with its 64-bit part
+    // cut off; a second header claiming more types than follow.
+    std::string hugeCount = "TZif2" + std::string(39, '\0');
+    hugeCount.replace(32, 4, "\xFF\xFF\xFF\xFF");
+    std::string secondPartCounts = paris;
+    const std::size_t secondHeader = paris.find("TZif", 4);
+    ASSERT_NE(secondHeader, std::string::npos);
+    secondPartCounts.replace(secondHeader + 36, 4, "\x00\x01\x00\x00");
+    for (const std::string& hostile : {hugeCount, paris.substr(0, paris.size() / 3), secondPartCounts})
+        EXPECT_EQ(ZoneRules::FromBytes(hostile).Problem, ZoneFileProblem::NotZoneRules) << hostile.size() << " bytes";
+    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "a header whose counts the file cannot hold never reaches cctz";
 
     // A zone whose file is rewritten again and again, each time with other bytes (its rules
     // followed by a different count): every version is read until the bound.
