@@ -3,7 +3,8 @@ a user runs it, its speech written to its debug file): the main window is a fram
 dialog is said with its heading; opening Configuration says the local zone the list shows, and
 Down the next one; each step of a set-time arrow says the new time; the location dialog says
 the row's place, and typing a name in its list of thousands of places says the place found
-within half a second of the key that found it, as Down does in the open list; the planner's
+within half a second of the key that found it, as Down does in the open list, and a character
+the name field refuses leaves the field Orca reads back as it was; the planner's
 arrows say where each step took the moment, and its Time at list says its entry; a notice says
 its text once."""
 
@@ -117,6 +118,20 @@ with Scenario("heard_by_orca") as s:
             "Orca said the next place %r %.2f s after Down" % (next_place, when - pressed))
     s.key("Escape")  # closes the list
     reader.wait_for_speech(lambda line: line.startswith("Display Field 1 combo box"), what="the closed list")
+    # A character the name field refuses (one the Windows character set lacks) beeps and
+    # changes nothing: Orca echoes the key, as it does every key, and reads the field back as
+    # it was.
+    s.key("Tab")
+    _, field, _ = reader.wait_for_speech(lambda line: line.endswith(" text."), what="the name field")
+    s.key("Cyrillic_zhe")
+    echoed = reader.said_after(0.6)
+    s.check(all(line.strip() == "\u0436" for line in echoed if "\u0436" in line),
+            "after the refused \u0436 Orca said %r" % echoed)
+    s.key("shift+Tab")
+    reader.wait_for_speech(lambda line: line.startswith("Display Field 1 combo box"), what="Shift+Tab to the list")
+    s.key("Tab")
+    _, again, _ = reader.wait_for_speech(lambda line: line.endswith(" text."), what="the name field again")
+    s.check_equal(again, field, "the name field read back after the refused character")
     s.key("Escape")
     s.wait_for_no_dialog()
 
