@@ -1,7 +1,8 @@
 """What a blind user hears, from Orca itself (Debian's screen reader, on the accessibility bus as
 a user runs it, its speech written to its debug file): the main window is a frame and each
 dialog is said with its heading; opening Configuration says the local zone the list shows, and
-Down the next one; each step of a set-time arrow says the new time; the location dialog says
+Down the next one; a set-time arrow says that Space steps it and the arrow keys move on, and
+each of its steps the new time; the location dialog says
 the row's place, and typing a name in its list of thousands of places says the place found
 within half a second of the key that found it, as Down does in the open list, and a character
 the name field refuses leaves the field Orca reads back as it was; the planner's
@@ -65,6 +66,10 @@ with Scenario("heard_by_orca") as s:
     reader.wait_for_speech(lambda line: line.startswith("Hour up ") and "spin button" in line
                            and (opening in line or opening.replace("  ", " ") in line),
                            what="the focused Hour up arrow with the time it shows")
+    # Then what the arrow does from the keyboard: the arrow keys move between the arrows, as
+    # Tab does, and only the space bar steps.
+    reader.wait_for_speech(lambda line: line.startswith("Space steps the hour up.")
+                           and "arrow keys move to the next arrow" in line, what="how the arrow works")
     steps = []
     for key in ("space", "space", "Tab", "space"):
         before = set_time_line(s)
