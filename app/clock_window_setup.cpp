@@ -14,6 +14,7 @@
 #include "platform/ui/dialog/dialog_keyboard.h"
 #include "platform/ui/gdi/gdi_objects.h"
 #include "platform/ui/gdi/icons.h"
+#include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/menus.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/dialog/message_boxes.h"
@@ -137,6 +138,11 @@ void TClockWindow::SetUp()
     ShowStartNotices();
 
     Layout(true, true);
+    // The window itself holds the keyboard focus until Tab takes it to a button: a reader then
+    // hears the first row, what the window is for, where nothing would have the focus (the
+    // keys do as they did: Space and Enter press no button).
+    SetAccessibleFocusItem(HWindow, 0);
+    SetFocus(HWindow);
     UpdateButtonBarItem();
     UpdateExactZonesItem();
 

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/ui/window/internal/native_window.h"
 #include "platform/ui/window/internal/window_internal.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 
@@ -51,6 +53,11 @@ public:
     {
         QAccessible::State state;
         state.readOnly = true;
+        const ExposedItems* exposed = ExposedOf(Window);
+        if (exposed && exposed->FocusItem == Index) {
+            state.focusable = true;
+            state.focused = GetFocus() == Window;
+        }
         return state;
     }
 
@@ -67,6 +74,17 @@ private:
     HWND Window;
     std::size_t Index;
 };
+
+// The window's focus item while the window itself has the focus and its texts are exposed;
+// else null.
+QAccessibleInterface* FocusedItem(HWND window)
+{
+    const ExposedItems* exposed = ExposedOf(window);
+    if (!exposed || !exposed->Exposed || !exposed->FocusItem || GetFocus() != window
+        || *exposed->FocusItem >= exposed->Interfaces.size())
+        return nullptr;
+    return QAccessible::accessibleInterface(exposed->Interfaces[*exposed->FocusItem]);
+}
 
 // A client surface: its child windows (buttons) as Qt knows them, then the drawn items.
 class AccessibleSurface final : public QAccessibleWidget {
@@ -89,6 +107,21 @@ public:
             if (QAccessible::accessibleInterface(ids[i]) == child)
                 return QAccessibleWidget::childCount() + static_cast<int>(i);
         return QAccessibleWidget::indexOfChild(child);
+    }
+    // While the window itself has the focus, its focus item is what has it, not the surface:
+    // a reader looking for the focused object finds one, the item.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (FocusedItem(Window))
+            state.focused = false;
+        return state;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (QAccessibleInterface* item = FocusedItem(Window))
+            return item;
+        return QAccessibleWidget::focusChild();
     }
 
 private:
@@ -191,8 +224,10 @@ public:
                 windows.push_back(record.Handle);
         });
         for (HWND window : windows)
-            if (ExposedItems* exposed = ExposedOf(window); exposed && SurfaceOf(window))
+            if (ExposedItems* exposed = ExposedOf(window); exposed && SurfaceOf(window)) {
                 Expose(window, *exposed, exposed->Source ? exposed->Source() : exposed->Items);
+                TellAccessibleFocus(window);
+            }
     }
 
     bool Listens() const { return Told.value_or(QAccessible::isActive()); }
@@ -266,6 +301,29 @@ void SetAccessibleDescriber(HWND window, AccessibleDescriber describer)
 {
     if (ExposedItems* exposed = ExposedOf(window))
         exposed->Describe = std::move(describer);
+}
+
+void SetAccessibleFocusItem(HWND window, std::size_t index)
+{
+    ExposedItems* exposed = EntryOf(window);
+    if (!exposed || exposed->FocusItem == index)
+        return;
+    exposed->FocusItem = index;
+    TellAccessibleFocus(window);
+}
+
+void TellAccessibleFocus(HWND window)
+{
+    QWidget* surface = SurfaceOf(window);
+    if (!surface || !AssistiveTechnologyListens() || !FocusedItem(window))
+        return;
+    // After the focus change Qt tells for the surface itself, so the item is the reader's last word.
+    QMetaObject::invokeMethod(surface, [window] {
+        if (QAccessibleInterface* item = FocusedItem(window)) {
+            QAccessibleEvent focused(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    }, Qt::QueuedConnection);
 }
 
 std::string AccessibleDescription(HWND window, std::size_t index)
