@@ -7,7 +7,7 @@ the row's place, and typing a name in its list of thousands of places says the p
 within half a second of the key that found it, as Down does in the open list, and a character
 the name field refuses leaves the field Orca reads back as it was; the planner's
 arrows say where each step took the moment, and its Time at list says its entry; a notice says
-its text once."""
+its text once; toggling Exact Time Zones says whether it is now on or off."""
 
 import re
 import time
@@ -176,3 +176,12 @@ with Scenario("heard_by_orca") as s:
     s.check_equal(again, [], "the About box's text said again after %r" % text)
     s.key("Return")
     s.wait_for_no_window("^About Meridex$")
+
+    # Exact Time Zones, toggled from the menu, says its new state (its menu item's check mark
+    # reaches no reader when it is off), and toggled again the state it is back to.
+    for state in ("on", "off"):
+        s.activate(window)
+        reader.skip_spoken()
+        s.key("alt+o", "e")
+        reader.wait_for_speech(lambda line: line.startswith("notification Exact Time Zones %s" % state),
+                               what="Exact Time Zones %s announced" % state)

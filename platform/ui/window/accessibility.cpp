@@ -75,6 +75,43 @@ private:
     std::size_t Index;
 };
 
+// The window's notification: what AnnounceToReader said last, a leaf of the client surface.
+class AccessibleNotification final : public QAccessibleInterface {
+public:
+    explicit AccessibleNotification(HWND window) : Window(window) {}
+
+    bool isValid() const override { return ExposedOf(Window) && SurfaceOf(Window); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* surface = SurfaceOf(Window);
+        return surface ? QAccessible::queryAccessibleInterface(surface) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text kind) const override
+    {
+        const ExposedItems* exposed = ExposedOf(Window);
+        return exposed && kind == QAccessible::Name ? FromWindowsText(exposed->AnnouncedText) : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+
+private:
+    HWND Window;
+};
+
 // The window's focus item while the window itself has the focus and its texts are exposed;
 // else null.
 QAccessibleInterface* FocusedItem(HWND window)
@@ -86,7 +123,8 @@ QAccessibleInterface* FocusedItem(HWND window)
     return QAccessible::accessibleInterface(exposed->Interfaces[*exposed->FocusItem]);
 }
 
-// A client surface: its child windows (buttons) as Qt knows them, then the drawn items.
+// A client surface: its child windows (buttons) as Qt knows them, then the drawn items, then
+// the notification once one was said.
 class AccessibleSurface final : public QAccessibleWidget {
 public:
     AccessibleSurface(QWidget* widget, HWND window) : QAccessibleWidget(widget, QAccessible::Client), Window(window) {}
@@ -102,7 +140,7 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const std::vector<QAccessible::Id>& ids = Ids();
+        const std::vector<QAccessible::Id> ids = Ids();
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (QAccessible::accessibleInterface(ids[i]) == child)
                 return QAccessibleWidget::childCount() + static_cast<int>(i);
@@ -125,11 +163,15 @@ public:
     }
 
 private:
-    const std::vector<QAccessible::Id>& Ids() const
+    std::vector<QAccessible::Id> Ids() const
     {
-        static const std::vector<QAccessible::Id> none;
-        const ExposedItems* exposed = ExposedOf(Window);
-        return exposed ? exposed->Interfaces : none;
+        std::vector<QAccessible::Id> ids;
+        if (const ExposedItems* exposed = ExposedOf(Window)) {
+            ids = exposed->Interfaces;
+            if (exposed->Announcement)
+                ids.push_back(*exposed->Announcement);
+        }
+        return ids;
     }
 
     HWND Window;
@@ -152,6 +194,14 @@ void ForgetInterfaces(ExposedItems& exposed)
     for (QAccessible::Id id : exposed.Interfaces)
         QAccessible::deleteAccessibleInterface(id);
     exposed.Interfaces.clear();
+}
+
+// The notification goes with the window's texts.
+void ForgetAnnouncement(ExposedItems& exposed)
+{
+    if (exposed.Announcement)
+        QAccessible::deleteAccessibleInterface(*exposed.Announcement);
+    exposed.Announcement.reset();
 }
 
 // The surface went while the record stays (a handle reused after wrapping has another surface).
@@ -254,6 +304,7 @@ void ReleaseAccessibleTexts(WindowRecord& record)
     if (!record.Accessible)
         return;
     ForgetInterfaces(*record.Accessible);
+    ForgetAnnouncement(*record.Accessible);
     record.Accessible.reset();
 }
 
@@ -324,6 +375,18 @@ void TellAccessibleFocus(HWND window)
             QAccessible::updateAccessibility(&focused);
         }
     }, Qt::QueuedConnection);
+}
+
+void AnnounceToReader(HWND window, const std::string& text)
+{
+    ExposedItems* exposed = EntryOf(window);
+    if (!exposed || !AssistiveTechnologyListens())
+        return;
+    exposed->AnnouncedText = text;
+    if (!exposed->Announcement)
+        exposed->Announcement = QAccessible::registerAccessibleInterface(new AccessibleNotification(window));
+    QAccessibleEvent shown(QAccessible::accessibleInterface(*exposed->Announcement), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 std::string AccessibleDescription(HWND window, std::size_t index)

@@ -54,5 +54,11 @@ void SetAccessibleDescriber(HWND window, AccessibleDescriber describer);
 //   SetAccessibleFocusItem(window, 0);   // the first text, while the window holds the focus
 void SetAccessibleFocusItem(HWND window, std::size_t index);
 
+// Tells a reader `text` at once, whatever has the focus: a notification of the window appears
+// to assistive technology (Orca reads a notification out as it shows); nothing is drawn.
+// Nothing happens while none listens. Windows ANSI text.
+//   AnnounceToReader(window, "Exact Time Zones on");
+void AnnounceToReader(HWND window, const std::string& text);
+
 // The description of item `index` as assistive technology reads it ("" for none).
 std::string AccessibleDescription(HWND window, std::size_t index);
