@@ -1,6 +1,7 @@
 """What a blind user hears, from Orca itself (Debian's screen reader, on the accessibility bus as
 a user runs it, its speech written to its debug file): the main window is a frame whose first
-row has the focus as it starts, and each dialog is said with its heading; opening Configuration says the local zone the list shows, and
+row has the focus as it starts, Down and Up moving it to the next row and back, and each dialog
+is said with its heading; opening Configuration says the local zone the list shows, and
 Down the next one; a set-time arrow says that Space steps it and the arrow keys move on, and
 each of its steps the new time; the location dialog says
 the row's place, and typing a name in its list of thousands of places says the place found
@@ -41,8 +42,14 @@ with Scenario("heard_by_orca") as s:
     reader.wait_for_speech(lambda line: line.startswith("Meridex frame"), what="the main window, a frame")
     # The window holds the focus itself, and its first row is what a reader hears has it.
     # (Its place, before the weekday and time, which may turn meanwhile.)
-    first_place = wait_until(lambda: (s.row_labels()[0] or [None])[0], what="the first row's text").rsplit(", ", 2)[0]
+    rows = wait_until(lambda: s.row_labels()[0] or None, what="the rows' texts")
+    first_place, second_place = (row.rsplit(", ", 2)[0] for row in rows[:2])
     reader.wait_for_speech(lambda line: line.startswith(first_place + ", "), what="the first row %r, focused" % first_place)
+    # Down and Up move the reader from row to row.
+    s.key("Down")
+    reader.wait_for_speech(lambda line: line.startswith(second_place + ", "), what="Down to the second row %r" % second_place)
+    s.key("Up")
+    reader.wait_for_speech(lambda line: line.startswith(first_place + ", "), what="Up to the first row again")
 
     # Configuration: the zone list is named, then its entry is said; Down says the next entry.
     reader.skip_spoken()
