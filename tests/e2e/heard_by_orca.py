@@ -44,6 +44,7 @@ with Scenario("heard_by_orca") as s:
     # (Its place, before the weekday and time, which may turn meanwhile.)
     rows = wait_until(lambda: s.row_labels()[0] or None, what="the rows' texts")
     first_place, second_place = (row.rsplit(", ", 2)[0] for row in rows[:2])
+    s.check(first_place != second_place, "the first two rows show one place, %r" % first_place)
     reader.wait_for_speech(lambda line: line.startswith(first_place + ", "), what="the first row %r, focused" % first_place)
     # Down and Up move the reader from row to row.
     s.key("Down")
