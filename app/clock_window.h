@@ -183,6 +183,7 @@ private:
 
     bool ScreenRefused = false;
     bool SetTimePending = false; // a set of the clock waits for the system's answer
+    std::size_t ReaderItem = 0;  // the row (or, after the rows, the bottom line) a reader hears focused
     // What a late answer of the clock setter reaches the window through; it goes with the window.
     std::shared_ptr<TClockWindow*> AnswerTarget = std::make_shared<TClockWindow*>(this);
 

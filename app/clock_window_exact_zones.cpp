@@ -10,6 +10,7 @@
 #include "exact/exact_row_details.h"
 #include "exact/local_clock.h"
 #include "exact/system_zone.h"
+#include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/menus.h"
 #include "resources/menu_resource.h"
 
@@ -18,6 +19,8 @@ void TClockWindow::OnToggleExactZones(TMessage&)
     Settings.ExactZones = FlagOn(Settings.ExactZones) ? 0 : 1;
     SettingsSaving.SaveExactZones(this, Settings.ExactZones, FilePaths.IniPath);
     UpdateExactZonesItem();
+    // The menu item's check mark does not reach a screen reader when it is off: say the new state.
+    AnnounceToReader(HWindow, FlagOn(Settings.ExactZones) ? "Exact Time Zones on" : "Exact Time Zones off");
     // The indicator's place is not among what the refresh repaints.
     DrawIndicator(IndicatorFaceNow());
     RefreshClock(true);

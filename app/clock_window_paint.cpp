@@ -233,8 +233,9 @@ void TClockWindow::UpdateAccessibleItems()
         const int row = static_cast<int>(index) + 1;
         return row <= DisplayFieldCount ? DetailsLine(DetailsOf(row)) : OneLine(IndicatorDetails());
     });
-    // The rows take no focus; the bar button of each tells its row's place, time and details,
-    // so a keyboard user hears them on the way to the row's dialog.
+    // The first row reads as focused while the window itself has the focus (SetUp); the bar
+    // button of each row tells its place, time and details, so a keyboard user hears them on
+    // the way to the row's dialog.
     for (int row = 1; row <= DisplayFieldCount; ++row)
         if (Buttons[row])
             SetAccessibleButtonDescriber(Buttons[row]->HWindow, [this, row] {

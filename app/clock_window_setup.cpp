@@ -14,6 +14,7 @@
 #include "platform/ui/dialog/dialog_keyboard.h"
 #include "platform/ui/gdi/gdi_objects.h"
 #include "platform/ui/gdi/icons.h"
+#include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/menus.h"
 #include "platform/ui/window/messaging.h"
 #include "platform/ui/dialog/message_boxes.h"
@@ -137,6 +138,11 @@ void TClockWindow::SetUp()
     ShowStartNotices();
 
     Layout(true, true);
+    // The window itself holds the keyboard focus until Tab takes it to a button: a reader then
+    // hears the first row, what the window is for, where nothing would have the focus, and Up
+    // and Down move it to the others (OnRowKey); Space and Enter press no button, as before.
+    SetAccessibleFocusItem(HWindow, ReaderItem);
+    SetFocus(HWindow);
     UpdateButtonBarItem();
     UpdateExactZonesItem();
 
@@ -242,9 +248,22 @@ void TClockWindow::OnDestroy(TMessage&)
 }
 
 // Ctrl+1 .. Ctrl+6 do what the bar's buttons do, also while the bar is hidden: the keyboard's
-// way to a row's location dialog. A held key opens it once.
+// way to a row's location dialog. A held key opens it once. While the window itself has the
+// focus, Up and Down move a reader from row to row and to the bottom line; nothing is drawn, as
+// those keys did nothing there before.
 bool TClockWindow::OnRowKey(const TMessage& message)
 {
+    const bool upOrDown = message.WParam == VK_UP || message.WParam == VK_DOWN;
+    if (message.Message == WM_KEYDOWN && upOrDown && GetFocus() == HWindow && GetKeyState(VK_CONTROL) >= 0
+        && GetKeyState(VK_MENU) >= 0 && GetKeyState(VK_SHIFT) >= 0) {
+        constexpr std::size_t BottomLine = DisplayFieldCount;
+        if (message.WParam == VK_UP && ReaderItem > 0)
+            --ReaderItem;
+        else if (message.WParam == VK_DOWN && ReaderItem < BottomLine)
+            ++ReaderItem;
+        SetAccessibleFocusItem(HWindow, ReaderItem);
+        return true;
+    }
     if (message.Message != WM_KEYDOWN || message.WParam < '1' || message.WParam > '0' + DisplayFieldCount ||
         GetKeyState(VK_CONTROL) >= 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0)
         return false;

@@ -9,6 +9,10 @@
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/timers.h"
 
+#include <string>
+#include <string_view>
+#include <utility>
+
 int16_t SetTimeHour = 0;
 int16_t SetTimeMinute = 0;
 
@@ -79,7 +83,26 @@ void TSetTimeDialog::SetupWindow()
         EndDialog(IDCANCEL);
         return;
     }
+    DescribeArrows();
     ShowSetTimeLine();
+}
+
+// The arrows are one keyboard group with OK and CANCEL: the arrow keys move between them, as
+// Tab does, and only the space bar steps. A reader says so, for a user who expects the arrow
+// keys of a spin box to step the value.
+void TSetTimeDialog::DescribeArrows()
+{
+    constexpr std::string_view Moving = " The arrow keys move to the next arrow, not the time; Enter sets the clock.";
+    const std::pair<TSpinButton*, std::string_view> arrows[] = {
+        {&HourUp, "Space steps the hour up."},
+        {&HourDown, "Space steps the hour down."},
+        {&MinuteUp, "Space steps the minute up."},
+        {&MinuteDown, "Space steps the minute down."},
+    };
+    for (const auto& [arrow, step] : arrows) {
+        const std::string description = std::string(step) + std::string(Moving);
+        SetAccessibleButtonDescriber(arrow->HWindow, [description] { return description; });
+    }
 }
 
 bool TSetTimeDialog::CanClose()

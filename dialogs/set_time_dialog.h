@@ -74,6 +74,8 @@ private:
     void OnTimeChange(TMessage& message);
     void OnHelpKey(TMessage& message); // F1
     void ShowSetTimeLine();
+    // Tells a reader what each arrow does from the keyboard (its description).
+    void DescribeArrows();
     bool ScheduleMinuteTimer();
 
     static const MessageResponse<TSetTimeDialog> Responses[];

@@ -1,11 +1,14 @@
 """What a blind user hears, from Orca itself (Debian's screen reader, on the accessibility bus as
-a user runs it, its speech written to its debug file): the main window is a frame and each
-dialog is said with its heading; opening Configuration says the local zone the list shows, and
-Down the next one; each step of a set-time arrow says the new time; the location dialog says
+a user runs it, its speech written to its debug file): the main window is a frame whose first
+row has the focus as it starts, Down and Up moving it to the next row and back, and each dialog
+is said with its heading; opening Configuration says the local zone the list shows, and
+Down the next one; a set-time arrow says that Space steps it and the arrow keys move on, and
+each of its steps the new time; the location dialog says
 the row's place, and typing a name in its list of thousands of places says the place found
-within half a second of the key that found it, as Down does in the open list; the planner's
+within half a second of the key that found it, as Down does in the open list, and a character
+the name field refuses leaves the field Orca reads back as it was; the planner's
 arrows say where each step took the moment, and its Time at list says its entry; a notice says
-its text once."""
+its text once; toggling Exact Time Zones says whether it is now on or off."""
 
 import re
 import time
@@ -37,6 +40,17 @@ with Scenario("heard_by_orca") as s:
     reader.start()
     s.activate(window)
     reader.wait_for_speech(lambda line: line.startswith("Meridex frame"), what="the main window, a frame")
+    # The window holds the focus itself, and its first row is what a reader hears has it.
+    # (Its place, before the weekday and time, which may turn meanwhile.)
+    rows = wait_until(lambda: s.row_labels()[0] or None, what="the rows' texts")
+    first_place, second_place = (row.rsplit(", ", 2)[0] for row in rows[:2])
+    s.check(first_place != second_place, "the first two rows show one place, %r" % first_place)
+    reader.wait_for_speech(lambda line: line.startswith(first_place + ", "), what="the first row %r, focused" % first_place)
+    # Down and Up move the reader from row to row.
+    s.key("Down")
+    reader.wait_for_speech(lambda line: line.startswith(second_place + ", "), what="Down to the second row %r" % second_place)
+    s.key("Up")
+    reader.wait_for_speech(lambda line: line.startswith(first_place + ", "), what="Up to the first row again")
 
     # Configuration: the zone list is named, then its entry is said; Down says the next entry.
     reader.skip_spoken()
@@ -64,6 +78,10 @@ with Scenario("heard_by_orca") as s:
     reader.wait_for_speech(lambda line: line.startswith("Hour up ") and "spin button" in line
                            and (opening in line or opening.replace("  ", " ") in line),
                            what="the focused Hour up arrow with the time it shows")
+    # Then what the arrow does from the keyboard: the arrow keys move between the arrows, as
+    # Tab does, and only the space bar steps.
+    reader.wait_for_speech(lambda line: line.startswith("Space steps the hour up.")
+                           and "arrow keys move to the next arrow" in line, what="how the arrow works")
     steps = []
     for key in ("space", "space", "Tab", "space"):
         before = set_time_line(s)
@@ -117,6 +135,20 @@ with Scenario("heard_by_orca") as s:
             "Orca said the next place %r %.2f s after Down" % (next_place, when - pressed))
     s.key("Escape")  # closes the list
     reader.wait_for_speech(lambda line: line.startswith("Display Field 1 combo box"), what="the closed list")
+    # A character the name field refuses (one the Windows character set lacks) beeps and
+    # changes nothing: Orca echoes the key, as it does every key, and reads the field back as
+    # it was.
+    s.key("Tab")
+    _, field, _ = reader.wait_for_speech(lambda line: line.endswith(" text."), what="the name field")
+    s.key("Cyrillic_zhe")
+    echoed = reader.said_after(0.6)
+    s.check(all(line.strip() == "\u0436" for line in echoed if "\u0436" in line),
+            "after the refused \u0436 Orca said %r" % echoed)
+    s.key("shift+Tab")
+    reader.wait_for_speech(lambda line: line.startswith("Display Field 1 combo box"), what="Shift+Tab to the list")
+    s.key("Tab")
+    _, again, _ = reader.wait_for_speech(lambda line: line.endswith(" text."), what="the name field again")
+    s.check_equal(again, field, "the name field read back after the refused character")
     s.key("Escape")
     s.wait_for_no_dialog()
 
@@ -152,3 +184,12 @@ with Scenario("heard_by_orca") as s:
     s.check_equal(again, [], "the About box's text said again after %r" % text)
     s.key("Return")
     s.wait_for_no_window("^About Meridex$")
+
+    # Exact Time Zones, toggled from the menu, says its new state (its menu item's check mark
+    # reaches no reader when it is off), and toggled again the state it is back to.
+    for state in ("on", "off"):
+        s.activate(window)
+        reader.skip_spoken()
+        s.key("alt+o", "e")
+        reader.wait_for_speech(lambda line: line.startswith("notification Exact Time Zones %s" % state),
+                               what="Exact Time Zones %s announced" % state)

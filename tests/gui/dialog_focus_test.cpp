@@ -5,6 +5,8 @@
 #include "tests/gui/clock_window_fixture.h"
 #include "tests/harness/clock_window_probe.h"
 
+#include <QAccessible>
+
 #include <functional>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "controls/bit_button.h"
 #include "tests/doubles/fake_clock_setter.h"
 #include "tests/gui/options_dialog_driving.h"
+#include "tests/harness/screen_reader_listening.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 
@@ -136,6 +139,46 @@ TEST_F(DialogFocusTest, CtrlAndARowNumberOpensThatRowsDialogWithOrWithoutTheBar)
     EXPECT_EQ(opened(Qt::Key_6, Qt::ControlModifier), "Display Field 6");
     EXPECT_EQ(opened(Qt::Key_7, Qt::ControlModifier), "");
     EXPECT_EQ(opened(Qt::Key_2, Qt::NoModifier), "");
+}
+
+// The window itself has the focus as it starts, and a reader hears its first row focused; Up
+// and Down move the reader among the rows and the bottom line while the window holds the focus.
+// On a bar button they are the bar's, as before, and leave the reader's row where it was.
+TEST_F(DialogFocusTest, TheWindowStartsWithTheFocusAndUpAndDownMoveAReaderAmongItsRows)
+{
+    ScreenReaderListening listening;
+    LayDownFiles();
+    Start();
+    EXPECT_EQ(GetFocus(), Handle());
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(WidgetOf(Handle()));
+    ASSERT_NE(client, nullptr);
+    const auto focusedText = [&] {
+        QAccessibleInterface* focused = client->focusChild();
+        return focused ? focused->text(QAccessible::Name).toStdString() : std::string();
+    };
+    const std::vector<AccessibleItem> items = AccessibleItems(Handle());
+    ASSERT_EQ(items.size(), 7u) << "six rows and the bottom line";
+    EXPECT_EQ(focusedText(), items[0].Text);
+    const struct {
+        int Key;
+        std::size_t Item;
+    } steps[] = {{Qt::Key_Up, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto& step : steps) {
+        KeyPress(Handle(), step.Key);
+        EXPECT_EQ(focusedText(), items[step.Item].Text) << "after key " << step.Key;
+    }
+    for (int i = 0; i < 8; ++i)
+        KeyPress(Handle(), Qt::Key_Down);
+    EXPECT_EQ(focusedText(), items[6].Text) << "Down stops at the bottom line";
+    EXPECT_EQ(GetFocus(), Handle());
+
+    SetFocus(BarButton(1));
+    KeyPress(BarButton(1), Qt::Key_Down);
+    EXPECT_EQ(TopLevelOf(GetFocus()), Handle());
+    EXPECT_NE(GetFocus(), Handle()) << "on the bar an arrow is the bar's: it leaves the focus there";
+    EXPECT_NE(focusedText(), items[6].Text) << "the row reads as focused while a button has the focus";
+    SetFocus(Handle());
+    EXPECT_EQ(focusedText(), items[6].Text) << "the reader's row is kept while a button had the focus";
 }
 
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QTest>
 #include <QToolTip>
 
@@ -146,6 +147,76 @@ TEST_F(ListSearchTest, TheZoneListToo)
         {"GMT-00 (Great Britain / U.K. / Iceland)", {"ggg"}, "GMT-01 (Azores / Cape Verde Is.)"},
     };
     ExpectSearches(searches, ZoneList, [this] { SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0); });
+}
+
+// Both lists time a pause by the keys' own stamps from the window system, not by when the
+// program took them: keys typed together but taken after a long wait (a screen reader asking
+// about the list, a search of thousands) add up, and keys typed a pause apart but taken at
+// once start again. Same pause, same outcome, in the place list and in the zone list.
+struct StampedSearch {
+    int16_t List;
+    const char* Start;
+    const char* First;  // typed at once
+    const char* Second; // typed after the gap
+    bool PauseTyped;    // the stamps a pause apart; else the program takes them a pause apart
+    const char* Selected;
+};
+
+std::string TypeStamped(ManualTimeSource& time, HWND dialog, const StampedSearch& search)
+{
+    const HWND list = GetDlgItem(dialog, search.List);
+    auto* combo = static_cast<QComboBox*>(WidgetOf(list));
+    combo->setCurrentIndex(combo->findText(QString::fromLatin1(search.Start)));
+    SetFocus(list);
+    static unsigned long stamp = 1000;
+    const auto interval = std::chrono::milliseconds(QApplication::keyboardInputInterval());
+    stamp += 10 * interval.count();
+    time.Advance(10 * interval);
+    const auto type = [&](const char* letters) {
+        for (const char* c = letters; *c; ++c) {
+            QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar::fromLatin1(*c)));
+            key.setTimestamp(stamp += 20);
+            QApplication::sendEvent(combo, &key);
+        }
+    };
+    type(search.First);
+    if (search.PauseTyped)
+        stamp += interval.count() + 100;
+    else
+        time.Advance(interval + std::chrono::milliseconds(300));
+    type(search.Second);
+    return GetDlgItemText(dialog, search.List);
+}
+
+TEST_F(ListSearchTest, BothListsTimeAPauseByTheKeysStamps)
+{
+    const StampedSearch searches[] = {
+        {PlaceList, "", "tok", "yo", false, "Tokyo, Japan"},
+        {PlaceList, "", "tok", "yo", true, "Yongzhou, China"},
+        {ZoneList, "GMT-00 (Great Britain / U.K. / Iceland)", "gmt+0", "1", false, "GMT+01 (Western/Central Europe)"},
+        {ZoneList, "GMT-00 (Great Britain / U.K. / Iceland)", "gmt+0", "1", true, "GMT-01 (Azores / Cape Verde Is.)"},
+    };
+    ScopedManualTime time;
+    LayDownFiles();
+    Start();
+    std::vector<std::string> selected;
+    for (int16_t id : {PlaceList, ZoneList}) {
+        WithNextDialog([&](HWND dialog) {
+            for (const StampedSearch& search : searches)
+                if (search.List == id)
+                    selected.push_back(TypeStamped(time, dialog, search));
+            Click(dialog, IDCANCEL);
+        });
+        if (id == PlaceList)
+            Window->SelectLocation(1);
+        else
+            SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0);
+        RunUntilIdle();
+    }
+    ASSERT_EQ(selected.size(), std::size(searches));
+    for (std::size_t i = 0; i < selected.size(); ++i)
+        EXPECT_EQ(selected[i], searches[i].Selected)
+            << searches[i].First << " then " << searches[i].Second << (searches[i].PauseTyped ? " typed a pause later" : " taken a pause later");
 }
 
 // In the open list the letters move the highlight the same way; Enter takes it.

@@ -83,18 +83,26 @@ int SearchingComboBox::RankedSearchResult(int before) const
     return found == before ? -1 : found;
 }
 
-bool SearchingComboBox::WithinInterval() const
+bool SearchingComboBox::WithinInterval(unsigned long stamp) const
 {
+    const std::chrono::milliseconds interval(QApplication::keyboardInputInterval());
+    // Keys the window system stamped are timed by their stamps: the pause is the user's, also
+    // when the program took the keys late (a screen reader asking it about the list, a search
+    // of thousands of places), which on the time source would read as keys typed together.
+    if (stamp != 0 && LastKeyStamp != 0) {
+        const auto since = std::chrono::milliseconds(static_cast<uint32_t>(stamp - LastKeyStamp));
+        return since <= interval;
+    }
     const TimeSource& source = CurrentTimeSource();
     if (LastKeySource != &source)
         return false;
     const std::chrono::milliseconds since = source.Now() - LastKeyAt;
-    return since >= std::chrono::milliseconds(0) && since <= std::chrono::milliseconds(QApplication::keyboardInputInterval());
+    return since >= std::chrono::milliseconds(0) && since <= interval;
 }
 
-bool SearchingComboBox::NoteTyped(const QString& letters)
+bool SearchingComboBox::NoteTyped(const QString& letters, unsigned long stamp)
 {
-    const bool addsUp = WithinInterval();
+    const bool addsUp = WithinInterval(stamp);
     if (addsUp)
         Typed += letters;
     else
@@ -102,6 +110,7 @@ bool SearchingComboBox::NoteTyped(const QString& letters)
     const TimeSource& source = CurrentTimeSource();
     LastKeySource = &source;
     LastKeyAt = source.Now();
+    LastKeyStamp = stamp;
     return !addsUp;
 }
 
@@ -141,17 +150,17 @@ int SearchingComboBox::SearchResult(int before, int after) const
 
 bool SearchingComboBox::OneLetterRun() const { return Typed.count(Typed.back()) == Typed.size(); }
 
-bool SearchingComboBox::Searching() const { return !Typed.isEmpty() && WithinInterval(); }
+bool SearchingComboBox::Searching(unsigned long stamp) const { return !Typed.isEmpty() && WithinInterval(stamp); }
 
 void SearchingComboBox::keyPressEvent(QKeyEvent* event)
 {
     // In a ranked list a blank within a search is part of it ("ho chi"); else it opens the list.
-    const bool blankInSearch = Ranked() && Searching() && event->text() == QStringLiteral(" ")
+    const bool blankInSearch = Ranked() && Searching(event->timestamp()) && event->text() == QStringLiteral(" ")
         && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const QString letters = blankInSearch ? QStringLiteral(" ") : SearchLetters(event, false);
     const int before = currentIndex();
     if (Ranked() && !letters.isEmpty()) {
-        NoteTyped(letters);
+        NoteTyped(letters, event->timestamp());
         const int found = RankedSearchResult(before);
         if (found >= 0)
             setCurrentIndex(found);
@@ -163,7 +172,7 @@ void SearchingComboBox::keyPressEvent(QKeyEvent* event)
     }
     // Qt's own type-ahead is run here rather than by QComboBox, on the time source's clock.
     // As Qt's does, an entry its prefix search moves to is the user's choice (activated).
-    const bool newSearch = NoteTyped(letters);
+    const bool newSearch = NoteTyped(letters, event->timestamp());
     const int prefixFound = PrefixSearchResult(before, newSearch);
     if (prefixFound >= 0 && prefixFound != before) {
         setCurrentIndex(prefixFound);
@@ -183,7 +192,8 @@ bool SearchingComboBox::eventFilter(QObject* watched, QEvent* event)
         return ShowEntryNote(static_cast<QHelpEvent*>(event)) || QComboBox::eventFilter(watched, event);
     if (watched != view() || event->type() != QEvent::KeyPress)
         return QComboBox::eventFilter(watched, event);
-    const QString letters = SearchLetters(static_cast<QKeyEvent*>(event), true);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const QString letters = SearchLetters(key, true);
     if (letters.isEmpty())
         return QComboBox::eventFilter(watched, event);
     // The list's own handling of such a key is its prefix search: run it here (on the time
@@ -191,13 +201,13 @@ bool SearchingComboBox::eventFilter(QObject* watched, QEvent* event)
     QAbstractItemView* list = view();
     const int before = list->currentIndex().row();
     if (Ranked()) {
-        NoteTyped(letters);
+        NoteTyped(letters, key->timestamp());
         const int found = RankedSearchResult(before);
         if (found >= 0)
             list->setCurrentIndex(model()->index(found, modelColumn(), rootModelIndex()));
         return true;
     }
-    const bool newSearch = NoteTyped(letters);
+    const bool newSearch = NoteTyped(letters, key->timestamp());
     const int prefixFound = PrefixSearchResult(before, newSearch);
     if (prefixFound >= 0 && prefixFound != before)
         list->setCurrentIndex(model()->index(prefixFound, modelColumn(), rootModelIndex()));

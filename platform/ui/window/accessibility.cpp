@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMetaObject>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +14,7 @@
 #include "platform/ui/window/internal/native_window.h"
 #include "platform/ui/window/internal/window_internal.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/window_operations.h"
 
 namespace {
 
@@ -51,6 +53,11 @@ public:
     {
         QAccessible::State state;
         state.readOnly = true;
+        const ExposedItems* exposed = ExposedOf(Window);
+        if (exposed && exposed->FocusItem == Index) {
+            state.focusable = true;
+            state.focused = GetFocus() == Window;
+        }
         return state;
     }
 
@@ -68,7 +75,56 @@ private:
     std::size_t Index;
 };
 
-// A client surface: its child windows (buttons) as Qt knows them, then the drawn items.
+// The window's notification: what AnnounceToReader said last, a leaf of the client surface.
+class AccessibleNotification final : public QAccessibleInterface {
+public:
+    explicit AccessibleNotification(HWND window) : Window(window) {}
+
+    bool isValid() const override { return ExposedOf(Window) && SurfaceOf(Window); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        QWidget* surface = SurfaceOf(Window);
+        return surface ? QAccessible::queryAccessibleInterface(surface) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+    QString text(QAccessible::Text kind) const override
+    {
+        const ExposedItems* exposed = ExposedOf(Window);
+        return exposed && kind == QAccessible::Name ? FromWindowsText(exposed->AnnouncedText) : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+
+private:
+    HWND Window;
+};
+
+// The window's focus item while the window itself has the focus and its texts are exposed;
+// else null.
+QAccessibleInterface* FocusedItem(HWND window)
+{
+    const ExposedItems* exposed = ExposedOf(window);
+    if (!exposed || !exposed->Exposed || !exposed->FocusItem || GetFocus() != window
+        || *exposed->FocusItem >= exposed->Interfaces.size())
+        return nullptr;
+    return QAccessible::accessibleInterface(exposed->Interfaces[*exposed->FocusItem]);
+}
+
+// A client surface: its child windows (buttons) as Qt knows them, then the drawn items, then
+// the notification once one was said.
 class AccessibleSurface final : public QAccessibleWidget {
 public:
     AccessibleSurface(QWidget* widget, HWND window) : QAccessibleWidget(widget, QAccessible::Client), Window(window) {}
@@ -84,19 +140,38 @@ public:
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        const std::vector<QAccessible::Id>& ids = Ids();
+        const std::vector<QAccessible::Id> ids = Ids();
         for (std::size_t i = 0; i < ids.size(); ++i)
             if (QAccessible::accessibleInterface(ids[i]) == child)
                 return QAccessibleWidget::childCount() + static_cast<int>(i);
         return QAccessibleWidget::indexOfChild(child);
     }
+    // While the window itself has the focus, its focus item is what has it, not the surface:
+    // a reader looking for the focused object finds one, the item.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        if (FocusedItem(Window))
+            state.focused = false;
+        return state;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        if (QAccessibleInterface* item = FocusedItem(Window))
+            return item;
+        return QAccessibleWidget::focusChild();
+    }
 
 private:
-    const std::vector<QAccessible::Id>& Ids() const
+    std::vector<QAccessible::Id> Ids() const
     {
-        static const std::vector<QAccessible::Id> none;
-        const ExposedItems* exposed = ExposedOf(Window);
-        return exposed ? exposed->Interfaces : none;
+        std::vector<QAccessible::Id> ids;
+        if (const ExposedItems* exposed = ExposedOf(Window)) {
+            ids = exposed->Interfaces;
+            if (exposed->Announcement)
+                ids.push_back(*exposed->Announcement);
+        }
+        return ids;
     }
 
     HWND Window;
@@ -119,6 +194,14 @@ void ForgetInterfaces(ExposedItems& exposed)
     for (QAccessible::Id id : exposed.Interfaces)
         QAccessible::deleteAccessibleInterface(id);
     exposed.Interfaces.clear();
+}
+
+// The notification goes with the window's texts.
+void ForgetAnnouncement(ExposedItems& exposed)
+{
+    if (exposed.Announcement)
+        QAccessible::deleteAccessibleInterface(*exposed.Announcement);
+    exposed.Announcement.reset();
 }
 
 // The surface went while the record stays (a handle reused after wrapping has another surface).
@@ -191,8 +274,10 @@ public:
                 windows.push_back(record.Handle);
         });
         for (HWND window : windows)
-            if (ExposedItems* exposed = ExposedOf(window); exposed && SurfaceOf(window))
+            if (ExposedItems* exposed = ExposedOf(window); exposed && SurfaceOf(window)) {
                 Expose(window, *exposed, exposed->Source ? exposed->Source() : exposed->Items);
+                TellAccessibleFocus(window);
+            }
     }
 
     bool Listens() const { return Told.value_or(QAccessible::isActive()); }
@@ -219,6 +304,7 @@ void ReleaseAccessibleTexts(WindowRecord& record)
     if (!record.Accessible)
         return;
     ForgetInterfaces(*record.Accessible);
+    ForgetAnnouncement(*record.Accessible);
     record.Accessible.reset();
 }
 
@@ -266,6 +352,41 @@ void SetAccessibleDescriber(HWND window, AccessibleDescriber describer)
 {
     if (ExposedItems* exposed = ExposedOf(window))
         exposed->Describe = std::move(describer);
+}
+
+void SetAccessibleFocusItem(HWND window, std::size_t index)
+{
+    ExposedItems* exposed = EntryOf(window);
+    if (!exposed || exposed->FocusItem == index)
+        return;
+    exposed->FocusItem = index;
+    TellAccessibleFocus(window);
+}
+
+void TellAccessibleFocus(HWND window)
+{
+    QWidget* surface = SurfaceOf(window);
+    if (!surface || !AssistiveTechnologyListens() || !FocusedItem(window))
+        return;
+    // After the focus change Qt tells for the surface itself, so the item is the reader's last word.
+    QMetaObject::invokeMethod(surface, [window] {
+        if (QAccessibleInterface* item = FocusedItem(window)) {
+            QAccessibleEvent focused(item, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focused);
+        }
+    }, Qt::QueuedConnection);
+}
+
+void AnnounceToReader(HWND window, const std::string& text)
+{
+    ExposedItems* exposed = EntryOf(window);
+    if (!exposed || !AssistiveTechnologyListens())
+        return;
+    exposed->AnnouncedText = text;
+    if (!exposed->Announcement)
+        exposed->Announcement = QAccessible::registerAccessibleInterface(new AccessibleNotification(window));
+    QAccessibleEvent shown(QAccessible::accessibleInterface(*exposed->Announcement), QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 std::string AccessibleDescription(HWND window, std::size_t index)

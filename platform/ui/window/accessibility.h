@@ -48,5 +48,17 @@ std::vector<AccessibleItem> AccessibleItems(HWND window);
 using AccessibleDescriber = std::function<std::string(std::size_t index)>;
 void SetAccessibleDescriber(HWND window, AccessibleDescriber describer);
 
+// The item that reads as the focused object while the window itself has the keyboard focus (no
+// child of it has), so a window whose drawn texts are what it is for has a named focus for a
+// reader. Only what a reader is told changes: the keys go where they went.
+//   SetAccessibleFocusItem(window, 0);   // the first text, while the window holds the focus
+void SetAccessibleFocusItem(HWND window, std::size_t index);
+
+// Tells a reader `text` at once, whatever has the focus: a notification of the window appears
+// to assistive technology (Orca reads a notification out as it shows); nothing is drawn.
+// Nothing happens while none listens. Windows ANSI text.
+//   AnnounceToReader(window, "Exact Time Zones on");
+void AnnounceToReader(HWND window, const std::string& text);
+
 // The description of item `index` as assistive technology reads it ("" for none).
 std::string AccessibleDescription(HWND window, std::size_t index);

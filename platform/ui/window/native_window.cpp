@@ -183,6 +183,7 @@ void WindowSurface::focusInEvent(QFocusEvent*)
 {
     if (GetFocus() != OwnHandle && IsWindow(OwnHandle))
         SetFocus(OwnHandle);
+    TellAccessibleFocus(OwnHandle);
 }
 
 void WindowSurface::focusOutEvent(QFocusEvent* event)

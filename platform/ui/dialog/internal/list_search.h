@@ -5,8 +5,10 @@
 // application's keyboard-input interval add up); when none does, it selects the first entry
 // in list order that contains them anywhere, ignoring case: "japan" finds "Kyoto, Japan".
 // The same holds in the open list. A list filled with SetEntries asks the program's search
-// instead (ListSearch in platform/core/list_search.h). The interval is measured on the
-// timers' time source (CurrentTimeSource in platform/ui/window/timers.h): the monotonic clock
+// instead (ListSearch in platform/core/list_search.h). The interval is measured between the
+// keys' own stamps from the window system, so every list pauses alike however late the
+// program takes a key; keys without a stamp are timed on the timers' time source
+// (CurrentTimeSource in platform/ui/window/timers.h): the monotonic clock
 // in the program, a test's manual time in a test. Internal to platform/ui.
 
 #include <QComboBox>
@@ -43,9 +45,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override; // the open list's keys and tooltips
 
 private:
-    // Adds the letters to what is typed so far, or starts again after the interval; true when
-    // they start a new search.
-    bool NoteTyped(const QString& letters);
+    // Adds the letters of a key stamped `stamp` (0: none) to what is typed so far, or starts
+    // again after the interval; true when they start a new search.
+    bool NoteTyped(const QString& letters, unsigned long stamp);
     // The row Qt's own type-ahead of a list selects from row `from` (-1: none) for the letters
     // typed so far: the first entry, from `from` on and round from the top, whose text starts
     // with them, ignoring case; a new search (or one more of a letter typed again and again)
@@ -65,12 +67,14 @@ private:
     // Whether what is typed so far is one letter again and again ("kkk"); not for nothing typed.
     bool OneLetterRun() const;
     // True while letters typed within the keyboard-input interval add up.
-    bool Searching() const;
-    // Whether the last key came within the keyboard-input interval, on the time source in force.
-    bool WithinInterval() const;
+    bool Searching(unsigned long stamp) const;
+    // Whether a key stamped `stamp` comes within the keyboard-input interval of the last: by
+    // the two keys' stamps when both have one, else on the time source in force.
+    bool WithinInterval(unsigned long stamp) const;
 
     QString Typed;
     std::shared_ptr<const ListSearch> Search; // null: the list's own type-ahead
     const TimeSource* LastKeySource = nullptr; // what timed the last key; null before the first
     std::chrono::milliseconds LastKeyAt {0};   // on that source
+    unsigned long LastKeyStamp = 0;            // the window system's stamp of the last key; 0: none
 };

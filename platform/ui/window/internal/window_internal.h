@@ -30,3 +30,7 @@ Qt::KeyboardModifiers NotedModifiers();
 
 // Takes the window's accessible texts out of Qt's accessible tree and drops them.
 void ReleaseAccessibleTexts(WindowRecord& record);
+
+// The window took the keyboard focus: when it has a focus item (SetAccessibleFocusItem), a
+// reader is told that item is focused, after Qt told it the window's surface was.
+void TellAccessibleFocus(HWND window);

@@ -28,6 +28,9 @@ struct AccessibleTexts {
     std::vector<unsigned> Interfaces; // QAccessible::Id, one per item, owned by Qt's accessibility cache
     AccessibleDescriber Describe;    // the items' descriptions, asked for when read
     bool Exposed = false;            // the items are in Qt's accessible tree
+    std::optional<std::size_t> FocusItem; // reads as focused while the window itself has the focus
+    std::optional<unsigned> Announcement;  // QAccessible::Id of the window's notification, once made
+    std::string AnnouncedText;             // what it says, Windows ANSI
 };
 
 // Everything the layer keeps for one window lives here and goes when DestroyWindow removes the
