@@ -222,6 +222,7 @@ TEST(CityTable, EveryLineOfTheCompiledInTableReads)
         const std::optional<City> city = ParseCityLine(line);
         ASSERT_TRUE(city.has_value()) << line;
         EXPECT_GE(city->Population, 100000) << line;
+        EXPECT_TRUE(city->Position.has_value()) << line;
     }
     EXPECT_GT(lines, 4000);
     // Every line of the committed table, in its order, and nothing else.
@@ -240,14 +241,21 @@ TEST(CityTable, EveryLineOfTheCompiledInTableReads)
 
     const std::optional<City> mumbai = ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay,Bombai");
     ASSERT_TRUE(mumbai.has_value());
-    EXPECT_EQ(*mumbai, (City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}}));
+    EXPECT_EQ(*mumbai, (City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}, std::nullopt}));
+    const std::optional<City> placed = ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay\t19.08\t72.88");
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(placed->Position, (GeoPosition {19.08, 72.88}));
+    EXPECT_EQ(ParseCityLine("Santiago\tCL\t\t1\tAmerica/Santiago\t\t-33.45\t-70.67")->Position, (GeoPosition {-33.45, -70.67}));
     const std::optional<City> saoPaulo = ParseCityLine("S\xC3\xA3o Paulo\tBR\tS\xC3\xA3o Paulo\t10021295\tAmerica/Sao_Paulo\t");
     ASSERT_TRUE(saoPaulo.has_value());
     EXPECT_EQ(saoPaulo->Name, "S\xE3o Paulo");
     EXPECT_EQ(saoPaulo->Region, "S\xE3o Paulo");
     for (std::string_view bad : {"Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata", "Mumbai\tIND\t\t1\tAsia/Kolkata\t",
              "Mumbai\tIN\t\tmany\tAsia/Kolkata\t", "Mumbai\tIN\t\t1\t../../etc/passwd\t",
-             "\xD0\x9C\xD0\xBE\tRU\t\t1\tEurope/Moscow\t", "Mumbai\tIN\t\xD0\x9C\t1\tAsia/Kolkata\t"})
+             "\xD0\x9C\xD0\xBE\tRU\t\t1\tEurope/Moscow\t", "Mumbai\tIN\t\xD0\x9C\t1\tAsia/Kolkata\t",
+             "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t19.08", "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t91.00\t72.88",
+             "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t19.08\t180.5", "Mumbai\tIN\t\t1\tAsia/Kolkata\t\tnorth\t72.88",
+             "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t19.08\t72.88x", "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t\t72.88"})
         EXPECT_FALSE(ParseCityLine(bad).has_value()) << bad;
 }
 
