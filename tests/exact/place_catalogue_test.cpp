@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 16> FixtureCities {
-    "Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay",
+    "Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay\t19.08\t72.88",
     "Kolkata\tIN\tWest Bengal\t4631392\tAsia/Kolkata\tCalcutta",
     "Guangzhou\tCN\tGuangdong\t3152825\tAsia/Shanghai\tCanton,Kanton",
     "Kyiv\tUA\tKyiv\t2963199\tEurope/Kyiv\tKiev,Kiew",
@@ -107,6 +107,37 @@ TEST(PlaceCatalogue, BuiltInPlacesKeepTheirIndexesAndTheSameCityIsOneEntry)
     const int saratov = catalogue.Find("Europe/Saratov", "Saratov, Russia");
     ASSERT_GE(saratov, LocationCount);
     EXPECT_EQ(entries[saratov].Population, 845300);
+}
+
+TEST(PlaceCatalogue, EachPlaceKnowsWhereItLiesWhereThatIsKnown)
+{
+    const PlaceCatalogue catalogue = Fixture();
+    const auto& entries = catalogue.Entries();
+    const auto position = [&](std::string_view zone, std::string_view text) {
+        const int entry = catalogue.Find(zone, text);
+        EXPECT_GE(entry, LocationCount) << text;
+        return entry < 0 ? std::nullopt : entries[static_cast<std::size_t>(entry)].Position;
+    };
+    // A city by its table's position; a zone of its own by zone1970.tab's coordinates (+2518+05518);
+    // a city without one in the table by those of the zone that merged into it (+2232+08822).
+    EXPECT_EQ(position("Asia/Kolkata", "Mumbai, India"), (GeoPosition {19.08, 72.88}));
+    const std::optional<GeoPosition> dubai = position("Asia/Dubai", "Dubai, United Arab Emirates");
+    ASSERT_TRUE(dubai.has_value());
+    EXPECT_NEAR(dubai->Latitude, 25 + 18 / 60.0, 1e-9);
+    EXPECT_NEAR(dubai->Longitude, 55 + 18 / 60.0, 1e-9);
+    const std::optional<GeoPosition> kolkata = position("Asia/Kolkata", "Kolkata, India");
+    ASSERT_TRUE(kolkata.has_value());
+    EXPECT_NEAR(kolkata->Latitude, 22 + 32 / 60.0, 1e-9);
+    EXPECT_FALSE(position("Europe/London", "Leeds, United Kingdom").has_value());
+    // The built-in places that are cities, from their own table; regions and plain zones have none.
+    EXPECT_EQ(entries[69].Position, (GeoPosition {35.01, 135.77})); // Kyoto, Japan
+    EXPECT_EQ(entries[9].Position, std::nullopt);                    // Azores (Portugal)
+    EXPECT_EQ(entries[161].Position, std::nullopt);                  // STD Time Zone - GMT+5
+    EXPECT_EQ(entries[0].Position, std::nullopt);
+    int cities = 0;
+    for (int location = 1; location < LocationCount; ++location)
+        cities += entries[static_cast<std::size_t>(location)].Position.has_value() ? 1 : 0;
+    EXPECT_GT(cities, 130);
 }
 
 TEST(PlaceCatalogue, ATextTooLongIsShortenedAtAWordsEndWhereAReaderCanTell)
