@@ -16,7 +16,8 @@ std::string ClockTimeText(sys_seconds moment, const ClockOffsetAt& offsetAt, sys
     const auto wall = std::chrono::round<minutes>(moment + offsetAt(moment));
     const sys_days wallDay = floor<days>(wall);
     const auto minuteOfDay = (wall - wallDay).count();
-    std::string text = DetailTimeText(timeFormat, static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
+    std::string text =
+        DetailTimeText(timeFormat, static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
     if (wallDay > day)
         text += " the next day";
     else if (wallDay < day)
@@ -33,15 +34,12 @@ std::string DaylightText(GeoPosition position, sys_seconds now, const ClockOffse
     const SunTimes times = SunTimesOnDate(position, std::chrono::year_month_day {day},
         static_cast<int>(std::chrono::duration_cast<minutes>(offset).count()));
     switch (times.Kind) {
-    case Daylight::PolarDay:
-        return "The sun does not set that day.";
-    case Daylight::PolarNight:
-        return "The sun does not rise that day.";
-    case Daylight::RisesAndSets:
-        break;
+    case Daylight::PolarDay: return "The sun does not set that day.";
+    case Daylight::PolarNight: return "The sun does not rise that day.";
+    case Daylight::RisesAndSets: break;
     }
     std::string text = "Sunrise " + ClockTimeText(times.Sunrise, offsetAt, day, timeFormat) + ", sunset "
-        + ClockTimeText(times.Sunset, offsetAt, day, timeFormat);
+                       + ClockTimeText(times.Sunset, offsetAt, day, timeFormat);
     // "7:10 p.m." ends the sentence with its own stop.
     if (text.back() != '.')
         text += '.';

@@ -20,4 +20,5 @@ using ClockOffsetAt = std::function<std::chrono::seconds(std::chrono::sys_second
 
 // The sentence for the date the place's clock shows at `now`, each moment to the nearest
 // minute, in the time format's form (DetailTimeText).
-std::string DaylightText(GeoPosition position, std::chrono::sys_seconds now, const ClockOffsetAt& offsetAt, int timeFormat);
+std::string DaylightText(
+    GeoPosition position, std::chrono::sys_seconds now, const ClockOffsetAt& offsetAt, int timeFormat);

@@ -27,7 +27,8 @@ double Radians(double degrees) { return degrees / DegreesPerRadian; }
 double HorizonCosine(double latitudeDegrees, double declination)
 {
     const double latitude = Radians(latitudeDegrees);
-    return std::cos(SunriseZenith) / (std::cos(latitude) * std::cos(declination)) - std::tan(latitude) * std::tan(declination);
+    return std::cos(SunriseZenith) / (std::cos(latitude) * std::cos(declination))
+           - std::tan(latitude) * std::tan(declination);
 }
 
 // The sun's geometric mean longitude and mean anomaly in degrees, and the orbit's eccentricity.
@@ -47,7 +48,8 @@ MeanSun MeanSunAt(double century)
 // The obliquity of the ecliptic in degrees, with nutation's main term.
 double Obliquity(double century)
 {
-    const double mean = 23.0 + (26.0 + (21.448 - century * (46.815 + century * (0.00059 - century * 0.001813))) / 60.0) / 60.0;
+    const double mean =
+        23.0 + (26.0 + (21.448 - century * (46.815 + century * (0.00059 - century * 0.001813))) / 60.0) / 60.0;
     return mean + 0.00256 * std::cos(Radians(125.04 - 1934.136 * century));
 }
 
@@ -84,8 +86,9 @@ double SolarDeclination(double century)
     const MeanSun sun = MeanSunAt(century);
     const double anomaly = Radians(sun.Anomaly);
     const double centre = std::sin(anomaly) * (1.914602 - century * (0.004817 + 0.000014 * century))
-        + std::sin(2 * anomaly) * (0.019993 - 0.000101 * century) + std::sin(3 * anomaly) * 0.000289;
-    const double apparentLongitude = sun.Longitude + centre - 0.00569 - 0.00478 * std::sin(Radians(125.04 - 1934.136 * century));
+                          + std::sin(2 * anomaly) * (0.019993 - 0.000101 * century) + std::sin(3 * anomaly) * 0.000289;
+    const double apparentLongitude =
+        sun.Longitude + centre - 0.00569 - 0.00478 * std::sin(Radians(125.04 - 1934.136 * century));
     return std::asin(std::sin(Radians(Obliquity(century))) * std::sin(Radians(apparentLongitude)));
 }
 
@@ -97,8 +100,8 @@ double EquationOfTime(double century)
     const double anomaly = Radians(sun.Anomaly);
     const double e = sun.Eccentricity;
     const double radians = y * std::sin(2 * longitude) - 2 * e * std::sin(anomaly)
-        + 4 * e * y * std::sin(anomaly) * std::cos(2 * longitude) - 0.5 * y * y * std::sin(4 * longitude)
-        - 1.25 * e * e * std::sin(2 * anomaly);
+                           + 4 * e * y * std::sin(anomaly) * std::cos(2 * longitude)
+                           - 0.5 * y * y * std::sin(4 * longitude) - 1.25 * e * e * std::sin(2 * anomaly);
     return MinutesPerDegree * radians * DegreesPerRadian;
 }
 
@@ -120,7 +123,8 @@ SunTimes SunTimesOnDate(GeoPosition position, std::chrono::year_month_day date, 
 {
     // The UTC day whose solar noon at this longitude falls on the place's civil date.
     const double noon = NoonMinutes - MinutesPerDegree * position.Longitude;
-    const sys_days day = sys_days {date} - days {static_cast<int>(std::floor((noon + utcOffsetMinutes) / MinutesPerDay))};
+    const sys_days day =
+        sys_days {date} - days {static_cast<int>(std::floor((noon + utcOffsetMinutes) / MinutesPerDay))};
 
     const double sunrise = CrossingMinutes(position, day, -1);
     const double sunset = CrossingMinutes(position, day, +1);

@@ -26,8 +26,8 @@ std::optional<double> Angle(std::string_view text, int degreeDigits, int subDigi
     }
     if (parts[1] >= MinutesPerDegree || parts[2] >= MinutesPerDegree)
         return std::nullopt;
-    const double degrees = parts[0] + static_cast<double>(parts[1]) / MinutesPerDegree
-        + static_cast<double>(parts[2]) / SecondsPerDegree;
+    const double degrees =
+        parts[0] + static_cast<double>(parts[1]) / MinutesPerDegree + static_cast<double>(parts[2]) / SecondsPerDegree;
     if (degrees > limit)
         return std::nullopt;
     return text[0] == '-' ? -degrees : degrees;
@@ -41,8 +41,10 @@ std::optional<GeoPosition> ParseIso6709Position(std::string_view text)
         const std::size_t latitudeLength = static_cast<std::size_t>(1 + LatitudeDegreeDigits + subDigits);
         if (text.size() != latitudeLength + 1 + LongitudeDegreeDigits + subDigits)
             continue;
-        const std::optional<double> latitude = Angle(text.substr(0, latitudeLength), LatitudeDegreeDigits, subDigits, 90);
-        const std::optional<double> longitude = Angle(text.substr(latitudeLength), LongitudeDegreeDigits, subDigits, 180);
+        const std::optional<double> latitude =
+            Angle(text.substr(0, latitudeLength), LatitudeDegreeDigits, subDigits, 90);
+        const std::optional<double> longitude =
+            Angle(text.substr(latitudeLength), LongitudeDegreeDigits, subDigits, 180);
         if (latitude && longitude)
             return GeoPosition {*latitude, *longitude};
         return std::nullopt;
