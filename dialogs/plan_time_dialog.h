@@ -6,7 +6,8 @@
 // arrows, Up and Down step by their own unit), or to a date and time typed in "Go to" (SHOW,
 // or Enter there), at the local time or at the place chosen in "Time at"; a text that cannot
 // be read is refused with a line and a beep, and the moment stays. Each row shows
-// its weekday, date and time there and whether it is day or night (6:00 to 17:59 is day), as
+// its weekday, date and time there and whether it is day or night (from sunrise to sunset at a
+// place of known position, else 6:00 to 17:59), as
 // the main window would show them at that moment, in the window's mode. COPY puts a plain-text
 // summary on the clipboard; CLOSE and Escape end the dialog. It never changes a setting.
 //

@@ -96,6 +96,20 @@ std::optional<ClockReading> NextRuleChange(int rule, const ClockReading& today, 
     }
 }
 
+// The difference as the row shows it: its day and time against the clock's.
+int MinutesAheadShown(const ShownTime& shown, const ClockReading& clock)
+{
+    const int dayApart = WrapInto(shown.Weekday - clock.Weekday + 3, DaysPerWeek) - 3;
+    return dayApart * MinutesPerDay + (shown.Hour - clock.Hour) * MinutesPerHour + (shown.Minute - clock.Minute);
+}
+
+}
+
+int BuiltInMinutesAhead(const ClockReading& clock, const SettingsRecord& settings, int field)
+{
+    SummerState summer = BuildSummerPeriods(clock.Year);
+    UpdateSummerFlags(summer, clock.Month, clock.Day, clock.Year);
+    return MinutesAheadShown(RowShownTime(summer, clock, settings, field), clock);
 }
 
 std::string DetailsTooltip(const RowDetails& details)
@@ -103,7 +117,7 @@ std::string DetailsTooltip(const RowDetails& details)
     if (details.Name.empty() && details.Difference.empty())
         return {};
     std::string text;
-    for (const std::string* line : {&details.Name, &details.Difference, &details.Summer, &details.Database}) {
+    for (const std::string* line : {&details.Name, &details.Difference, &details.Summer, &details.Daylight, &details.Database}) {
         if (line->empty())
             continue;
         if (!text.empty())
@@ -128,8 +142,11 @@ std::string DetailsLine(const RowDetails& details)
     if (!details.Summer.empty())
         facts += (facts.empty() ? "" : "; ") + details.Summer;
     std::string text = details.Name.empty() ? facts : details.Name + ": " + facts;
+    // The daylight and the database's time are sentences of their own, each with its stop.
+    if (!details.Daylight.empty())
+        text += ". " + details.Daylight;
     if (!details.Database.empty())
-        text += ". " + details.Database;
+        text += (details.Daylight.empty() ? ". " : " ") + details.Database;
     return text;
 }
 
@@ -221,11 +238,8 @@ RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& se
     SummerState summer = BuildSummerPeriods(clock.Year);
     UpdateSummerFlags(summer, clock.Month, clock.Day, clock.Year);
 
-    // The difference as the row shows it: its day and time against the clock's.
     const ShownTime shown = RowShownTime(summer, clock, settings, field);
-    const int dayApart = WrapInto(shown.Weekday - clock.Weekday + 3, DaysPerWeek) - 3;
-    const int minutesAhead = dayApart * MinutesPerDay + (shown.Hour - clock.Hour) * MinutesPerHour
-        + (shown.Minute - clock.Minute);
+    const int minutesAhead = MinutesAheadShown(shown, clock);
 
     RowDetails details;
     details.Name = std::string(RowName(settings, field).View());

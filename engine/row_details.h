@@ -23,14 +23,17 @@ struct RowDetails {
     std::string Difference; // "9 hours ahead of local time, Saturday there"
     std::string Summer;     // "no summer time, by the built-in rule"
     std::string Database;   // in the built-in mode, today's time where the row shows another; else ""
+    std::string Daylight {}; // "Sunrise 6:42 a.m., sunset 7:10 p.m." where the place's position is known; else ""
     bool operator==(const RowDetails&) const = default;
 };
 
-// One text per line, for a tooltip, each line but the name starting with a capital; "" for an
-// empty row (no tooltip).
+// One text per line, for a tooltip, each line but the name starting with a capital, the
+// daylight before the database's; "" for an empty row (no tooltip).
 std::string DetailsTooltip(const RowDetails& details);
 
 // The same on one line, for the accessible description and meridex-texts; "" for an empty row.
+//   "Tokyo, Japan: 9 hours ahead of local time; no summer time, by the built-in rule. Sunrise
+//    6:51 a.m., sunset 4:40 p.m."
 std::string DetailsLine(const RowDetails& details);
 
 // "9 hours ahead of local time", "3½ hours ahead of local time", "1 hour behind local time",
@@ -78,10 +81,14 @@ ClockReading AddMinutes(const ClockReading& reading, int minutes);
 // hour and the summer-time setting.
 int BuiltInLocalOffsetMinutes(const SettingsRecord& settings);
 
+// How many minutes the row's clock is ahead of the local clock in the built-in mode, as it
+// shows them now (the difference BuiltInRowDetails tells).
+int BuiltInMinutesAhead(const ClockReading& clock, const SettingsRecord& settings, int field);
+
 // The row's details in the built-in mode: the difference as the row shows it now and the next
 // change by the place's built-in rule over this year and the next. A rule changes a row when
 // the local date enters or leaves its period, at local midnight; the moment is given as the
-// row's own clock shows it just before. Database stays empty (see exact/exact_row_details.h).
+// row's own clock shows it just before. Database and Daylight stay empty (see exact/exact_row_details.h).
 RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& settings, int field);
 
 // "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact Time

@@ -9,6 +9,19 @@ namespace {
 constexpr char FieldSeparator = '\t';
 constexpr char NameSeparator = ',';
 constexpr std::size_t FieldCount = 6;
+constexpr std::size_t FieldCountWithPosition = 8;
+constexpr double MostLatitude = 90;
+constexpr double MostLongitude = 180;
+
+// A decimal in [-limit:limit], the whole field: "19.08", "-46.63".
+std::optional<double> Degrees(std::string_view field, double limit)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value, std::chars_format::fixed);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size() || !(value >= -limit && value <= limit))
+        return std::nullopt;
+    return value;
+}
 
 std::vector<std::string_view> Split(std::string_view text, char separator)
 {
@@ -62,7 +75,7 @@ std::optional<std::string> Latin1FromUtf8(std::string_view text)
 std::optional<City> ParseCityLine(std::string_view line)
 {
     const std::vector<std::string_view> fields = Split(line, FieldSeparator);
-    if (fields.size() != FieldCount || fields[0].empty() || fields[1].size() != 2)
+    if ((fields.size() != FieldCount && fields.size() != FieldCountWithPosition) || fields[0].empty() || fields[1].size() != 2)
         return std::nullopt;
     City city;
     std::optional<std::string> name = Latin1FromUtf8(fields[0]);
@@ -85,5 +98,12 @@ std::optional<City> ParseCityLine(std::string_view line)
         for (std::string_view other : Split(fields[5], NameSeparator))
             if (std::optional<std::string> latin1 = Latin1FromUtf8(other); latin1 && !latin1->empty())
                 city.OtherNames.push_back(std::move(*latin1));
+    if (fields.size() == FieldCountWithPosition) {
+        const std::optional<double> latitude = Degrees(fields[6], MostLatitude);
+        const std::optional<double> longitude = Degrees(fields[7], MostLongitude);
+        if (!latitude || !longitude)
+            return std::nullopt;
+        city.Position = GeoPosition {*latitude, *longitude};
+    }
     return city;
 }

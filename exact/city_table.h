@@ -5,12 +5,15 @@
 // timezone-boundary-builder's polygons (ODbL 1.0) and GeoNames' other names (CC BY 3.0). One
 // city a line, biggest first, fields separated by one TAB:
 //
-//   line = name TAB country-code TAB region TAB population TAB zone TAB other-names
+//   line = name TAB country-code TAB region TAB population TAB zone TAB other-names [TAB latitude TAB longitude]
 //   other-names = [name *("," name)]
+//   latitude = degrees north [-90:90], longitude = degrees east [-180:180], as decimals: "19.08", "-46.63"
 //
-// Names are UTF-8 in the table and Latin-1 in the program, as the window's texts are.
-//   ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay,Bombai")
-//       == City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}}
+// The table gives every city its position, to 0.01 degree; a line without one reads as a city
+// of unknown position. Names are UTF-8 in the table and Latin-1 in the program, as the
+// window's texts are.
+//   ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay,Bombai\t19.08\t72.88")
+//       == City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}, {{19.08, 72.88}}}
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/sun_times.h"
+
 struct City {
     std::string Name;     // Latin-1
     std::string Country;  // ISO 3166 code, "IN"
@@ -26,6 +31,7 @@ struct City {
     int64_t Population = 0;
     std::string Zone;     // the database's name of its zone
     std::vector<std::string> OtherNames; // Latin-1
+    std::optional<GeoPosition> Position;
     bool operator==(const City&) const = default;
 };
 
@@ -36,7 +42,7 @@ std::span<const std::string_view> CityTableLines();
 std::span<const std::string_view> CityTableChunks();
 
 // A line of the table; empty for a line that does not follow the grammar, whose zone is no
-// zone name, or whose name is no Latin-1 text.
+// zone name, whose name is no Latin-1 text, or whose position is no number or out of range.
 std::optional<City> ParseCityLine(std::string_view line);
 
 // Latin-1 bytes of UTF-8 text; empty when it is no valid UTF-8 or holds a character past U+00FF.

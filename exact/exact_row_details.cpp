@@ -3,6 +3,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "engine/daylight_text.h"
 #include "engine/hour_arithmetic.h"
 #include "engine/row_names.h"
 #include "engine/time_texts.h"
@@ -14,6 +15,7 @@
 #include "exact/offset_changes.h"
 #include "exact/internal/place_zone_table.h"
 #include "exact/place_zones.h"
+#include "exact/row_position.h"
 
 namespace {
 
@@ -85,6 +87,13 @@ ClockChange LocalChange(ExactMoment now)
     return ChangeShown(offsetAt(*next - seconds(1)), offsetAt(*next), *next, seconds(0));
 }
 
+// The day's sunrise and sunset at the row's place, on its clock; "" where its position is not known.
+std::string RowDaylight(const SettingsRecord& settings, int field, ExactMoment now, const ClockOffsetAt& offsetAt)
+{
+    const std::optional<GeoPosition> position = RowPosition(settings, field);
+    return position ? DaylightText(*position, now.Seconds, offsetAt, settings.TimeFormat) : std::string();
+}
+
 }
 
 RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int field)
@@ -108,10 +117,13 @@ RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int 
 
     if (!zone) {
         details.Summer = "no summer time: " + ZoneFileProblemText(SystemPlaceZones().Problem(settings.Zone[field]), zoneName);
+        details.Daylight = RowDaylight(settings, field, now, [offset](std::chrono::sys_seconds) { return offset; });
         return details;
     }
     const ClockChange change = PlaceChange(*zone, now, RowOnHalfHour(settings, field) ? HalfHour : seconds(0));
     details.Summer = SummerText(change, settings.TimeFormat) + ", by the time-zone database (" + zoneName + ")";
+    details.Daylight = RowDaylight(settings, field, now,
+        [zone, &settings, field](std::chrono::sys_seconds moment) { return RowOffset(zone, settings, field, moment); });
     return details;
 }
 
@@ -150,6 +162,13 @@ RowDetails CurrentRowDetails(const ClockReading& clock, ExactMoment now, const S
         return ExactRowDetails(now, settings, field);
     RowDetails details = BuiltInRowDetails(clock, settings, field);
     details.Database = BuiltInDatabaseCheck(now, settings, field, shown);
+    if (RowShowsPlace(settings, field)) {
+        // The row's clock as it shows it now: the local clock's reading moved by the row's difference.
+        const std::chrono::sys_seconds shownClock = std::chrono::sys_days {std::chrono::year {clock.Year} / clock.Month / clock.Day}
+            + std::chrono::hours {clock.Hour} + std::chrono::minutes {clock.Minute + BuiltInMinutesAhead(clock, settings, field)};
+        const seconds offset = std::chrono::round<std::chrono::minutes>(shownClock - now.Seconds);
+        details.Daylight = RowDaylight(settings, field, now, [offset](std::chrono::sys_seconds) { return offset; });
+    }
     return details;
 }
 

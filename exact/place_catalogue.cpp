@@ -11,9 +11,11 @@
 #include "engine/display_texts.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
+#include "exact/built_in_positions.h"
 #include "exact/city_table.h"
 #include "exact/country_names.h"
 #include "exact/database_zones.h"
+#include "exact/iso6709_position.h"
 #include "exact/place_search.h"
 #include "exact/table_file.h"
 #include "exact/zone_links.h"
@@ -264,7 +266,8 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
         std::string country = countryName(city->Country);
         if (country.empty())
             country = city->Country;
-        Candidate candidate {CatalogueEntry {{}, city->Zone, -1, city->Population, {}, static_cast<int32_t>(lineIndex)},
+        Candidate candidate {CatalogueEntry {{}, city->Zone, -1, city->Population, {}, static_cast<int32_t>(lineIndex),
+                                 city->Position},
             city->Name, city->Region, country, city->Country};
         const std::size_t index = candidates.size();
         for (const std::string& other : city->OtherNames)
@@ -294,13 +297,16 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
             same = byNameAndZone.Find(IndexKey(folded, zone));
         if (same) {
             Candidate& place = candidates[*same];
+            if (!place.Entry.Position)
+                place.Entry.Position = ParseIso6709Position(row[1]);
             if (FoldedKey(place.Name) != folded && place.Entry.OtherNames.find(city) == std::string::npos)
                 AddOtherName(place.Entry, city);
             continue;
         }
         std::string country = countryName(code);
         const std::size_t index = candidates.size();
-        candidates.push_back({CatalogueEntry {{}, zone, -1, 0, country}, city, {}, country, std::string(code)});
+        candidates.push_back({CatalogueEntry {{}, zone, -1, 0, country, -1, ParseIso6709Position(row[1])}, city, {}, country,
+            std::string(code)});
         byNameAndZone.Add(IndexKey(folded, zone), index, candidates);
     }
 
@@ -309,7 +315,7 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
     list.reserve(LocationCount + candidates.size());
     for (int location = 0; location < LocationCount; ++location) {
         CatalogueEntry entry {std::string(LocationName(location)), std::string(ZoneIdentifier(location)),
-            static_cast<int16_t>(location), 0, {}};
+            static_cast<int16_t>(location), 0, {}, -1, BuiltInPosition(location)};
         if (location != 0) {
             const std::optional<std::size_t> same = byNameAndZone.Find(IndexKey(FoldedKey(BuiltInCity(entry.Text)), entry.Zone));
             if (same && !candidates[*same].Merged) {

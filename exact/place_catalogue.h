@@ -17,7 +17,9 @@
 // list goes on without it. A zone listed twice is one entry, in time linear in the table.
 //
 // The built-in places come first so that an entry's position is its LocationIndex; the rest
-// follow alphabetically, as one reads a long list. A search finds the biggest city of a name
+// follow alphabetically, as one reads a long list. Each place has its position where one is
+// known: a city's from the city table, a zone's from the table's coordinates of its own city,
+// a built-in place's from built_in_positions.h. A search finds the biggest city of a name
 // first (Population), whatever its position.
 //
 //   const PlaceCatalogue& places = SystemPlaceCatalogue();   // read once, when first asked for
@@ -26,6 +28,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -33,6 +36,7 @@
 #include <vector>
 
 #include "engine/settings_record.h"
+#include "engine/sun_times.h"
 #include "exact/table_file.h"
 
 struct CatalogueEntry {
@@ -42,6 +46,7 @@ struct CatalogueEntry {
     int64_t Population = 0; // of the city; 0 when not known (a zone without a city, a plain zone)
     std::string OtherNames; // what else finds it: other names of the city and its country, one a line
     int32_t CityLine = -1;  // the city table's line it stands for; -1 for a plain zone or built-in place alone
+    std::optional<GeoPosition> Position; // where it lies: a city's, a zone's own city's; none for a region or plain zone
 };
 
 class PlaceCatalogue {

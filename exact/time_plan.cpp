@@ -7,6 +7,7 @@
 #include "engine/time_texts.h"
 #include "exact/exact_display_texts.h"
 #include "exact/local_clock.h"
+#include "exact/row_position.h"
 
 namespace {
 
@@ -216,6 +217,14 @@ Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings)
         SetDate(time, local, DaysAhead(time.Weekday, local.Weekday));
         time.TimeText = WithoutLeadingBlanks(shown.RowClock[row].View());
         time.WeekdayText = std::string(shown.RowWeekday[row].View());
+        time.Daytime = IsDaytime(time.Hour);
+        if (const std::optional<GeoPosition> position = RowPosition(settings, row)) {
+            // The row's clock against the moment: the offset it keeps then, to the minute.
+            const std::chrono::sys_seconds wall = std::chrono::sys_days {year {time.Year} / time.Month / time.Day}
+                + std::chrono::hours {time.Hour} + std::chrono::minutes {time.Minute};
+            const auto offset = std::chrono::round<std::chrono::minutes>(wall - moment.Instant);
+            time.Daytime = PlaceDaytime(*position, moment.Instant, static_cast<int>(offset.count()));
+        }
     }
     return plan;
 }
@@ -248,12 +257,29 @@ std::string LongDateTimeText(const PlannedTime& time, WithYear year)
     return text + ", " + time.TimeText;
 }
 
+bool PlaceDaytime(GeoPosition position, std::chrono::sys_seconds instant, int utcOffsetMinutes)
+{
+    const sys_days date = std::chrono::floor<std::chrono::days>(instant + std::chrono::minutes {utcOffsetMinutes});
+    const SunTimes sun = SunTimesOnDate(position, year_month_day {date}, utcOffsetMinutes);
+    if (sun.Kind != Daylight::RisesAndSets)
+        return sun.Kind == Daylight::PolarDay;
+    if (instant >= sun.Sunrise && instant < sun.Sunset)
+        return true;
+    // A day's sunset may fall after the clock's midnight (Reykjavik in June), a sunrise before it.
+    for (const int apart : {-1, 1}) {
+        const SunTimes next = SunTimesOnDate(position, year_month_day {date + days {apart}}, utcOffsetMinutes);
+        if (next.Kind == Daylight::RisesAndSets && instant >= next.Sunrise && instant < next.Sunset)
+            return true;
+    }
+    return false;
+}
+
 std::string RowLineText(const PlannedTime& time)
 {
     if (!time.Shown)
         return {};
     return time.WeekdayText + ", " + std::string(MonthNames[time.Month - 1].substr(0, 3)) + ' '
-           + std::to_string(time.Day) + ", " + time.TimeText + (IsDaytime(time.Hour) ? ", day" : ", night");
+           + std::to_string(time.Day) + ", " + time.TimeText + (time.Daytime ? ", day" : ", night");
 }
 
 std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings)

@@ -26,6 +26,7 @@
 #include "engine/display_field.h"
 #include "engine/display_texts.h"
 #include "engine/settings_record.h"
+#include "engine/sun_times.h"
 
 enum class PlanMode : uint8_t {
     BuiltIn, // the rows follow the built-in summer-time rules
@@ -92,12 +93,19 @@ struct PlannedTime {
     std::string Name;        // the row's name as the window shows it; "Local" for the local time
     std::string TimeText;    // the time as the window shows it, without its leading blank: "9:00 a.m."
     std::string WeekdayText; // "Sat", as the window shows it
+    bool Daytime = false;    // the sun is up there (PlaceDaytime)
     bool operator==(const PlannedTime&) const = default;
 };
 
-// Day there: from 6:00 to 17:59 of the place's own time; night otherwise.
+// Day there, for a place whose position is not known: from 6:00 to 17:59 of its own time.
 constexpr bool IsDaytime(int hour) { return hour >= 6 && hour < 18; }
 static_assert(IsDaytime(6) && IsDaytime(17) && !IsDaytime(18) && !IsDaytime(5));
+
+// Day there: at a known position from that date's sunrise until its sunset (all day on a polar
+// day, never on a polar night), the place's date as its clock shows it, which keeps
+// `utcOffsetMinutes` at `instant`.
+//   PlaceDaytime({40.69, -73.92}, <1993-01-01 12:00 UTC>, -300)  == false  // 7:00 a.m. in New York, before its 7:20 sunrise
+bool PlaceDaytime(GeoPosition position, std::chrono::sys_seconds instant, int utcOffsetMinutes);
 
 struct Plan {
     PlannedTime Local;
@@ -117,7 +125,7 @@ LocalOccurrence OccurrenceOf(const PlannedMoment& moment, int reference, const S
 // Texts of the dialog. "Saturday, December 19, 2026, 9:00 a.m." (the year when asked for).
 enum class WithYear : uint8_t { No, Yes };
 std::string LongDateTimeText(const PlannedTime& time, WithYear year);
-// A row's line in the dialog: "Sat, Dec 19, 9:00 a.m., day"; "" for an empty row.
+// A row's line in the dialog: "Sat, Dec 19, 9:00 a.m., day" (Daytime); "" for an empty row.
 std::string RowLineText(const PlannedTime& time);
 // What the dialog says under the moment about a repeated or skipped reading at the reference;
 // "" when the reading occurs once. The time in the settings' format.

@@ -3,6 +3,7 @@ meridex-texts --details gives for it; an empty row has no description and the bo
 tells where local summer time comes from; resting the pointer on the row's name shows a
 tooltip that goes when the pointer leaves."""
 
+import re
 import subprocess
 
 from meridex_e2e import DEFAULT_TIMEOUT, NAME_BOX, Scenario, wait_until
@@ -42,8 +43,10 @@ with Scenario("row_details") as s:
     shown, expected = wait_until(agreeing, what="the rows' descriptions and meridex-texts to be read in one minute")
     s.check_equal(shown, [expected[row] for row in range(1, 7)], "the rows' accessible descriptions")
     s.check(shown[0].startswith("Tokyo, Japan: 9 hours ahead of local time"), "row 1 reads %r" % shown[0])
-    s.check(shown[0].endswith("by the built-in rule") or "By today's time-zone database" in shown[0],
-            "row 1 names its rule: %r" % shown[0])
+    # Tokyo is a city of known position: its rule, then the day's sunrise and sunset there.
+    s.check(re.search(r"by the built-in rule\. Sunrise \d{1,2}:\d\d a\.m\., sunset \d{1,2}:\d\d p\.m\.$", shown[0])
+            or "By today's time-zone database" in shown[0],
+            "row 1 names its rule and Tokyo's sunrise and sunset: %r" % shown[0])
     s.check(shown[2].startswith("Office: 5 hours behind local time"), "the custom-named row reads %r" % shown[2])
     s.check_equal(shown[1], "", "the empty row's description")
     local = [description for role, name, _, description in s.accessible_tree(with_descriptions=True)

@@ -10,7 +10,7 @@
 void PrintTo(const RowDetails& details, std::ostream* out)
 {
     *out << "{\"" << details.Name << "\", \"" << details.Difference << "\", \"" << details.Summer << "\", \""
-         << details.Database << "\"}";
+         << details.Database << "\", \"" << details.Daylight << "\"}";
 }
 
 namespace {

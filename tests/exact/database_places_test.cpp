@@ -125,7 +125,18 @@ TEST(DatabasePlaces, TheDetailsNameTheZoneInBothModes)
         EXPECT_EQ(details.Difference, "5\xBD hours ahead of local time");
         EXPECT_EQ(details.Summer, "no summer time, by the time-zone database (Asia/Kolkata)");
         EXPECT_EQ(details.Database, "");
+        // Mumbai's January 15 on its clock (the npm package suncalc gives 7:14 a.m. and 6:21 p.m.).
+        EXPECT_EQ(details.Daylight, "Sunrise 7:15 a.m., sunset 6:21 p.m.");
     }
+    // A zone without a city of the list lies where zone1970.tab puts its own city (Troll,
+    // -720041+0023206): in the southern summer the sun stays up. A place the list lacks has
+    // no position and no such sentence.
+    settings.Place[2] = PlaceOf("Antarctica/Troll", "Troll, Antarctica");
+    EXPECT_EQ(ExactRowDetails(Moments[0], settings, 2).Daylight, "The sun does not set that day.");
+    settings.Place[2] = PlaceOf("Asia/Kolkata", "Nowhere, India");
+    const RowDetails nowhere = ExactRowDetails(Moments[0], settings, 2);
+    EXPECT_EQ(nowhere.Summer, "no summer time, by the time-zone database (Asia/Kolkata)");
+    EXPECT_EQ(nowhere.Daylight, "");
 }
 
 }

@@ -14,7 +14,7 @@
 void PrintTo(const RowDetails& details, std::ostream* out)
 {
     *out << "{\"" << details.Name << "\", \"" << details.Difference << "\", \"" << details.Summer << "\", \""
-         << details.Database << "\"}";
+         << details.Database << "\", \"" << details.Daylight << "\"}";
 }
 
 namespace {
@@ -42,7 +42,10 @@ SettingsRecord RowOne(int16_t location, bool halfHour = false, int16_t exact = 1
 // The expected texts are today's law as published, written out by hand: New York changes at
 // 2:00 local on the second Sunday of March and the first Sunday of November, Sydney at 2:00
 // standard time on the first Sunday of October and at 3:00 summer time on the first Sunday
-// of April, New Zealand at 2:00 on the last Sunday of September.
+// of April, New Zealand at 2:00 on the last Sunday of September. The sunrise and sunset of the
+// place's date, on its clock (the half-hour row's included), agree within a minute with the
+// npm package suncalc's at the built-in positions (New York 40.69 N 73.92 W, March 8, 2026: 7:18
+// a.m. and 6:54 p.m. EDT); the first is after the clocks go forward that morning, on summer time.
 TEST(ExactRowDetails, DifferenceAndNextChangeByTheDatabase)
 {
     struct Case {
@@ -56,40 +59,49 @@ TEST(ExactRowDetails, DifferenceAndNextChangeByTheDatabase)
         {"the minute before New York goes forward", "Europe/London", RowOne(NewYork), Utc(2026, 3, 8, 6, 59),
             {"New York, United States", "5 hours behind local time",
                 "summer time begins Sunday, March 8, 2026, 2:00 a.m. (local time there), by the time-zone database "
-                "(America/New_York)", ""}},
+                "(America/New_York)", "",
+                "Sunrise 7:19 a.m., sunset 6:55 p.m."}},
         {"the minute it does", "Europe/London", RowOne(NewYork), Utc(2026, 3, 8, 7, 0),
             {"New York, United States", "4 hours behind local time",
                 "on summer time until Sunday, November 1, 2026, 2:00 a.m. (local time there), by the time-zone database "
-                "(America/New_York)", ""}},
+                "(America/New_York)", "",
+                "Sunrise 7:19 a.m., sunset 6:55 p.m."}},
         {"after it goes back", "Europe/London", RowOne(NewYork), Utc(2026, 11, 1, 6, 0),
             {"New York, United States", "5 hours behind local time",
                 "summer time begins Sunday, March 14, 2027, 2:00 a.m. (local time there), by the time-zone database "
-                "(America/New_York)", ""}},
+                "(America/New_York)", "",
+                "Sunrise 6:26 a.m., sunset 4:52 p.m."}},
         {"a half-hour row keeps its half hour in the change too", "Europe/London", RowOne(NewYork, true),
             Utc(2026, 7, 1, 12, 0),
             {"Half an hour on", "4\xBD hours behind local time",
                 "on summer time until Sunday, November 1, 2026, 2:30 a.m. (local time there), by the time-zone database "
-                "(America/New_York)", ""}},
+                "(America/New_York)", "",
+                "Sunrise 5:58 a.m., sunset 9:01 p.m."}},
         {"a day ahead, southern spring to come", "America/Los_Angeles", RowOne(Auckland), Utc(2026, 7, 1, 12, 0),
             {"Auckland, New Zealand", "19 hours ahead of local time, Thursday there",
                 "summer time begins Sunday, September 27, 2026, 2:00 a.m. (local time there), by the time-zone database "
-                "(Pacific/Auckland)", ""}},
+                "(Pacific/Auckland)", "",
+                "Sunrise 7:35 a.m., sunset 5:16 p.m."}},
         {"southern summer", "UTC", RowOne(Canberra), Utc(2026, 12, 18, 12, 0),
             {"Canberra, Australia", "11 hours ahead of local time",
                 "on summer time until Sunday, April 4, 2027, 3:00 a.m. (local time there), by the time-zone database "
-                "(Australia/Sydney)", ""}},
+                "(Australia/Sydney)", "",
+                "Sunrise 5:44 a.m., sunset 8:16 p.m."}},
         {"no summer time", "UTC", RowOne(Tokyo), Utc(2026, 12, 18, 20, 0),
             {"Tokyo, Japan", "9 hours ahead of local time, Saturday there",
-                "no summer time, by the time-zone database (Asia/Tokyo)", ""}},
+                "no summer time, by the time-zone database (Asia/Tokyo)", "",
+                "Sunrise 6:46 a.m., sunset 4:30 p.m."}},
         {"an empty row", "UTC", RowOne(0), Utc(2026, 12, 18, 20, 0), {}},
         // Past the years the library lists changes for, the closing rule still gives them.
         {"southern summer of 2437", "UTC", RowOne(Canberra), Utc(2437, 12, 1, 12, 0),
             {"Canberra, Australia", "11 hours ahead of local time",
                 "on summer time until Sunday, April 4, 2438, 3:00 a.m. (local time there), by the time-zone database "
-                "(Australia/Sydney)", ""}},
+                "(Australia/Sydney)", "",
+                "Sunrise 5:42 a.m., sunset 8:02 p.m."}},
         {"the last day the program shows", "UTC", RowOne(Canberra), Utc(9999, 12, 31, 12, 0),
             {"Canberra, Australia", "11 hours ahead of local time",
-                "on summer time past the end of 9999, by the time-zone database (Australia/Sydney)", ""}},
+                "on summer time past the end of 9999, by the time-zone database (Australia/Sydney)", "",
+                "Sunrise 5:52 a.m., sunset 8:15 p.m."}},
     };
     for (const Case& c : cases) {
         TimeZoneGuard zone(c.LocalZone);

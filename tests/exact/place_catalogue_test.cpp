@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::array<std::string_view, 16> FixtureCities {
-    "Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay",
+    "Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay\t19.08\t72.88",
     "Kolkata\tIN\tWest Bengal\t4631392\tAsia/Kolkata\tCalcutta",
     "Guangzhou\tCN\tGuangdong\t3152825\tAsia/Shanghai\tCanton,Kanton",
     "Kyiv\tUA\tKyiv\t2963199\tEurope/Kyiv\tKiev,Kiew",
@@ -107,6 +107,37 @@ TEST(PlaceCatalogue, BuiltInPlacesKeepTheirIndexesAndTheSameCityIsOneEntry)
     const int saratov = catalogue.Find("Europe/Saratov", "Saratov, Russia");
     ASSERT_GE(saratov, LocationCount);
     EXPECT_EQ(entries[saratov].Population, 845300);
+}
+
+TEST(PlaceCatalogue, EachPlaceKnowsWhereItLiesWhereThatIsKnown)
+{
+    const PlaceCatalogue catalogue = Fixture();
+    const auto& entries = catalogue.Entries();
+    const auto position = [&](std::string_view zone, std::string_view text) {
+        const int entry = catalogue.Find(zone, text);
+        EXPECT_GE(entry, LocationCount) << text;
+        return entry < 0 ? std::nullopt : entries[static_cast<std::size_t>(entry)].Position;
+    };
+    // A city by its table's position; a zone of its own by zone1970.tab's coordinates (+2518+05518);
+    // a city without one in the table by those of the zone that merged into it (+2232+08822).
+    EXPECT_EQ(position("Asia/Kolkata", "Mumbai, India"), (GeoPosition {19.08, 72.88}));
+    const std::optional<GeoPosition> dubai = position("Asia/Dubai", "Dubai, United Arab Emirates");
+    ASSERT_TRUE(dubai.has_value());
+    EXPECT_NEAR(dubai->Latitude, 25 + 18 / 60.0, 1e-9);
+    EXPECT_NEAR(dubai->Longitude, 55 + 18 / 60.0, 1e-9);
+    const std::optional<GeoPosition> kolkata = position("Asia/Kolkata", "Kolkata, India");
+    ASSERT_TRUE(kolkata.has_value());
+    EXPECT_NEAR(kolkata->Latitude, 22 + 32 / 60.0, 1e-9);
+    EXPECT_FALSE(position("Europe/London", "Leeds, United Kingdom").has_value());
+    // The built-in places that are cities, from their own table; regions and plain zones have none.
+    EXPECT_EQ(entries[69].Position, (GeoPosition {35.01, 135.77})); // Kyoto, Japan
+    EXPECT_EQ(entries[9].Position, std::nullopt);                    // Azores (Portugal)
+    EXPECT_EQ(entries[161].Position, std::nullopt);                  // STD Time Zone - GMT+5
+    EXPECT_EQ(entries[0].Position, std::nullopt);
+    int cities = 0;
+    for (int location = 1; location < LocationCount; ++location)
+        cities += entries[static_cast<std::size_t>(location)].Position.has_value() ? 1 : 0;
+    EXPECT_GT(cities, 130);
 }
 
 TEST(PlaceCatalogue, ATextTooLongIsShortenedAtAWordsEndWhereAReaderCanTell)
@@ -222,6 +253,7 @@ TEST(CityTable, EveryLineOfTheCompiledInTableReads)
         const std::optional<City> city = ParseCityLine(line);
         ASSERT_TRUE(city.has_value()) << line;
         EXPECT_GE(city->Population, 100000) << line;
+        EXPECT_TRUE(city->Position.has_value()) << line;
     }
     EXPECT_GT(lines, 4000);
     // Every line of the committed table, in its order, and nothing else.
@@ -240,14 +272,21 @@ TEST(CityTable, EveryLineOfTheCompiledInTableReads)
 
     const std::optional<City> mumbai = ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay,Bombai");
     ASSERT_TRUE(mumbai.has_value());
-    EXPECT_EQ(*mumbai, (City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}}));
+    EXPECT_EQ(*mumbai, (City {"Mumbai", "IN", "Maharashtra", 12691836, "Asia/Kolkata", {"Bombay", "Bombai"}, std::nullopt}));
+    const std::optional<City> placed = ParseCityLine("Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata\tBombay\t19.08\t72.88");
+    ASSERT_TRUE(placed.has_value());
+    EXPECT_EQ(placed->Position, (GeoPosition {19.08, 72.88}));
+    EXPECT_EQ(ParseCityLine("Santiago\tCL\t\t1\tAmerica/Santiago\t\t-33.45\t-70.67")->Position, (GeoPosition {-33.45, -70.67}));
     const std::optional<City> saoPaulo = ParseCityLine("S\xC3\xA3o Paulo\tBR\tS\xC3\xA3o Paulo\t10021295\tAmerica/Sao_Paulo\t");
     ASSERT_TRUE(saoPaulo.has_value());
     EXPECT_EQ(saoPaulo->Name, "S\xE3o Paulo");
     EXPECT_EQ(saoPaulo->Region, "S\xE3o Paulo");
     for (std::string_view bad : {"Mumbai\tIN\tMaharashtra\t12691836\tAsia/Kolkata", "Mumbai\tIND\t\t1\tAsia/Kolkata\t",
              "Mumbai\tIN\t\tmany\tAsia/Kolkata\t", "Mumbai\tIN\t\t1\t../../etc/passwd\t",
-             "\xD0\x9C\xD0\xBE\tRU\t\t1\tEurope/Moscow\t", "Mumbai\tIN\t\xD0\x9C\t1\tAsia/Kolkata\t"})
+             "\xD0\x9C\xD0\xBE\tRU\t\t1\tEurope/Moscow\t", "Mumbai\tIN\t\xD0\x9C\t1\tAsia/Kolkata\t",
+             "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t19.08", "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t91.00\t72.88",
+             "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t19.08\t180.5", "Mumbai\tIN\t\t1\tAsia/Kolkata\t\tnorth\t72.88",
+             "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t19.08\t72.88x", "Mumbai\tIN\t\t1\tAsia/Kolkata\t\t\t72.88"})
         EXPECT_FALSE(ParseCityLine(bad).has_value()) << bad;
 }
 

@@ -291,3 +291,38 @@ TEST(TimePlan, AReadingGoneToIsShownAtTheFarEndsOfTheCalendar)
 }
 
 }
+
+namespace {
+
+// A place of known position is in daylight from the day's sunrise until its sunset, as the
+// sun gives them (New York on January 1, 1993: 7:20 a.m. and 4:38 p.m. EST), with a sunset after
+// the clock's midnight counted for the day before, and all day or not at all near the poles.
+TEST(TimePlan, DayAtAPlaceOfKnownPositionIsFromItsSunriseToItsSunset)
+{
+    using std::chrono::sys_days;
+    using namespace std::chrono_literals;
+    struct Case {
+        const char* Sentence;
+        GeoPosition Position;
+        std::chrono::sys_seconds Instant;
+        int OffsetMinutes;
+        bool Daytime;
+    };
+    const GeoPosition newYork {40.69, -73.92};
+    const GeoPosition reykjavik {64.15, -21.94};
+    const GeoPosition tromso {69.65, 18.96};
+    const Case cases[] {
+        {"New York at 7:00 a.m., before sunrise", newYork, sys_days {1993y / 1 / 1} + 12h, -300, false},
+        {"New York at 7:30 a.m.", newYork, sys_days {1993y / 1 / 1} + 12h + 30min, -300, true},
+        {"New York at 4:30 p.m.", newYork, sys_days {1993y / 1 / 1} + 21h + 30min, -300, true},
+        {"New York at 4:45 p.m., after sunset", newYork, sys_days {1993y / 1 / 1} + 21h + 45min, -300, false},
+        {"Reykjavik at 0:01 on June 22, before the 21st's sunset", reykjavik, sys_days {2027y / 6 / 22} + 1min, 0, true},
+        {"Reykjavik at 1:00 on June 22, before its sunrise", reykjavik, sys_days {2027y / 6 / 22} + 1h, 0, false},
+        {"Tromso at noon on December 21", tromso, sys_days {2027y / 12 / 21} + 11h, 60, false},
+        {"Tromso at midnight on June 21", tromso, sys_days {2027y / 6 / 20} + 22h, 120, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceDaytime(c.Position, c.Instant, c.OffsetMinutes), c.Daytime) << c.Sentence;
+}
+
+}

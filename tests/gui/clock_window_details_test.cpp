@@ -77,14 +77,16 @@ protected:
 TEST_F(ClockWindowDetails, ARowsBoxesShowItsDetailsAndAnEmptyRowNone)
 {
     TClockWindow& window = StartWith({{1, Tokyo}, {3, NewYork}});
-    const std::string tokyo = "Tokyo, Japan\n9 hours ahead of local time\nNo summer time, by the built-in rule";
+    // The clock reads January 1, 1993, 00:05: the day's sunrise and sunset at each city, on its clock.
+    const std::string tokyo = "Tokyo, Japan\n9 hours ahead of local time\nNo summer time, by the built-in rule\n"
+                              "Sunrise 6:51 a.m., sunset 4:38 p.m.";
     EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])), tokyo);
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().TimeRect[1])), tokyo);
     // A custom-named row goes by its custom name.
     EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().TimeRect[3])),
         "Office\n5 hours behind local time, Thursday there\nSummer time begins Saturday, April 3, 1993, 7:00 p.m. "
-        "(local time there), by the built-in rule");
+        "(local time there), by the built-in rule\nSunrise 7:20 a.m., sunset 4:38 p.m.");
     EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[2])), "");
     QTRY_VERIFY(!QToolTip::isVisible()); // Qt lets a tip fade for a moment
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())), "Local summer time: off, set in Configuration");
@@ -197,13 +199,14 @@ TEST_F(ClockWindowDetails, TheTipAndTheDescriptionFollowTheMinute)
     TClockWindow& window = StartWith({{1, Ankara}});
     const std::string before = "Ankara, Turkey\n2 hours ahead of local time\nSummer time begins Sunday, March 28, 2027, "
                                "2:00 a.m. (local time there), by the built-in rule\n"
+                               "Sunrise 7:05 a.m., sunset 4:25 p.m.\n"
                                "By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact "
                                "Time Zones follows it.";
     EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])), before);
     EXPECT_EQ(RowDescription(window.HWindow, 1),
         "Ankara, Turkey: 2 hours ahead of local time; summer time begins Sunday, March 28, 2027, 2:00 a.m. (local time "
-        "there), by the built-in rule. By today's time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > "
-        "Exact Time Zones follows it.");
+        "there), by the built-in rule. Sunrise 7:05 a.m., sunset 4:25 p.m. By today's time-zone database it is 8:25 "
+        "p.m. there (Europe/Istanbul); Options > Exact Time Zones follows it.");
     EXPECT_EQ(RowDescription(window.HWindow, 2), "");
 
     Clock.Advance(1);
@@ -237,7 +240,7 @@ TEST_F(ClockWindowDetails, ExactTimeZonesGiveTheDatabasesChangeAndZone)
     SendMessage(window.HWindow, WM_COMMAND, CM_EXACT_ZONES, 0);
     EXPECT_EQ(RestAt(window.HWindow, Middle(Probe(window).Geometry().NameRect[1])),
         "New York, United States\n4 hours behind local time\nOn summer time until Sunday, November 1, 2026, 2:00 a.m. "
-        "(local time there), by the time-zone database (America/New_York)");
+        "(local time there), by the time-zone database (America/New_York)\nSunrise 5:28 a.m., sunset 8:31 p.m.");
     EXPECT_EQ(RestAt(window.HWindow, Middle(window.DstIndicatorRect())),
         "Local summer time: off, by the computer's time zone");
 }

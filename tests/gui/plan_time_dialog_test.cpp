@@ -314,8 +314,10 @@ TEST_F(PlanTimeTest, CopyPutsTheLocalTimeAndEveryShownRowOnTheClipboard)
                                  "Office: Friday, January 1, 5:30 p.m.\n"
                                  "Auckland, New Zealand: Saturday, January 2, 1:00 a.m.\n";
     EXPECT_EQ(Clipboard.Texts, (std::vector<std::string> {expected, expected}));
-    // Day from 6:00 to 17:59 at the place.
-    const std::string lines[] = {"Fri, Jan 1, 7:00 a.m., day",
+    // Day from sunrise to sunset at a city: New York's 7:00 a.m. is before its 7:20 sunrise that
+    // day; London's noon and Auckland's 1:00 a.m. fall either side of theirs. A plain zone under
+    // a custom name (row 5, GMT+5 and its half hour) has no position: day from 6:00 to 17:59.
+    const std::string lines[] = {"Fri, Jan 1, 7:00 a.m., night",
                                  "Fri, Jan 1, 9:00 p.m., night",
                                  "Fri, Jan 1, 12:00 p.m., day",
                                  "",

@@ -459,16 +459,21 @@ TEST_F(TextsTool, DetailsFollowTheNineLines)
     WriteFile(settingsFile, SampleSettings);
     RunResult result = Run({"--settings", settingsFile.string(), "--at", "1993-01-01T00:05", "--details"});
     EXPECT_EQ(result.ExitStatus, 0) << result.Error;
-    const std::string rule = ", by the built-in rule\n";
+    // The cities' sunrise and sunset on the date each row shows, on its clock: New York's
+    // Thursday, December 31, 1992, Tokyo's and Auckland's January 1, 1993 (within a minute of the
+    // npm package suncalc's 7:19 and 4:38, 6:51 and 4:38, 6:05 and 8:43). A plain zone under a city's
+    // custom name ("Mumbai, India" on GMT+5 with its half hour) has no position.
+    const std::string rule = ", by the built-in rule";
     EXPECT_EQ(result.Out,
-        SampleTexts + "Detail1\tGreenwich Mean Time (GMT): same time as local time; no summer time" + rule
+        SampleTexts + "Detail1\tGreenwich Mean Time (GMT): same time as local time; no summer time" + rule + "\n"
             + "Detail2\tNew York, United States: 5 hours behind local time, Thursday there; summer time begins "
-              "Saturday, April 3, 1993, 7:00 p.m. (local time there)" + rule
+              "Saturday, April 3, 1993, 7:00 p.m. (local time there)" + rule + ". Sunrise 7:20 a.m., sunset 4:38 p.m.\n"
             + "Detail3\tTokyo, Japan: 9 hours ahead of local time; no summer time" + rule
+            + ". Sunrise 6:51 a.m., sunset 4:38 p.m.\n"
             + "Detail4\t\n"
-            + "Detail5\tMumbai, India: 5\xBD hours ahead of local time; no summer time" + rule
+            + "Detail5\tMumbai, India: 5\xBD hours ahead of local time; no summer time" + rule + "\n"
             + "Detail6\tAuckland, New Zealand: 13 hours ahead of local time; on summer time until Monday, March 15, "
-              "1993, 1:00 p.m. (local time there)" + rule);
+              "1993, 1:00 p.m. (local time there)" + rule + ". Sunrise 6:05 a.m., sunset 8:44 p.m.\n");
 }
 
 // A row on a place of the time-zone database: its name, its zone's time in both modes, and the
@@ -489,7 +494,8 @@ TEST_F(TextsTool, ADatabasePlaceIsShownByItsZoneInBothModes)
         EXPECT_EQ(result.ExitStatus, 0) << result.Error;
         EXPECT_NE(result.Out.find("Row4\tWed\t 5:50 a.m.\tKathmandu, Nepal\n"), std::string::npos) << result.Out;
         EXPECT_NE(result.Out.find("Detail4\tKathmandu, Nepal: 5 hours 45 minutes ahead of local time; no summer "
-                                  "time, by the time-zone database (Asia/Kathmandu)\n"),
+                                  "time, by the time-zone database (Asia/Kathmandu). Sunrise 5:11 a.m., sunset "
+                                  "7:04 p.m.\n"),
             std::string::npos)
             << result.Out;
         EXPECT_NE(result.Out.find("Row3\tWed\t 9:05 a.m.\tTokyo, Japan\n"), std::string::npos) << result.Out;
@@ -529,7 +535,8 @@ TEST_F(TextsTool, DetailsOfABuiltInRowThatIsWrongTodayGiveTodaysTime)
     EXPECT_EQ(builtIn.ExitStatus, 0) << builtIn.Error;
     EXPECT_NE(builtIn.Out.find("Row1\tFri\t 7:25 p.m.\tAnkara, Turkey\n"), std::string::npos) << builtIn.Out;
     EXPECT_NE(builtIn.Out.find("Detail1\tAnkara, Turkey: 2 hours ahead of local time; summer time begins Sunday, "
-                               "March 28, 2027, 2:00 a.m. (local time there), by the built-in rule. By today's "
+                               "March 28, 2027, 2:00 a.m. (local time there), by the built-in rule. Sunrise 7:05 "
+                               "a.m., sunset 4:25 p.m. By today's "
                                "time-zone database it is 8:25 p.m. there (Europe/Istanbul); Options > Exact Time "
                                "Zones follows it.\nDetail2\t\n"),
         std::string::npos)
@@ -537,8 +544,9 @@ TEST_F(TextsTool, DetailsOfABuiltInRowThatIsWrongTodayGiveTodaysTime)
 
     RunResult exact = Run({"--details", "--exact", "--settings", settingsFile.string(), "--at", "2026-12-18T17:25"});
     EXPECT_EQ(exact.ExitStatus, 0) << exact.Error;
+    // The same sunrise on the clock each mode shows: an hour later on today's GMT+3.
     EXPECT_NE(exact.Out.find("Detail1\tAnkara, Turkey: 3 hours ahead of local time; no summer time, by the "
-                             "time-zone database (Europe/Istanbul)\n"),
+                             "time-zone database (Europe/Istanbul). Sunrise 8:05 a.m., sunset 5:25 p.m.\n"),
         std::string::npos)
         << exact.Out;
 
@@ -695,11 +703,13 @@ TEST_F(TextsTool, AZoneFileThatIsAPipeIsRefusedWithoutWaiting)
     }
     RunResult exact = Run({"--settings", settingsFile.string(), "--at", "2026-01-15T12:00", "--details", "--exact"});
     EXPECT_NE(exact.Out.find("Detail2\tNew York, United States: 5 hours behind local time; no summer time: the zone file of "
-                             "America/New_York is not a regular file, so it is not read\n"),
+                             "America/New_York is not a regular file, so it is not read. Sunrise 7:17 a.m., "
+                             "sunset 4:53 p.m.\n"),
         std::string::npos)
         << exact.Out;
     EXPECT_NE(exact.Out.find("Detail3\tTokyo, Japan: 9 hours ahead of local time; no summer time: the zone file of "
-                             "Asia/Tokyo is not a regular file, so it is not read\n"),
+                             "Asia/Tokyo is not a regular file, so it is not read. Sunrise 6:50 a.m., sunset "
+                             "4:51 p.m.\n"),
         std::string::npos)
         << exact.Out;
 }

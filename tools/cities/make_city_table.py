@@ -41,6 +41,10 @@ are the cities the older table showed at a wrong time.
 Output, CITY_TABLE: one city a line, biggest first, fields separated by one TAB:
 
     name <TAB> country code <TAB> region <TAB> population <TAB> zone <TAB> other names, comma-separated
+        <TAB> latitude <TAB> longitude
+
+The position is SimpleMaps' in degrees north and east, to 0.01 degree (about a kilometre,
+plenty for sunrise and sunset): "35.69", "-46.63".
 
 BOUNDARY_TABLE: for each city, as the boundaries give them before any mapping:
 
@@ -281,6 +285,12 @@ def city_name(city):
     return NAME_OVERRIDES.get((city["city_ascii"], city["iso2"], city["admin_name"]), name)
 
 
+def degrees(value):
+    """A latitude or longitude to 0.01 degree, without a negative zero: "35.69", "0.00"."""
+    text = f"{value:.2f}"
+    return "0.00" if text == "-0.00" else text
+
+
 def region_name(admin):
     # "Kyiv, Misto" -> "Kyiv": the text after a comma would read as another part of the place.
     return plain(admin.split(",")[0]).strip()
@@ -358,7 +368,8 @@ def main():
         if not latin1(name) or not latin1(region) or any(c in name + region for c in "\t,"):
             left_out.append(f"{name}, {country}: a name the table cannot hold")
             continue
-        rows.append(("\t".join([name, country, region, str(population), zone, ",".join(others)]),
+        rows.append(("\t".join([name, country, region, str(population), zone, ",".join(others),
+                                 degrees(position[0]), degrees(position[1])]),
                      "\t".join([name, country, region, ",".join(boundary)])))
 
     # An older name that is the own name of another city of at least a tenth of the population
