@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/ui/window/internal/accessible_childless.h"
+
 namespace {
 
 // The items made for the list's rows, by row, which Qt's accessibility cache owns; kept by the
@@ -35,20 +37,12 @@ DroppedListItems* ItemsOf(const QObject* view)
     return nullptr;
 }
 
-class DroppedListEntry final : public QAccessibleInterface {
+class DroppedListEntry final : public AccessibleChildless {
 public:
     DroppedListEntry(DroppedListView* view, int row) : View(view), Row(row) {}
 
     bool isValid() const override { return View && Row < View->model()->rowCount(View->rootIndex()); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
     QAccessibleInterface* parent() const override { return View ? QAccessible::queryAccessibleInterface(View.data()) : nullptr; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     QString text(QAccessible::Text kind) const override
     {

@@ -15,6 +15,7 @@
 #include "platform/ui/window/internal/window_internal.h"
 #include "platform/ui/window/internal/window_registry.h"
 #include "platform/ui/window/window_operations.h"
+#include "platform/ui/window/internal/accessible_childless.h"
 
 namespace {
 
@@ -76,24 +77,16 @@ private:
 };
 
 // The window's notification: what AnnounceToReader said last, a leaf of the client surface.
-class AccessibleNotification final : public QAccessibleInterface {
+class AccessibleNotification final : public AccessibleChildless {
 public:
     explicit AccessibleNotification(HWND window) : Window(window) {}
 
     bool isValid() const override { return ExposedOf(Window) && SurfaceOf(Window); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         QWidget* surface = SurfaceOf(Window);
         return surface ? QAccessible::queryAccessibleInterface(surface) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
     QString text(QAccessible::Text kind) const override
     {
         const ExposedItems* exposed = ExposedOf(Window);

@@ -16,23 +16,16 @@
 #include <QWidget>
 
 #include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/internal/accessible_childless.h"
 
-class AccessibleLeaf : public QAccessibleInterface {
+class AccessibleLeaf : public AccessibleChildless {
 public:
     bool isValid() const override { return Item() != nullptr && Holder() != nullptr; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent() ? parent()->window() : nullptr; }
     QAccessibleInterface* parent() const override
     {
         QWidget* holder = Holder();
         return holder ? QAccessible::queryAccessibleInterface(holder) : nullptr;
     }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    void setText(QAccessible::Text, const QString&) override {}
 
     // The item's area, from its holder's client coordinates to the screen's.
     QRect rect() const override
