@@ -5,11 +5,9 @@
 
 #include "tests/gui/clock_window_fixture.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
-#include <cstdlib>
-#include <filesystem>
+
+#include "tests/doubles/zone_folder.h"
 
 namespace {
 
@@ -18,31 +16,15 @@ class HostileZoneInfo {
 public:
     HostileZoneInfo()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "meridex-hostile-tzdir-XXXXXX").string();
-        EXPECT_NE(::mkdtemp(pattern.data()), nullptr);
-        Folder = pattern;
-        EXPECT_EQ(::mkfifo((Folder / "zone1970.tab").c_str(), 0600), 0);
-        PutFile((Folder / "iso3166.tab").string(), "FR\tFrance\n");
-        std::filesystem::create_directories(Folder / "Europe");
-        std::filesystem::copy_file("/usr/share/zoneinfo/Europe/Paris", Folder / "Europe/Paris");
-        if (const char* old = std::getenv("TZDIR"))
-            Saved = old;
-        ::setenv("TZDIR", Folder.c_str(), 1);
-    }
-    ~HostileZoneInfo()
-    {
-        if (Saved)
-            ::setenv("TZDIR", Saved->c_str(), 1);
-        else
-            ::unsetenv("TZDIR");
-        std::filesystem::remove_all(Folder);
+        EXPECT_TRUE(Folder.MakePipe("zone1970.tab"));
+        Folder.Write("iso3166.tab", "FR\tFrance\n");
+        Folder.Copy("Europe/Paris");
     }
 
-    std::string ZoneTable() const { return (Folder / "zone1970.tab").string(); }
+    std::string ZoneTable() const { return Folder.Path("zone1970.tab"); }
 
 private:
-    std::filesystem::path Folder;
-    std::optional<std::string> Saved;
+    ZoneFolder Folder;
 };
 
 class PlaceListNoticeTest : public ClockWindowTest {
