@@ -50,6 +50,7 @@ ScopedServices::ScopedServices(const SystemServices& replacements)
     ReplaceIfGiven(services.MessageBoxes, replacements.MessageBoxes);
     ReplaceIfGiven(services.Clipboard, replacements.Clipboard);
     ReplaceIfGiven(services.Instances, replacements.Instances);
+    ReplaceIfGiven(services.Forms, replacements.Forms);
 }
 
 ScopedServices::~ScopedServices() { Current() = Saved; }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/geometry.h"
+#include "platform/core/locale_forms.h"
 #include "platform/core/messages.h"
 
 // The local date and time as the clock reports it.
@@ -180,6 +181,8 @@ struct SystemServices {
     MessageBoxPresenter* MessageBoxes = nullptr;
     ClipboardWriter* Clipboard = nullptr;
     InstanceRegistry* Instances = nullptr;
+    // The dates and times in the user's language; null keeps the program's own English texts.
+    LocaleForms* Forms = nullptr;
 };
 
 SystemServices& Services();

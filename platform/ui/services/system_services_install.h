@@ -1,6 +1,7 @@
 #pragma once
 // The real services, installed for the program's run: the system clock, the clock setter
-// chain, the version, the screen, the paths, the help viewer, beeps, message boxes, the clipboard and the claim on the settings file. (A change
+// chain, the version, the screen, the paths, the help viewer, beeps, message boxes, the clipboard, the claim on the settings file
+// and the forms of dates and times in the user's locale, with the faces its characters fall back to. (A change
 // of the computer's clock reaches the windows through the application: TApplication.)
 //
 //   DesktopSession session(argc, argv);
