@@ -20,6 +20,7 @@
 #include <string_view>
 
 #include "app/settings_save.h"
+#include "app/window_forms.h"
 #include "engine/display_field.h"
 #include "engine/display_texts.h"
 #include "engine/row_details.h"
@@ -176,6 +177,7 @@ private:
     HFONT Font = 0;
     DisplayFieldArray<CustomName> RowNames;
     DisplayTexts CurrentTexts; // RowClock, RowWeekday, LocalLine, CaptionText, LocalDate
+    WindowForms CurrentForms;  // the same in the user's locale, as the window draws them
     TimeText LocalLineShown;   // LocalLine at the last repaint of the times
     IndicatorFace IndicatorShown = IndicatorFace::SummerTimeOff; // as last drawn
     SettingsSaver SettingsSaving; // tells the user once when the settings cannot be written

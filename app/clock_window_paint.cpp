@@ -1,5 +1,7 @@
 #include "app/clock_window.h"
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "app/program_state.h"
@@ -24,6 +26,9 @@ constexpr int16_t PictureWidth = 40;
 constexpr int16_t PictureHeight = 20;
 constexpr int16_t TextInsetX = 6;
 constexpr int16_t TextInsetY = 2;
+// Two texts of one box (a weekday and a time, the local line and the date) keep this much
+// between them; a form that would come closer gives way to a narrower one.
+constexpr int TextGap = 1;
 
 constexpr COLORREF Black = RGB(0, 0, 0);
 
@@ -32,6 +37,12 @@ int16_t Offset(int16_t value, int delta) { return static_cast<int16_t>(value + d
 // Inside a box's one-pixel frame: where its texts may draw. A text longer than its box (a
 // custom name of 39 wide characters) is cut there rather than drawn over the box beside it.
 RECT Inside(const RECT& box) { return {Offset(box.left, 1), Offset(box.top, 1), Offset(box.right, -1), Offset(box.bottom, -1)}; }
+
+// What a box leaves for a second text beside one of `width` pixels: inside its insets, with a gap.
+int RoomBeside(const RECT& box, int width) { return box.right - box.left - 2 * TextInsetX - TextGap - width; }
+
+// The widest form, as a reader hears it; "" for none.
+std::string_view Widest(const std::vector<std::string>& forms) { return forms.empty() ? std::string_view() : std::string_view(forms.front()); }
 
 // "Tokyo, Japan, Sat, 2:05 a.m.": the row's texts that are not empty, as one reads them.
 std::string JoinShown(std::initializer_list<std::string_view> parts)
@@ -69,19 +80,20 @@ ClockReading ReadingOf(const LocalDateTime& now)
 void TClockWindow::RecomputeTexts()
 {
     const ClockReader* clock = Services().Clock;
-    if (!clock) {
-        ComputeShownTexts({ReadingOf(LocalDateTime {}), std::nullopt}, Settings, CurrentTexts);
-        return;
+    ShownMoment at {ReadingOf(LocalDateTime {}), std::nullopt};
+    if (clock) {
+        // One reading: the local fields and the moment of the same second.
+        const ClockSample sample = clock->Read();
+        at = {ReadingOf(sample.Local), ExactMoment(sample.Moment).Seconds};
     }
-    // One reading: the local fields and the moment of the same second.
-    const ClockSample sample = clock->Read();
-    ComputeShownTexts({ReadingOf(sample.Local), ExactMoment(sample.Moment).Seconds}, Settings, CurrentTexts);
+    ComputeShownTexts(at, Settings, CurrentTexts);
+    CurrentForms = FormsOfTexts(CurrentTexts, ShownLocalReading(at, Settings), Settings.TimeFormat, Services().Forms);
 }
 
 void TClockWindow::ShowCaptionClock()
 {
     RecomputeTexts();
-    SetWindowText(HWindow, CurrentTexts.CaptionText.View());
+    SetWindowText(HWindow, CurrentForms.CaptionText);
 }
 
 void TClockWindow::DrawBitmap(int16_t x, int16_t y, int16_t width, int16_t height, HBITMAP bitmap)
@@ -149,6 +161,7 @@ void TClockWindow::PaintWindow(HDC dc)
     SelectionGuard font(dc, Font);
     SetBkMode(dc, TRANSPARENT);
     RefreshClock(false);
+    const std::function<int(std::string_view)> width = [dc](std::string_view text) { return int {GetTextExtent(dc, text).x}; };
 
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         const RECT name = Inside(Boxes.NameRect[row]);
@@ -165,21 +178,23 @@ void TClockWindow::PaintWindow(HDC dc)
             : std::string(RowNames[row].View());
         ExtTextOut(dc, Offset(Boxes.NameRect[row].left, TextInsetX), Offset(Boxes.NameRect[row].top, TextInsetY), ETO_CLIPPED,
                    &name, shownName);
+        const std::string& clock = CurrentForms.RowClock[row];
+        const std::string_view weekday = FittingForm(CurrentForms.RowWeekday[row], RoomBeside(Boxes.TimeRect[row], width(clock)), width);
         ExtTextOut(dc, Offset(Boxes.TimeRect[row].left, TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
-                   &time, CurrentTexts.RowWeekday[row].View());
+                   &time, weekday);
         SetTextAlign(dc, TA_RIGHT | TA_TOP);
         ExtTextOut(dc, Offset(Boxes.TimeRect[row].right, -TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
-                   &time, CurrentTexts.RowClock[row].View());
+                   &time, clock);
     }
 
     const RECT local = Inside(Boxes.LocalRect);
     SetTextColor(dc, Black);
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     ExtTextOut(dc, Offset(Boxes.LocalRect.left, TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), ETO_CLIPPED, &local,
-               CurrentTexts.LocalLine.View());
+               CurrentForms.LocalLine);
     SetTextAlign(dc, TA_RIGHT | TA_TOP);
     ExtTextOut(dc, Offset(Boxes.LocalRect.right, -TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), ETO_CLIPPED, &local,
-               CurrentTexts.LocalDate.View());
+               FittingForm(CurrentForms.LocalDate, RoomBeside(Boxes.LocalRect, width(CurrentForms.LocalLine)), width));
 
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SetBkMode(dc, OPAQUE);
@@ -223,9 +238,9 @@ void TClockWindow::UpdateAccessibleItems()
     SetAccessibleItems(HWindow, [this] {
         std::vector<AccessibleItem> items;
         for (int row = 1; row <= DisplayFieldCount; ++row)
-            items.push_back({JoinShown({RowNames[row].View(), CurrentTexts.RowWeekday[row].View(), CurrentTexts.RowClock[row].View()}),
+            items.push_back({JoinShown({RowNames[row].View(), Widest(CurrentForms.RowWeekday[row]), CurrentForms.RowClock[row]}),
                              {Boxes.NameRect[row].left, Boxes.NameRect[row].top, Boxes.TimeRect[row].right, Boxes.TimeRect[row].bottom}});
-        items.push_back({JoinShown({CurrentTexts.LocalLine.View(), CurrentTexts.LocalDate.View()}), Boxes.LocalRect});
+        items.push_back({JoinShown({CurrentForms.LocalLine, Widest(CurrentForms.LocalDate)}), Boxes.LocalRect});
         return items;
     });
     // The rows' details (and the bottom line's summer time) are worked out when a reader asks.
@@ -239,8 +254,8 @@ void TClockWindow::UpdateAccessibleItems()
     for (int row = 1; row <= DisplayFieldCount; ++row)
         if (Buttons[row])
             SetAccessibleButtonDescriber(Buttons[row]->HWindow, [this, row] {
-                const std::string shown = JoinShown({RowNames[row].View(), CurrentTexts.RowWeekday[row].View(),
-                                                     CurrentTexts.RowClock[row].View()});
+                const std::string shown = JoinShown({RowNames[row].View(), Widest(CurrentForms.RowWeekday[row]),
+                                                     CurrentForms.RowClock[row]});
                 const std::string details = DetailsLine(DetailsOf(row));
                 // A time that ends in "a.m." or "p.m." ends its sentence already.
                 const std::string stop = !shown.empty() && shown.back() == '.' ? " " : ". ";

@@ -169,23 +169,26 @@ void TClockWindow::ShowStartNotices()
     // the program runs on its first-start values, they show the exact time zones and keep the
     // computer's own zone for the built-in mode. A file that exists keeps its mode and its zone.
     const SettingsReading reading = ReadSettingsFile(FilePaths.IniPath);
+    // The clock of the user's locale is the first start's choice; a file keeps the user's own.
+    const int16_t timeFormat = FirstStartTimeFormat(Services().Forms);
     if (FilePaths.IniPath.empty()) {
         // Nowhere to keep the settings: never the working directory instead.
         tell(NoSettingsFolderLines(PrivateMode));
         SettingsSaving.ToldAtStart();
-        Settings = FirstStartSettings(ComputersLocalZone());
+        Settings = FirstStartSettings(ComputersLocalZone(), timeFormat);
     } else if (reading.Status == ProfileLoadStatus::Unreadable) {
         // The file stays as it is: a save would lose whatever it holds.
         tell(UnreadableSettingsLines(FilePaths.IniPath, reading.Problem));
         SettingsSaving.ToldAtStart();
-        Settings = FirstStartSettings(ComputersLocalZone());
+        Settings = FirstStartSettings(ComputersLocalZone(), timeFormat);
     } else if (reading.Status == ProfileLoadStatus::Missing) {
         tell(SettingsFileNotice(PrivateMode));
         // Defaults that could not be written are still the values a first start shows; reading
         // the missing file instead would leave every row empty.
         const LocalZoneFields localZone = ComputersLocalZone();
-        Settings = SettingsSaving.SaveDefaults(this, FilePaths.IniPath, localZone) ? ReadSettings(FilePaths.IniPath)
-                                                                            : FirstStartSettings(localZone);
+        Settings = SettingsSaving.SaveDefaults(this, FilePaths.IniPath, localZone, timeFormat)
+            ? ReadSettings(FilePaths.IniPath)
+            : FirstStartSettings(localZone, timeFormat);
     } else {
         Settings = reading.Settings;
         TellPlaceProblems(reading);

@@ -104,9 +104,10 @@ bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const s
     return false;
 }
 
-bool SettingsSaver::SaveDefaults(TWindow* owner, const std::string& iniPath, const LocalZoneFields& localZone)
+bool SettingsSaver::SaveDefaults(TWindow* owner, const std::string& iniPath, const LocalZoneFields& localZone,
+                                 int16_t timeFormat)
 {
-    if (WriteDefaultSettings(iniPath, localZone))
+    if (WriteDefaultSettings(iniPath, localZone, timeFormat))
         return true;
     Tell(owner, UnsavedSettingsLines(iniPath));
     return false;

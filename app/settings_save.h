@@ -80,7 +80,7 @@ public:
     bool Save(TWindow* owner, const SettingsRecord& settings, const std::string& iniPath);
 
     // WriteDefaultSettings, told the same way.
-    bool SaveDefaults(TWindow* owner, const std::string& iniPath, const LocalZoneFields& localZone = {});
+    bool SaveDefaults(TWindow* owner, const std::string& iniPath, const LocalZoneFields& localZone, int16_t timeFormat);
 
     // WriteExactZonesSetting, told the same way.
     bool SaveExactZones(TWindow* owner, int16_t exactZones, const std::string& iniPath);

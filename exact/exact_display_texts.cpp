@@ -88,6 +88,13 @@ void ComputeShownTexts(const ShownMoment& at, const SettingsRecord& settings, Di
     }
 }
 
+ClockReading ShownLocalReading(const ShownMoment& at, const SettingsRecord& settings)
+{
+    if (FlagOn(settings.ExactZones) && at.Moment)
+        return LocalClockAt(*at.Moment).Reading;
+    return at.Reading;
+}
+
 bool TextsNeedMoment(const SettingsRecord& settings)
 {
     if (FlagOn(settings.ExactZones))

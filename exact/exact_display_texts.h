@@ -37,6 +37,12 @@ struct ShownMoment {
 //   texts.RowClock[1] == " 5:30 p.m."
 void ComputeShownTexts(const ShownMoment& at, const SettingsRecord& settings, DisplayTexts& texts);
 
+// The local reading that ComputeShownTexts writes the local line, the caption and the date
+// from: in Exact Time Zones (with a moment) the computer's zone at the moment, else the
+// reading. A view that writes those texts in other forms takes its numbers here.
+//   Built-in mode, {{1993, 1, 1, 5, 0, 5}, moment}: ShownLocalReading(...) == {1993, 1, 1, 5, 0, 5}
+ClockReading ShownLocalReading(const ShownMoment& at, const SettingsRecord& settings);
+
 // True when the texts need the moment, not only the local reading: in Exact Time Zones and
 // while a row shows a database place. The built-in mode's rows alone need the reading only.
 bool TextsNeedMoment(const SettingsRecord& settings);

@@ -138,16 +138,17 @@ SettingsRecord DefaultSettings(const LocalZoneFields& localZone)
     return settings;
 }
 
-SettingsRecord FirstStartSettings(const LocalZoneFields& localZone)
+SettingsRecord FirstStartSettings(const LocalZoneFields& localZone, int16_t timeFormat)
 {
     SettingsRecord settings = DefaultSettings(localZone);
     settings.ExactZones = 1;
+    settings.TimeFormat = timeFormat;
     return settings;
 }
 
-bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone)
+bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone, int16_t timeFormat)
 {
-    return SaveSettingsDocument(FirstStartSettings(localZone), iniPath, ExactZonesKept::Written);
+    return SaveSettingsDocument(FirstStartSettings(localZone, timeFormat), iniPath, ExactZonesKept::Written);
 }
 
 SettingsReading ReadSettingsFile(const std::string& iniPath)

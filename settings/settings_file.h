@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/settings_record.h"
+#include "engine/time_texts.h"
 #include "platform/core/profile_file.h"
 
 class PathSource;
@@ -34,14 +35,15 @@ bool SupportFilesPresent(const SettingsPaths& paths);
 SettingsRecord DefaultSettings(const LocalZoneFields& localZone = {});
 
 // The record a new settings file holds: DefaultSettings with Exact Time Zones on, so that a
-// first start shows every row by the time-zone database. The local zone fields stay for when
-// the user turns the mode off.
+// first start shows every row by the time-zone database, and the clock (12 or 24 hours) the
+// user's locale uses. The local zone fields stay for when the user turns the mode off.
 //   FirstStartSettings().ExactZones == 1, FirstStartSettings().Zone[1] == 1
-SettingsRecord FirstStartSettings(const LocalZoneFields& localZone = {});
+//   FirstStartSettings({}, 24).TimeFormat == 24
+SettingsRecord FirstStartSettings(const LocalZoneFields& localZone = {}, int16_t timeFormat = TwelveHourFormat);
 
 // Writes a new file's values, the 37 keys and then ExactZones=1, in one atomic save; returns
 // false when the file could not be written.
-bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone = {});
+bool WriteDefaultSettings(const std::string& iniPath, const LocalZoneFields& localZone = {}, int16_t timeFormat = TwelveHourFormat);
 
 // Reads the 37 keys, ExactZones, the window's position and Place1..Place6 in one pass over
 // the file; keys that are missing take the reader's defaults (Zone1..Zone6 then 0, ExactZones

@@ -216,4 +216,29 @@ TEST(ExactDisplayTexts, SwitchingTheModeChangesEveryRowAndNotTheLocalTexts)
     EXPECT_EQ(again, builtIn);
 }
 
+// The numbers of the bottom line are those its texts were written from, in either mode: a
+// reading that lags the moment (the local fields of one minute, the moment of the next day
+// under another zone) gives way to the moment in Exact Time Zones only.
+TEST(ExactDisplayTexts, TheShownLocalReadingIsTheOneTheLocalTextsWereWrittenFrom)
+{
+    TimeZoneGuard zone("Asia/Tokyo");
+    const Moment moment = At(std::chrono::year {2026} / 3 / 8, 23, 30); // Monday 08:30 in Tokyo
+    const ShownMoment at {ClockReading {2026, 3, 8, 0, 23, 30}, moment};
+    for (int16_t exactZones : {0, 1}) {
+        SettingsRecord settings = OneRow(100);
+        settings.ExactZones = exactZones;
+        DisplayTexts texts;
+        ComputeShownTexts(at, settings, texts);
+        const ClockReading local = ShownLocalReading(at, settings);
+        TimeText line;
+        FormatTimeText(TimeTextKind::LocalLine, settings.TimeFormat, local.Hour, local.Minute, line);
+        DateText date;
+        FormatDateText(local.Weekday, local.Month, local.Day, local.Year, date);
+        SCOPED_TRACE(exactZones ? "exact" : "built-in");
+        EXPECT_EQ(texts.LocalLine, line);
+        EXPECT_EQ(texts.LocalDate, date);
+        EXPECT_EQ(local.Weekday, exactZones ? 1 : 0);
+    }
+}
+
 }

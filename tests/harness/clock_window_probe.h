@@ -25,6 +25,8 @@ public:
     const CustomName& RowName(int row) const { return Window.RowNames[row]; }
     // The texts of the last working out: RowClock, RowWeekday, LocalLine, CaptionText, LocalDate.
     const DisplayTexts& Texts() const { return Window.CurrentTexts; }
+    // The same texts in the forms of the user's locale, as the window draws them.
+    const WindowForms& Forms() const { return Window.CurrentForms; }
     // The local line as the last repaint of the times drew it.
     const TimeText& ShownLocalLine() const { return Window.LocalLineShown; }
     const SettingsSaver& Saver() const { return Window.SettingsSaving; }

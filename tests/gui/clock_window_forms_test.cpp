@@ -1,0 +1,225 @@
+// The main window's times and dates in the forms of the user's locale: the row's weekday and
+// time, the bottom line and the caption, for a table of locales, moments and clocks; that the
+// longest of them fit their boxes at ratio 1 and 2; that the first start takes the locale's
+// clock and a saved choice stays. Every expected text was checked against the locale data of
+// CLDR as another library reads it, and against the program's own texts for C and US English.
+
+#include "tests/gui/clock_window_fixture.h"
+#include "tests/harness/clock_window_probe.h"
+
+#include <string>
+#include <vector>
+
+#include "app/window_forms.h"
+#include "engine/time_texts.h"
+#include "platform/ui/gdi/device_context.h"
+#include "platform/ui/services/qt_locale_forms.h"
+#include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/painting.h"
+
+namespace {
+
+// Row 1 on "Greenwich Mean Time (GMT)", row 2 on "Tokyo, Japan", the others empty, in the
+// built-in mode on GMT.
+SettingsRecord TwoRows(int16_t timeFormat)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.TimeFormat = timeFormat;
+    for (int row = 3; row <= DisplayFieldCount; ++row)
+        settings.Zone[row] = 0;
+    settings.Zone[2] = 139;
+    return settings;
+}
+
+constexpr LocalDateTime Monday1705 {2027, 1, 4, 1, 17, 5, 0};
+constexpr LocalDateTime Sunday0005 {2027, 9, 12, 0, 0, 5, 0}; // Tokyo: Sunday 09:05
+
+struct FormsCase {
+    const char* Locale;
+    LocalDateTime At;
+    int16_t TimeFormat;
+    const char* Weekday; // row 1's, the widest form
+    const char* Clock;   // row 1's
+    const char* TokyoWeekday;
+    const char* TokyoClock;
+    const char* LocalLine;
+    const char* LocalDate; // the widest form
+};
+
+constexpr FormsCase FormsCases[] = {
+    {"de_DE.UTF-8", Monday1705, 24, "Mo", "17:05", "Di", "02:05", "Local: 17:05", "Mo., 4. Jan. 2027"},
+    {"de_DE.UTF-8", Monday1705, 12, "Mo", "5:05 PM", "Di", "2:05 AM", "Local: 5:05 PM", "Mo., 4. Jan. 2027"},
+    {"fr_FR.UTF-8", Sunday0005, 24, "dim.", "00:05", "dim.", "09:05", "Local: 00:05", "dim. 12 sept. 2027"},
+    {"fr_FR.UTF-8", Sunday0005, 12, "dim.", "12:05 AM", "dim.", "9:05 AM", "Local: 12:05 AM", "dim. 12 sept. 2027"},
+    {"ja_JP.UTF-8", Monday1705, 24, "月", "17:05", "火", "2:05", "Local: 17:05", "2027年1月4日(月)"},
+    {"ja_JP.UTF-8", Sunday0005, 12, "日", "午前0:05", "日", "午前9:05", "Local: 午前0:05", "2027年9月12日(日)"},
+    {"ru_RU.UTF-8", Monday1705, 24, "пн", "17:05", "вт", "02:05", "Local: 17:05", "пн, 4 янв. 2027 г."},
+    {"ru_RU.UTF-8", Sunday0005, 12, "вс", "12:05 AM", "вс", "9:05 AM", "Local: 12:05 AM", "вс, 12 сент. 2027 г."},
+    {"zh_CN.UTF-8", Monday1705, 24, "周一", "17:05", "周二", "02:05", "Local: 17:05", "2027年1月4日周一"},
+    {"zh_CN.UTF-8", Monday1705, 12, "周一", "下午5:05", "周二", "上午2:05", "Local: 下午5:05", "2027年1月4日周一"},
+    {"en_GB.UTF-8", Monday1705, 24, "Mon", "17:05", "Tue", "02:05", "Local: 17:05", "Mon, 4 Jan 2027"},
+    {"en_GB.UTF-8", Sunday0005, 12, "Sun", "12:05 am", "Sun", "9:05 am", "Local: 12:05 am", "Sun, 12 Sept 2027"},
+    // The program's own texts, byte for byte.
+    {"en_US.UTF-8", Monday1705, 12, "Mon", " 5:05 p.m.", "Tue", " 2:05 a.m.", "Local:  5:05 p.m.", "Mon / Jan 4, 2027"},
+    {"en_US.UTF-8", Monday1705, 24, "Mon", "17:05 hrs", "Tue", "02:05 hrs", "Local: 17:05 hrs", "Mon / Jan 4, 2027"},
+    {"C", Sunday0005, 12, "Sun", "12:05 a.m.", "Sun", " 9:05 a.m.", "Local: 12:05 a.m.", "Sun / Sep 12, 2027"},
+    {"POSIX", Sunday0005, 24, "Sun", "00:05 hrs", "Sun", "09:05 hrs", "Local: 00:05 hrs", "Sun / Sep 12, 2027"},
+};
+
+// The weekday of the 28th of each month of 2027.
+constexpr int WeekdaysOf28th2027[12] = {4, 0, 0, 3, 5, 1, 3, 6, 2, 4, 0, 2};
+
+
+std::string First(const std::vector<std::string>& forms) { return forms.empty() ? std::string() : forms.front(); }
+
+class ClockWindowForms : public ClockWindowTest {
+protected:
+    // Starts the window on the settings under the locale's forms (none for the program's own).
+    TClockWindow& StartIn(const char* locale, const SettingsRecord& settings)
+    {
+        Forms = MakeLocaleForms(locale);
+        FormsGuard = std::make_unique<ScopedServices>(SystemServices {.Forms = Forms.get()});
+        LayDownFiles(settings);
+        return Start();
+    }
+
+    void TearDown() override
+    {
+        if (Window) {
+            DestroyWindow(Window->HWindow);
+            Window.reset();
+        }
+        FormsGuard.reset();
+    }
+
+    std::unique_ptr<QtLocaleForms> Forms;
+    std::unique_ptr<ScopedServices> FormsGuard;
+};
+
+TEST_F(ClockWindowForms, RowsBottomLineAndCaptionTakeTheLocalesForms)
+{
+    for (const FormsCase& row : FormsCases) {
+        SCOPED_TRACE(std::string(row.Locale) + (row.TimeFormat == 12 ? " 12-hour " : " 24-hour ") + row.LocalDate);
+        Clock.Set(row.At);
+        TClockWindow& window = StartIn(row.Locale, TwoRows(row.TimeFormat));
+        const WindowForms& forms = Probe(window).Forms();
+        EXPECT_EQ(First(forms.RowWeekday[1]), row.Weekday);
+        EXPECT_EQ(forms.RowClock[1], row.Clock);
+        EXPECT_EQ(First(forms.RowWeekday[2]), row.TokyoWeekday);
+        EXPECT_EQ(forms.RowClock[2], row.TokyoClock);
+        EXPECT_TRUE(forms.RowWeekday[3].empty() && forms.RowClock[3].empty()) << "an empty row stays empty";
+        EXPECT_EQ(forms.LocalLine, row.LocalLine);
+        EXPECT_EQ(First(forms.LocalDate), row.LocalDate);
+        EXPECT_EQ(forms.LocalLine, "Local: " + forms.CaptionText) << "the caption is the local line's time";
+        TearDown();
+    }
+}
+
+// The program's own forms are the engine's texts themselves, in every row and in both modes.
+TEST_F(ClockWindowForms, WithoutFormsOfItsOwnTheWindowDrawsTheEnginesTexts)
+{
+    for (int16_t exactZones : {0, 1}) {
+        SettingsRecord settings = DefaultSettings();
+        settings.ExactZones = exactZones;
+        TClockWindow& window = StartIn("C", settings);
+        const DisplayTexts& texts = Probe(window).Texts();
+        const WindowForms& forms = Probe(window).Forms();
+        for (int row = 1; row <= DisplayFieldCount; ++row) {
+            EXPECT_EQ(First(forms.RowWeekday[row]), texts.RowWeekday[row].View()) << "row " << row;
+            EXPECT_EQ(forms.RowClock[row], texts.RowClock[row].View()) << "row " << row;
+        }
+        EXPECT_EQ(forms.LocalLine, texts.LocalLine.View());
+        EXPECT_EQ(forms.CaptionText, texts.CaptionText.View());
+        EXPECT_EQ(forms.LocalDate, std::vector<std::string> {std::string(texts.LocalDate.View())});
+        TearDown();
+    }
+}
+
+// Russian's weekdays and months, the longest abbreviations of the eight languages' rows,
+// fit beside the longest time of each clock in the window's font at ratio 1 and 2: the window
+// draws the widest form, not a narrower one.
+TEST_F(ClockWindowForms, TheLongestRussianFormsFitTheirBoxesAtRatioOneAndTwo)
+{
+    const QtLocaleForms russian("ru_RU.UTF-8");
+    for (int ratio : {1, 2}) {
+        SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
+        OverrideDevicePixelRatio(ratio);
+        TClockWindow& window = StartIn("ru_RU.UTF-8", TwoRows(24));
+        HDC dc = GetDC(window.HWindow);
+        SelectObject(dc, Probe(window).DisplayFont());
+        auto width = [dc](std::string_view text) { return int {GetTextExtent(dc, text).x}; };
+        const int timeRoom = Width(Probe(window).Geometry().TimeRect[1]) - 2 * 6 - 1;
+        const int localRoom = Width(Probe(window).Geometry().LocalRect) - 2 * 6 - 1;
+        for (HourCycle cycle : {HourCycle::Twelve, HourCycle::TwentyFour}) {
+            const std::string time = russian.TimeText(23, 58, cycle);
+            const std::string line = "Local: " + time;
+            for (int weekday = 0; weekday < 7; ++weekday) {
+                const std::string abbreviated = russian.WeekdayText(weekday, WeekdayWidth::Abbreviated);
+                EXPECT_LE(width(abbreviated), timeRoom - width(time)) << abbreviated << " " << time;
+            }
+            for (int month = 1; month <= 12; ++month) {
+                const std::string date = russian.DateText({2027, month, 28, WeekdaysOf28th2027[month - 1]}, DateWidth::Abbreviated);
+                EXPECT_LE(width(date), localRoom - width(line)) << line << " | " << date;
+            }
+        }
+        ReleaseDC(window.HWindow, dc);
+        TearDown();
+        OverrideDevicePixelRatio(0);
+    }
+}
+
+// Where the widest form does not fit, the next narrower one is drawn, and the narrowest when
+// none fits: a 10-pixel-a-character measure over boxes of a few characters.
+TEST(FittingForms, TheFirstFormThatFitsIsTaken)
+{
+    auto tenPerCharacter = [](std::string_view text) { return static_cast<int>(text.size()) * 10; };
+    const std::vector<std::string> forms {"Mo., 4. Jan. 2027", "M, 4. Jan. 2027", "04.01.27"};
+    const struct {
+        int Room;
+        const char* Expected;
+    } cases[] = {
+        {170, "Mo., 4. Jan. 2027"}, {169, "M, 4. Jan. 2027"}, {150, "M, 4. Jan. 2027"},
+        {149, "04.01.27"}, {80, "04.01.27"}, {10, "04.01.27"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(FittingForm(forms, row.Room, tenPerCharacter), row.Expected) << row.Room << " pixels";
+    EXPECT_EQ(FittingForm({}, 100, tenPerCharacter), "");
+}
+
+// A first start takes the clock of the locale (24 hours in German); a file that holds the
+// user's choice keeps it under any locale, and a choice made is saved as always.
+TEST_F(ClockWindowForms, TheLocalesClockIsTheFirstStartsOnly)
+{
+    Forms = MakeLocaleForms("de_DE.UTF-8");
+    FormsGuard = std::make_unique<ScopedServices>(SystemServices {.Forms = Forms.get()});
+    PutFile(HelpPath(), "help");
+    {
+        NoticeReader notices; // the first start's notice about the new file
+        Start();
+    }
+    EXPECT_EQ(Settings.TimeFormat, 24);
+    EXPECT_EQ(ReadSettings(IniPath()).TimeFormat, 24) << "the first start's file";
+    DestroyWindow(Window->HWindow);
+    Window.reset();
+
+    SettingsRecord chosen = ReadSettings(IniPath());
+    chosen.TimeFormat = 12;
+    ASSERT_TRUE(WriteSettings(chosen, IniPath()));
+    Start();
+    EXPECT_EQ(Settings.TimeFormat, 12) << "the user's choice stays";
+    EXPECT_EQ(Probe(*Window).Forms().RowClock[1], "12:05 AM") << "Friday, January 1, 1993, 00:05 in German forms";
+    EXPECT_EQ(ReadSettings(IniPath()).TimeFormat, 12);
+}
+
+TEST_F(ClockWindowForms, WithoutFormsOfItsOwnTheFirstStartKeepsTheTwelveHourClock)
+{
+    PutFile(HelpPath(), "help");
+    {
+        NoticeReader notices;
+        Start();
+    }
+    EXPECT_EQ(Settings.TimeFormat, 12);
+    EXPECT_EQ(ReadSettings(IniPath()).TimeFormat, 12);
+}
+
+}
