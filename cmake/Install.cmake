@@ -129,6 +129,9 @@ set(MERIDEX_PACKAGE_DEPENDS
   fonts-liberation2   # Liberation Sans: the window and dialog texts are laid out for Arial's metrics
 )
 list(JOIN MERIDEX_PACKAGE_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+# Chinese, Japanese and Korean characters, which Liberation Sans lacks: the window falls back
+# to one of these for them alone (platform/ui/gdi/fallback_faces.h).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk | fonts-wqy-microhei")
 # The programs go stripped, their debug information into meridex-dbgsym (found by build id).
 # CPack strips only what it finds unstripped, so CPACK_STRIP_FILES must stay off for this.
 set(CPACK_DEBIAN_DEBUGINFO_PACKAGE ON)

@@ -55,6 +55,10 @@ fi
 field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Maintainer)" = "Meridex developers <dev@meridex.invalid>" ] || fail "Maintainer is '$(field Maintainer)'"
 field Depends | tr ',' '\n' | grep -qx ' *qt6-wayland' || fail "Depends lacks qt6-wayland: $(field Depends)"
+# A face for Chinese, Japanese and Korean characters: recommended, since a user who reads none
+# of them does without it.
+field Recommends | tr ',' '\n' | grep -qx ' *fonts-noto-cjk | fonts-wqy-microhei' \
+  || fail "Recommends lacks a face for Chinese and Japanese: $(field Recommends)"
 [ "$(field Description | wc -l)" -ge 3 ] || fail "no extended description: $(field Description)"
 
 root=$work/root
