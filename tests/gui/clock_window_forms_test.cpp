@@ -223,3 +223,32 @@ TEST_F(ClockWindowForms, WithoutFormsOfItsOwnTheFirstStartKeepsTheTwelveHourCloc
 }
 
 }
+
+namespace {
+
+// The time and date pieces that other texts (the rows' details, the planner) put into their
+// sentences: the locale's forms, or the program's own without forms.
+TEST(ShownPieces, TimesAndDatesForOtherTextsFollowTheForms)
+{
+    const QtLocaleForms german("de_DE.UTF-8");
+    const QtLocaleForms japanese("ja_JP.UTF-8");
+    const ClockReading monday {2027, 1, 4, 1, 3, 0};
+    const struct {
+        const LocaleForms* Forms;
+        int16_t TimeFormat;
+        const char* Time;
+        const char* Date;
+    } cases[] = {
+        {nullptr, 12, "3:00 a.m.", "Mon / Jan 4, 2027"},
+        {nullptr, 24, "03:00 hrs", "Mon / Jan 4, 2027"},
+        {&german, 24, "03:00", "Mo., 4. Jan. 2027"},
+        {&german, 12, "3:00 AM", "Mo., 4. Jan. 2027"},
+        {&japanese, 12, "午前3:00", "2027年1月4日(月)"},
+    };
+    for (const auto& row : cases) {
+        EXPECT_EQ(ShownTimeText(row.Forms, row.TimeFormat, monday.Hour, monday.Minute), row.Time);
+        EXPECT_EQ(ShownDateText(row.Forms, monday), row.Date);
+    }
+}
+
+}
