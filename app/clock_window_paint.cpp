@@ -44,6 +44,16 @@ int RoomBeside(const RECT& box, int width) { return box.right - box.left - 2 * T
 // The widest form, as a reader hears it; "" for none.
 std::string_view Widest(const std::vector<std::string>& forms) { return forms.empty() ? std::string_view() : std::string_view(forms.front()); }
 
+// The widest of the forms that fits its box beside `other`; a text of one form (the program's
+// own) is drawn as it is, unmeasured, and cut at its box as it always was.
+std::string_view FittedBeside(const std::vector<std::string>& forms, const RECT& box, std::string_view other,
+                              const std::function<int(std::string_view)>& width)
+{
+    if (forms.size() <= 1)
+        return Widest(forms);
+    return FittingForm(forms, RoomBeside(box, width(other)), width);
+}
+
 // "Tokyo, Japan, Sat, 2:05 a.m.": the row's texts that are not empty, as one reads them.
 std::string JoinShown(std::initializer_list<std::string_view> parts)
 {
@@ -179,7 +189,7 @@ void TClockWindow::PaintWindow(HDC dc)
         ExtTextOut(dc, Offset(Boxes.NameRect[row].left, TextInsetX), Offset(Boxes.NameRect[row].top, TextInsetY), ETO_CLIPPED,
                    &name, shownName);
         const std::string& clock = CurrentForms.RowClock[row];
-        const std::string_view weekday = FittingForm(CurrentForms.RowWeekday[row], RoomBeside(Boxes.TimeRect[row], width(clock)), width);
+        const std::string_view weekday = FittedBeside(CurrentForms.RowWeekday[row], Boxes.TimeRect[row], clock, width);
         ExtTextOut(dc, Offset(Boxes.TimeRect[row].left, TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
                    &time, weekday);
         SetTextAlign(dc, TA_RIGHT | TA_TOP);
@@ -194,7 +204,7 @@ void TClockWindow::PaintWindow(HDC dc)
                CurrentForms.LocalLine);
     SetTextAlign(dc, TA_RIGHT | TA_TOP);
     ExtTextOut(dc, Offset(Boxes.LocalRect.right, -TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), ETO_CLIPPED, &local,
-               FittingForm(CurrentForms.LocalDate, RoomBeside(Boxes.LocalRect, width(CurrentForms.LocalLine)), width));
+               FittedBeside(CurrentForms.LocalDate, Boxes.LocalRect, CurrentForms.LocalLine, width));
 
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SetBkMode(dc, OPAQUE);

@@ -252,3 +252,54 @@ TEST(ShownPieces, TimesAndDatesForOtherTextsFollowTheForms)
 }
 
 }
+
+namespace {
+
+// Forms whose widest weekday and date are far too wide for any box: the window must draw the
+// narrower ones.
+class OverwideForms final : public LocaleForms {
+public:
+    HourCycle LocaleHourCycle() const override { return HourCycle::TwentyFour; }
+    std::string TimeText(int, int, HourCycle) const override { return "12:00"; }
+    std::string WeekdayText(int, WeekdayWidth width) const override
+    {
+        return width == WeekdayWidth::Narrow ? "N" : std::string(20, 'W');
+    }
+    std::string DateText(const CalendarDay&, DateWidth width) const override
+    {
+        return width == DateWidth::Numeric ? "1.1.27" : std::string(40, 'W');
+    }
+};
+
+// Dark pixels in the window's image between two x positions of a box's inside.
+int InkBetween(const QImage& image, const RECT& box, int left, int right)
+{
+    const int ratio = qRound(image.devicePixelRatio());
+    int ink = 0;
+    for (int y = (box.top + 1) * ratio; y < (box.bottom - 1) * ratio; ++y)
+        for (int x = left * ratio; x < right * ratio; ++x)
+            ink += image.pixelColor(x, y).lightness() < 128;
+    return ink;
+}
+
+TEST_F(ClockWindowTest, AWeekdayOrDateThatWouldNotFitIsDrawnInANarrowerForm)
+{
+    OverwideForms forms;
+    ScopedServices guard({.Forms = &forms});
+    LayDownFiles();
+    TClockWindow& window = Start();
+    const QImage image = WindowImage(window.HWindow);
+    const RECT time = Probe(window).Geometry().TimeRect[1];
+    const RECT local = Probe(window).Geometry().LocalRect;
+    // "N" ends well before the middle of the time box and "12:00" starts well after it; the
+    // numeric date is short too, so the middle of the bottom box beside "Local: 12:00" is blank.
+    const int timeMiddle = (time.left + time.right) / 2;
+    EXPECT_EQ(InkBetween(image, time, timeMiddle - 15, timeMiddle + 5), 0) << "the wide weekday was drawn";
+    EXPECT_GT(InkBetween(image, time, time.left + 1, timeMiddle - 15), 0) << "no weekday was drawn";
+    EXPECT_EQ(InkBetween(image, local, local.left + 100, local.right - 60), 0) << "the wide date was drawn";
+    EXPECT_GT(InkBetween(image, local, local.right - 60, local.right - 1), 0) << "no date was drawn";
+    DestroyWindow(window.HWindow);
+    Window.reset();
+}
+
+}
