@@ -7,6 +7,8 @@
 #include "tests/gui/clock_window_fixture.h"
 #include "tests/harness/clock_window_probe.h"
 
+#include <QWidget>
+
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "platform/ui/gdi/device_context.h"
 #include "platform/ui/services/qt_locale_forms.h"
 #include "platform/ui/window/internal/instrumentation.h"
+#include "platform/ui/window/internal/native_lookup.h"
 #include "platform/ui/window/painting.h"
 
 namespace {
@@ -300,6 +303,26 @@ TEST_F(ClockWindowTest, AWeekdayOrDateThatWouldNotFitIsDrawnInANarrowerForm)
     EXPECT_GT(InkBetween(image, local, local.right - 60, local.right - 1), 0) << "no date was drawn";
     DestroyWindow(window.HWindow);
     Window.reset();
+}
+
+}
+
+namespace {
+
+// The caption of the minimised window is the locale's time, its characters as they are: the
+// title the taskbar shows is the UTF-8 text's, not its bytes read one by one.
+TEST_F(ClockWindowForms, TheCaptionClockShowsTheLocalesCharacters)
+{
+    Clock.Set(Monday1705);
+    SettingsRecord settings = TwoRows(12);
+    settings.IconTime = 1;
+    TClockWindow& window = StartIn("ja_JP.UTF-8", settings);
+    ShowWindow(window.HWindow, SW_MINIMIZE);
+    RunUntilIdle();
+    EXPECT_EQ(GetWindowText(window.HWindow), "午後5:05");
+    const QWidget* frame = FrameWidgetOf(window.HWindow);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->windowTitle(), QString::fromUtf8("午後5:05"));
 }
 
 }
