@@ -69,8 +69,7 @@ constexpr FormsCase FormsCases[] = {
     {"POSIX", Sunday0005, 24, "Sun", "00:05 hrs", "Sun", "09:05 hrs", "Local: 00:05 hrs", "Sun / Sep 12, 2027"},
 };
 
-// The weekday of the 28th of each month of 2027.
-constexpr int WeekdaysOf28th2027[12] = {4, 0, 0, 3, 5, 1, 3, 6, 2, 4, 0, 2};
+constexpr int DaysIn2027[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 
 std::string First(const std::vector<std::string>& forms) { return forms.empty() ? std::string() : forms.front(); }
@@ -138,36 +137,49 @@ TEST_F(ClockWindowForms, WithoutFormsOfItsOwnTheWindowDrawsTheEnginesTexts)
     }
 }
 
-// Russian's weekdays and months, the longest abbreviations of the eight languages' rows,
-// fit beside the longest time of each clock in the window's font at ratio 1 and 2: the window
-// draws the widest form, not a narrower one.
-TEST_F(ClockWindowForms, TheLongestRussianFormsFitTheirBoxesAtRatioOneAndTwo)
+// Every weekday beside every time of both clocks, and every day of a year beside the local
+// line's longest time, fit their boxes in their widest forms in the window's font at ratio 1
+// and 2, for each language with forms of its own (Russian's months and the day periods of
+// Chinese and Japanese are the longest): the window draws the forms a reader expects, and the
+// narrower ones stay for wider faces.
+TEST_F(ClockWindowForms, TheWidestFormsOfEachLanguageFitTheirBoxesAtRatioOneAndTwo)
 {
-    const QtLocaleForms russian("ru_RU.UTF-8");
-    for (int ratio : {1, 2}) {
-        SCOPED_TRACE("device pixel ratio " + std::to_string(ratio));
-        OverrideDevicePixelRatio(ratio);
-        TClockWindow& window = StartIn("ru_RU.UTF-8", TwoRows(24));
-        HDC dc = GetDC(window.HWindow);
-        SelectObject(dc, Probe(window).DisplayFont());
-        auto width = [dc](std::string_view text) { return int {GetTextExtent(dc, text).x}; };
-        const int timeRoom = Width(Probe(window).Geometry().TimeRect[1]) - 2 * 6 - 1;
-        const int localRoom = Width(Probe(window).Geometry().LocalRect) - 2 * 6 - 1;
-        for (HourCycle cycle : {HourCycle::Twelve, HourCycle::TwentyFour}) {
-            const std::string time = russian.TimeText(23, 58, cycle);
-            const std::string line = "Local: " + time;
-            for (int weekday = 0; weekday < 7; ++weekday) {
-                const std::string abbreviated = russian.WeekdayText(weekday, WeekdayWidth::Abbreviated);
-                EXPECT_LE(width(abbreviated), timeRoom - width(time)) << abbreviated << " " << time;
-            }
-            for (int month = 1; month <= 12; ++month) {
-                const std::string date = russian.DateText({2027, month, 28, WeekdaysOf28th2027[month - 1]}, DateWidth::Abbreviated);
-                EXPECT_LE(width(date), localRoom - width(line)) << line << " | " << date;
-            }
+    for (const char* locale : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "en_GB.UTF-8"}) {
+        const QtLocaleForms forms(locale);
+        for (int ratio : {1, 2}) {
+            SCOPED_TRACE(std::string(locale) + ", device pixel ratio " + std::to_string(ratio));
+            OverrideDevicePixelRatio(ratio);
+            TClockWindow& window = StartIn(locale, TwoRows(24));
+            HDC dc = GetDC(window.HWindow);
+            SelectObject(dc, Probe(window).DisplayFont());
+            auto width = [dc](std::string_view text) { return int {GetTextExtent(dc, text).x}; };
+            auto widest = [&](const std::vector<std::string>& texts) {
+                std::string found;
+                for (const std::string& text : texts)
+                    if (width(text) > width(found))
+                        found = text;
+                return found;
+            };
+            const int timeRoom = Width(Probe(window).Geometry().TimeRect[1]) - 2 * 6 - 1;
+            const int localRoom = Width(Probe(window).Geometry().LocalRect) - 2 * 6 - 1;
+            std::vector<std::string> weekdays, times, dates;
+            for (int weekday = 0; weekday < 7; ++weekday)
+                weekdays.push_back(forms.WeekdayText(weekday, WeekdayWidth::Abbreviated));
+            for (HourCycle cycle : {HourCycle::Twelve, HourCycle::TwentyFour})
+                for (int hour = 0; hour < 24; ++hour)
+                    for (int minute : {0, 8, 18, 28, 38, 48, 58, 59})
+                        times.push_back(forms.TimeText(hour, minute, cycle));
+            int weekday = 5; // January 1, 2027
+            for (int month = 1; month <= 12; ++month)
+                for (int day = 1; day <= DaysIn2027[month - 1]; ++day, weekday = (weekday + 1) % 7)
+                    dates.push_back(forms.DateText({2027, month, day, weekday}, DateWidth::Abbreviated));
+            const std::string weekdayText = widest(weekdays), timeText = widest(times), dateText = widest(dates);
+            EXPECT_LE(width(weekdayText), timeRoom - width(timeText)) << weekdayText << " | " << timeText;
+            EXPECT_LE(width(dateText), localRoom - width("Local: " + timeText)) << "Local: " << timeText << " | " << dateText;
+            ReleaseDC(window.HWindow, dc);
+            TearDown();
+            OverrideDevicePixelRatio(0);
         }
-        ReleaseDC(window.HWindow, dc);
-        TearDown();
-        OverrideDevicePixelRatio(0);
     }
 }
 
