@@ -66,4 +66,4 @@ constexpr DialogItemTemplate PlanTimeItems[] = {
 
 // Modal frame with caption, no system menu; placed on the screen, where set-up centres it.
 const DialogTemplate PlanTimeDialogTemplate {
-    "DIALOG_PLAN_TIME", "Plan a Time", 12, 27, 300, 346, ModalDialogStyle | DS_ABSALIGN, PlanTimeItems};
+    "DIALOG_PLAN_TIME", "Plan a Time", 12, 27, 300, 354, ModalDialogStyle | DS_ABSALIGN, PlanTimeItems};
