@@ -57,10 +57,10 @@ constexpr std::string_view KeyNightText = "Night";
 constexpr std::string_view KeyDaylightText = "Daylight";
 constexpr std::string_view KeyWorkingText = "Working hours";
 constexpr std::string_view KeyMeetingText = "Every place at work";
-constexpr std::string_view MeetingNoteText = ", every place at work";
 constexpr std::string_view NextMeetingText = "The next hour when every place is at work.";
 constexpr std::string_view NoMeetingText = "No hour in the next 14 days finds every place at work.";
 constexpr std::string_view CopiedInviteText = "Copied the meeting as one line for an invitation.";
+// Between the hours of a strip's description.
 constexpr std::string_view StripHoursSeparator = "; ";
 
 // Every third hour of a strip is written in its cell, the moment's among them.
@@ -371,7 +371,7 @@ void TPlanTimeDialog::ShowStrips(const Plan& plan)
                 cells.push_back({ShadeOf(hour.Kind), labelled ? HourLabel(hour.Hour, PlanSettings.TimeFormat) : "", meeting});
                 if (!spokenHours.empty())
                     spokenHours += StripHoursSeparator;
-                spokenHours += StripHourText(hour) + (meeting ? std::string(MeetingNoteText) : "");
+                spokenHours += StripHourText(hour, meeting ? MeetingHour::Yes : MeetingHour::No);
             }
         }
         control.ShowCells(std::move(cells), StripMomentColumn);
@@ -380,7 +380,8 @@ void TPlanTimeDialog::ShowStrips(const Plan& plan)
         // Heard at each step: the hour at the moment there and what it is.
         const StripHour& now = hours.Hours[StripMomentColumn];
         const bool meetingNow = strip.Meeting[StripMomentColumn];
-        SetAccessibleButtonValue(control.HWindow, StripHourText(now) + (meetingNow ? std::string(MeetingNoteText) : ""), minutes);
+        SetAccessibleButtonValue(
+            control.HWindow, StripHourText(now, meetingNow ? MeetingHour::Yes : MeetingHour::No), minutes);
         SetAccessibleButtonDescriber(control.HWindow, [spokenHours] { return spokenHours; });
     }
 }

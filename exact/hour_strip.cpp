@@ -122,7 +122,24 @@ std::optional<PlannedMoment> NextMeetingHour(const PlannedMoment& moment, const 
 
 std::string_view HourKindText(HourKind kind) { return KindTexts[static_cast<std::size_t>(kind)]; }
 
-std::string StripHourText(const StripHour& hour)
+std::string StripHourText(const StripHour& hour, MeetingHour meeting)
 {
-    return std::string(WeekdayAbbreviations[hour.Weekday]) + ' ' + hour.TimeText + ", " + std::string(HourKindText(hour.Kind));
+    // Whole sentences, {day} and {time} filled in: night, daylight, working hours, and a working
+    // hour when every place is at work.
+    static constexpr std::string_view Formats[] = {
+        "{day} {time}, night",
+        "{day} {time}, daylight",
+        "{day} {time}, working hours",
+        "{day} {time}, working hours, every place at work",
+    };
+    const bool everyPlace = meeting == MeetingHour::Yes && hour.Kind == HourKind::Working;
+    std::string text(Formats[everyPlace ? 3 : static_cast<std::size_t>(hour.Kind)]);
+    const auto fill = [&text](std::string_view field, std::string_view value) {
+        const std::size_t at = text.find(field);
+        if (at != std::string::npos)
+            text.replace(at, field.size(), value);
+    };
+    fill("{day}", WeekdayAbbreviations[hour.Weekday]);
+    fill("{time}", hour.TimeText);
+    return text;
 }

@@ -71,8 +71,11 @@ constexpr int MeetingSearchDays = 14;
 // else the first quarter hour at which such hours begin again. None when there is none.
 std::optional<PlannedMoment> NextMeetingHour(const PlannedMoment& moment, const SettingsRecord& settings);
 
-// What a screen reader hears for an hour: its weekday and time and what it is.
+// What a screen reader hears for an hour: its weekday and time and what it is, and whether
+// every place is at work then (a meeting hour).
 //   "Tue 10:00 a.m., working hours"   "Tue 11:00 p.m., night"   "Sat 2:00 p.m., daylight"
-std::string StripHourText(const StripHour& hour);
+//   "Tue 10:00 a.m., working hours, every place at work"         // MeetingHour::Yes
+enum class MeetingHour : uint8_t { No, Yes };
+std::string StripHourText(const StripHour& hour, MeetingHour meeting = MeetingHour::No);
 // What the kind of hour is called, as the strip's key says it: "night", "daylight", "working hours".
 std::string_view HourKindText(HourKind kind);

@@ -108,6 +108,10 @@ TEST(HourStrip, EachHourIsWhatItIsAtThatPlace)
     EXPECT_FALSE(strip.Rows[5].Shown);
     EXPECT_EQ(StripHourText(strip.Rows[2].Hours[StripMomentColumn + 1]), "Thu 8:00 a.m., working hours");
     EXPECT_EQ(StripHourText(strip.Rows[3].Hours[StripMomentColumn + 3]), "Thu 6:00 p.m., night");
+    EXPECT_EQ(StripHourText(strip.Rows[2].Hours[StripMomentColumn + 1], MeetingHour::Yes),
+        "Thu 8:00 a.m., working hours, every place at work");
+    EXPECT_EQ(StripHourText(strip.Rows[3].Hours[StripMomentColumn + 3], MeetingHour::Yes), "Thu 6:00 p.m., night")
+        << "a night is no meeting hour";
 }
 
 TEST(HourStrip, MeetingHoursAreThoseWhenEveryShownPlaceIsAtWork)
