@@ -227,7 +227,8 @@ void THourStripKey::Paint(HDC dc, bool, const RECT&)
         if (item < 3) {
             Fill(dc, swatch, ColorsOf(static_cast<StripShade>(item)).Fill);
         } else {
-            Fill(dc, swatch, DaylightFill);
+            // A meeting hour is always a working hour: its swatch is one, with the bar.
+            Fill(dc, swatch, WorkingFill);
             Fill(dc, {swatch.left, static_cast<int16_t>(swatch.bottom - MeetingBarHeight), swatch.right, swatch.bottom},
                 MeetingMark);
         }
