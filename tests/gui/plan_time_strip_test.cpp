@@ -151,6 +151,11 @@ TEST_F(PlanStripTest, EachShownRowsStripShadesItsHoursAndMarksTheMomentAcrossAll
                 << "the line is two pixels wide in row " << row;
         }
         EXPECT_FALSE(IsWindowVisible(StripOf(dialog, 3))) << "an empty row has no strip";
+        // The key begins with the night's swatch.
+        const HWND key = GetDlgItem(dialog, PlanStripKeyId);
+        RECT keyArea {};
+        GetClientRect(key, keyArea);
+        EXPECT_EQ(WindowPixel(key, 2, Height(keyArea) / 2), night) << "the key's first swatch";
         EXPECT_EQ(GetDlgItemText(dialog, PlanStripNameIdBase + 1), "London");
         EXPECT_EQ(GetDlgItemText(dialog, PlanStripNameIdBase + 2), "New York");
         EXPECT_EQ(GetDlgItemText(dialog, PlanStripNameIdBase + 3), "");
