@@ -76,7 +76,12 @@ THourStripControl::THourStripControl(TWindow* parentDialog, int16_t id) : TWindo
     RegisterOnce(StripClassName, *this);
 }
 
-THourStripControl::~THourStripControl() { DeleteObject(LabelFont); }
+THourStripControl::~THourStripControl()
+{
+    DeleteObject(LabelFont);
+    for (HBRUSH brush : Brushes)
+        DeleteObject(brush);
+}
 
 std::string_view THourStripControl::GetClassName() const { return StripClassName; }
 
@@ -142,6 +147,9 @@ void THourStripControl::Paint(HDC dc, bool, const RECT&)
         return;
     if (!LabelFont)
         LabelFont = MakeFont(LabelEm);
+    if (!Brushes[0])
+        Brushes = {CreateSolidBrush(NightFill), CreateSolidBrush(DaylightFill), CreateSolidBrush(WorkingFill),
+            CreateSolidBrush(MeetingMark)};
     SelectionGuard font(dc, LabelFont);
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_CENTER);
@@ -151,10 +159,11 @@ void THourStripControl::Paint(HDC dc, bool, const RECT&)
         const RECT area = CellArea(column);
         const StripColors colors = ColorsOf(cell.Shade);
         // A pixel of the face between cells keeps the hours apart.
-        Fill(dc, {area.left, area.top, static_cast<int16_t>(area.right - 1), area.bottom}, colors.Fill);
+        FillRect(dc, {area.left, area.top, static_cast<int16_t>(area.right - 1), area.bottom},
+            Brushes[static_cast<std::size_t>(cell.Shade)]);
         if (cell.Meeting)
-            Fill(dc, {area.left, static_cast<int16_t>(area.bottom - MeetingBarHeight), static_cast<int16_t>(area.right - 1),
-                         area.bottom}, MeetingMark);
+            FillRect(dc, {area.left, static_cast<int16_t>(area.bottom - MeetingBarHeight), static_cast<int16_t>(area.right - 1),
+                             area.bottom}, Brushes[3]);
         if (!cell.Label.empty()) {
             SetTextColor(dc, colors.Label);
             const int16_t top = static_cast<int16_t>(area.top + std::max(0, (Height(area) - MeetingBarHeight - digits.y) / 2));

@@ -15,6 +15,7 @@
 //   strip.ColumnPicked = [&](int column) { MoveHours(column - 8); };
 //   strip.ShowCells(cells, 8);   // repaints
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -71,6 +72,9 @@ private:
     std::vector<StripCell> Shown;
     int MomentColumn = 0;
     HFONT LabelFont = 0;
+    // The shades' brushes (night, daylight, working) and the meeting mark's, made at the first
+    // paint and kept, since every step repaints every cell.
+    std::array<HBRUSH, 4> Brushes {};
 
     static const MessageResponse<THourStripControl> Responses[];
 };
