@@ -15,8 +15,6 @@ constexpr int WorkStartMinute = WorkStartHour * MinutesPerHour;
 // The last minute of the day at which a whole hour of work can still begin.
 constexpr int LastWorkingHourStart = (WorkEndHour - 1) * MinutesPerHour;
 
-constexpr std::string_view KindTexts[] = {"night", "daylight", "working hours"};
-
 using RowWeeks = DisplayFieldArray<WorkingWeek>;
 
 RowWeeks WeeksOf(const SettingsRecord& settings)
@@ -119,8 +117,6 @@ std::optional<PlannedMoment> NextMeetingHour(const PlannedMoment& moment, const 
     }
     return std::nullopt;
 }
-
-std::string_view HourKindText(HourKind kind) { return KindTexts[static_cast<std::size_t>(kind)]; }
 
 std::string StripHourText(const StripHour& hour, MeetingHour meeting)
 {

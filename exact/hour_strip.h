@@ -77,5 +77,3 @@ std::optional<PlannedMoment> NextMeetingHour(const PlannedMoment& moment, const 
 //   "Tue 10:00 a.m., working hours, every place at work"         // MeetingHour::Yes
 enum class MeetingHour : uint8_t { No, Yes };
 std::string StripHourText(const StripHour& hour, MeetingHour meeting = MeetingHour::No);
-// What the kind of hour is called, as the strip's key says it: "night", "daylight", "working hours".
-std::string_view HourKindText(HourKind kind);

@@ -59,7 +59,15 @@ PlannedMoment MomentAt(const SettingsRecord& settings, sys_seconds instant)
     return MovedByMinutes(OpeningMoment(settings, present), static_cast<int>(minutes.count()));
 }
 
-std::string KindName(HourKind kind) { return std::string(HourKindText(kind)); }
+std::string KindName(HourKind kind)
+{
+    switch (kind) {
+    case HourKind::Night: return "night";
+    case HourKind::Daylight: return "daylight";
+    case HourKind::Working: return "working hours";
+    }
+    return "?";
+}
 
 }
 
