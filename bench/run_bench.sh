@@ -195,9 +195,25 @@ if [ -x "$bin/meridex-bench-window" ]; then
   row "Location dialog made, its list filled with every place ($(printf '%.0f' "$listEntries") entries) and shown" \
     "$(time_text "$dialogOpen")" "list read on a run's first opening: $(time_text "$listRead")" "" "< 50 ms" \
     "$(at_most "$dialogOpen" 50000000)"
+  # The planner: opened, and the moment moved an hour with its rows and strips of hours shown again.
+  say "planner (${repetitions} repetitions)"
+  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/settings" "$bin/meridex-bench-window" \
+    --benchmark_filter='^Planner' \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_format=csv > "$work/planner.csv" 2> "$work/planner.err" || {
+    cat "$work/planner.err" >&2
+    exit 1
+  }
+  refuse_errors "$work/planner.csv"
+  plannerOpen=$(median_of "$work/planner.csv" PlannerOpens)
+  plannerStep=$(median_of "$work/planner.csv" PlannerMovesTheMoment)
+  row "Plan a Time: a step of the moment, its rows and six strips of hours worked out and painted" \
+    "$(time_text "$plannerStep")" "the dialog opened: $(time_text "$plannerOpen")" "" "< 16 ms a step" \
+    "$(below "$plannerStep" 16000000)"
 else
   missing_row "Timer tick within the minute" "0 px" "needs the main window"
   missing_row "Timer tick at the minute turn" "only the time and bottom boxes" "needs the main window"
+  missing_row "Plan a Time: a step of the moment" "< 16 ms a step" "needs the main window"
 fi
 
 # --- The help viewer: the program's own page and the largest hostile topics ------------

@@ -13,6 +13,11 @@
 //   LocationDialogOpens  row 1's location dialog made, its list filled with every place and
 //                        shown, up to its modal loop (the list read before, as from the second
 //                        opening on): counter Entries, refused unless above the 181 built-in ones.
+//   PlannerOpens         Options, Plan a Time: the dialog made with its rows and strips of hours
+//                        and shown, up to its modal loop.
+//   PlannerMovesTheMoment  in the open planner, the moment an hour later (the hour arrow's
+//                        command) and the queue run until the dialog has painted it: counter
+//                        StripPixels (the strips' painted pixels a step), refused unless above 0.
 //
 // Pixels come from the layer's paint record, in logical pixels of each painted region.
 
@@ -47,6 +52,8 @@
 #include "platform/ui/window/internal/window_registry.h"
 #include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/services/system_services_install.h"
+#include "resources/dialog_templates_plan_time.h"
+#include "resources/menu_resource.h"
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
 #include "settings/settings_file.h"
@@ -180,10 +187,51 @@ void LocationDialogOpens(benchmark::State& state)
         state.SkipWithError("the location list did not hold the database's places");
 }
 
+void PlannerOpens(benchmark::State& state)
+{
+    for (auto _ : state) {
+        WhenNextModalRunStarts([&state] {
+            state.PauseTiming();
+            SendMessage(TopLevelOf(GetFocus()), WM_COMMAND, IDCANCEL, 0);
+        });
+        SendMessage(TheWindow->HWindow, WM_COMMAND, CM_PLAN_TIME, 0);
+        state.ResumeTiming();
+    }
+}
+
+void PlannerMovesTheMoment(benchmark::State& state)
+{
+    int64_t stripPixels = 0;
+    int64_t steps = 0;
+    WhenNextModalRunStarts([&] {
+        RunQueueRounds(SettlingRounds); // the opening paints and the posted focus
+        const HWND dialog = TopLevelOf(GetFocus());
+        const HWND arrow = GetDlgItem(dialog, PlanHourLaterId);
+        std::vector<HWND> strips;
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            strips.push_back(GetDlgItem(dialog, static_cast<int16_t>(PlanStripIdBase + row)));
+        for (auto _ : state) {
+            ResetPaintRecord();
+            SendMessage(dialog, WM_COMMAND, PlanHourLaterId, MakeLParam(arrow, 0));
+            RunQueueRounds(SettlingRounds);
+            for (HWND strip : strips)
+                stripPixels += PaintedPixels(strip);
+            ++steps;
+        }
+        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+    });
+    SendMessage(TheWindow->HWindow, WM_COMMAND, CM_PLAN_TIME, 0);
+    state.counters["StripPixels"] = steps > 0 ? static_cast<double>(stripPixels) / static_cast<double>(steps) : 0.0;
+    if (stripPixels == 0)
+        state.SkipWithError("the strips were not painted after a step");
+}
+
 BENCHMARK(TickWithinTheMinute);
 BENCHMARK(TickAtTheMinuteTurn);
 BENCHMARK(PlaceListRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(LocationDialogOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlannerOpens)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlannerMovesTheMoment)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

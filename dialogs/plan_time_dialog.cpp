@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
+#include "exact/hour_strip.h"
 #include "exact/typed_moment.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/window/accessible_button.h"
@@ -51,6 +52,41 @@ constexpr uint16_t FocusHourMessage = WM_USER + 1;
 // A step of the minute arrows.
 constexpr int QuarterHour = 15;
 
+// The texts of the strips, their key and NEXT MEETING, each whole.
+constexpr std::string_view KeyNightText = "Night";
+constexpr std::string_view KeyDaylightText = "Daylight";
+constexpr std::string_view KeyWorkingText = "Working hours";
+constexpr std::string_view KeyMeetingText = "Every place at work";
+constexpr std::string_view NextMeetingText = "The next hour when every place is at work.";
+constexpr std::string_view NoMeetingText = "No hour in the next 14 days finds every place at work.";
+constexpr std::string_view CopiedInviteText = "Copied the meeting as one line for an invitation.";
+// Between the hours of a strip's description.
+constexpr std::string_view StripHoursSeparator = "; ";
+
+// Every third hour of a strip is written in its cell, the moment's among them.
+constexpr int LabelEvery = 3;
+
+StripShade ShadeOf(HourKind kind)
+{
+    switch (kind) {
+    case HourKind::Night: return StripShade::Night;
+    case HourKind::Daylight: return StripShade::Daylight;
+    case HourKind::Working: return StripShade::Working;
+    }
+    return StripShade::Night;
+}
+
+// The hour as a cell shows it: "9" (12-hour: 1 to 12), "21" (24-hour).
+std::string HourLabel(int hour, int timeFormat)
+{
+    if (timeFormat == 24)
+        return std::to_string(hour);
+    return std::to_string(hour % 12 == 0 ? 12 : hour % 12);
+}
+
+// A row's name before its first comma, for the label beside its strip: "London".
+std::string ShortName(const std::string& name) { return name.substr(0, name.find(',')); }
+
 }
 
 const MessageResponse<TPlanTimeDialog> TPlanTimeDialog::Responses[] = {
@@ -63,6 +99,8 @@ const MessageResponse<TPlanTimeDialog> TPlanTimeDialog::Responses[] = {
     OnChild(PlanShowId, &TPlanTimeDialog::OnShow),
     OnChild(PlanReferenceId, &TPlanTimeDialog::OnReference),
     OnChild(PlanCopyId, &TPlanTimeDialog::OnCopy),
+    OnChild(PlanCopyInviteId, &TPlanTimeDialog::OnCopyInvite),
+    OnChild(PlanNextMeetingId, &TPlanTimeDialog::OnNextMeeting),
     OnChild(PlanHelpId, &TPlanTimeDialog::OnHelp),
     OnMessage(WM_HELP, &TPlanTimeDialog::OnHelp),
     OnMessage(FocusHourMessage, &TPlanTimeDialog::OnFocusHour),
@@ -76,6 +114,7 @@ TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings
     , HourEarlier(MakeControl<TSpinButton>(PlanHourEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
     , MinuteLater(MakeControl<TSpinButton>(PlanMinuteLaterId, UpFaces[0], UpFaces[1], UpFaces[2]))
     , MinuteEarlier(MakeControl<TSpinButton>(PlanMinuteEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
+    , StripKey(MakeControl<THourStripKey>(PlanStripKeyId))
     , PlanSettings(settings)
     , Planned(opening)
 {
@@ -85,6 +124,11 @@ TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings
     HourEarlier.AccessibleName = "Hour earlier";
     MinuteLater.AccessibleName = "15 minutes later";
     MinuteEarlier.AccessibleName = "15 minutes earlier";
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        THourStripControl& strip = MakeControl<THourStripControl>(static_cast<int16_t>(PlanStripIdBase + row));
+        strip.ColumnPicked = [this](int column) { MoveHours(column - StripMomentColumn); };
+        Strips[static_cast<std::size_t>(row)] = &strip;
+    }
 }
 
 bool TPlanTimeDialog::Dispatch(TMessage& message)
@@ -105,6 +149,13 @@ void TPlanTimeDialog::SetupWindow()
         ReferenceRows.push_back(row);
     }
     SendDlgItemMessage(HWindow, PlanReferenceId, CB_SETCURSEL, 0, 0);
+    StripKey.ShowTexts(std::string(KeyNightText), std::string(KeyDaylightText), std::string(KeyWorkingText),
+        std::string(KeyMeetingText));
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const HWND strip = Strips[static_cast<std::size_t>(row)]->HWindow;
+        // The press action of a strip goes to it, as a click does.
+        SetAccessibleButton(strip, RowLabel(plan.Rows[row], row), [strip] { SetFocus(strip); });
+    }
     ShowPlan();
     PostMessage(HWindow, FocusHourMessage, 0, 0);
 }
@@ -128,6 +179,17 @@ bool TPlanTimeDialog::DialogKey(const TMessage& message)
     if (focus == GetDlgItem(HWindow, PlanGoToId) && message.WParam == VK_RETURN) {
         GoToTyped();
         return true;
+    }
+    // On a strip Left and Right move along it; Up and Down go to the strip above or below, as the
+    // dialog manager moves within a group.
+    if (FocusedStrip() != 0) {
+        switch (message.WParam) {
+        case VK_LEFT: MoveHours(-1); return true;
+        case VK_RIGHT: MoveHours(1); return true;
+        case VK_UP:
+        case VK_DOWN: return false;
+        default: break;
+        }
     }
     const bool onDays = focus == DayLater.HWindow || focus == DayEarlier.HWindow;
     const bool onMinutes = focus == MinuteLater.HWindow || focus == MinuteEarlier.HWindow;
@@ -219,6 +281,37 @@ void TPlanTimeDialog::OnCopy(TMessage&)
         "Copied the local time and " + std::to_string(places) + (places == 1 ? " place." : " places."));
 }
 
+void TPlanTimeDialog::OnCopyInvite(TMessage&)
+{
+    ClipboardWriter* clipboard = Services().Clipboard;
+    if (!clipboard)
+        return;
+    clipboard->SetClipboardText(InvitationLine(MakePlan(Planned, PlanSettings), Reference()));
+    SetDlgItemText(HWindow, PlanStatusId, CopiedInviteText);
+}
+
+void TPlanTimeDialog::OnNextMeeting(TMessage&)
+{
+    const std::optional<PlannedMoment> next = NextMeetingHour(Planned, PlanSettings);
+    if (!next) {
+        SetDlgItemText(HWindow, PlanStatusId, NoMeetingText);
+        MessageBeep(0);
+        return;
+    }
+    Planned = *next;
+    SetDlgItemText(HWindow, PlanStatusId, NextMeetingText);
+    ShowPlan();
+}
+
+int TPlanTimeDialog::FocusedStrip() const
+{
+    const HWND focus = GetFocus();
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        if (focus != NoWindow && Strips[static_cast<std::size_t>(row)]->HWindow == focus)
+            return row;
+    return 0;
+}
+
 void TPlanTimeDialog::OnHelp(TMessage&) { ShowHelpTopic(HWindow, PlanTimeHelpContext); }
 
 void TPlanTimeDialog::ShowPlan()
@@ -255,6 +348,42 @@ void TPlanTimeDialog::ShowPlan()
         entries.push_back({RowLabel(time, row) + ": " + RowLineText(time), RowArea(HWindow, places, row)});
     }
     SetAccessibleList(places, entries, chosen);
+    ShowStrips(plan);
+}
+
+void TPlanTimeDialog::ShowStrips(const Plan& plan)
+{
+    const HourStrip strip = MakeHourStrip(Planned, PlanSettings);
+    const double minutes = static_cast<double>(Planned.Instant.time_since_epoch().count()) / 60.0;
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        THourStripControl& control = *Strips[static_cast<std::size_t>(row)];
+        const StripRow& hours = strip.Rows[row];
+        SetDlgItemText(HWindow, static_cast<int16_t>(PlanStripNameIdBase + row), hours.Shown ? ShortName(plan.Rows[row].Name) : "");
+        // A row without a place has no strip to see or to reach.
+        ShowWindow(control.HWindow, hours.Shown ? SW_SHOW : SW_HIDE);
+        std::vector<StripCell> cells;
+        std::string spokenHours;
+        if (hours.Shown) {
+            for (int column = 0; column < StripHourCount; ++column) {
+                const StripHour& hour = hours.Hours[static_cast<std::size_t>(column)];
+                const bool meeting = strip.Meeting[static_cast<std::size_t>(column)];
+                const bool labelled = (column - StripMomentColumn) % LabelEvery == 0;
+                cells.push_back({ShadeOf(hour.Kind), labelled ? HourLabel(hour.Hour, PlanSettings.TimeFormat) : "", meeting});
+                if (!spokenHours.empty())
+                    spokenHours += StripHoursSeparator;
+                spokenHours += StripHourText(hour, meeting ? MeetingHour::Yes : MeetingHour::No);
+            }
+        }
+        control.ShowCells(std::move(cells), StripMomentColumn);
+        if (!hours.Shown)
+            continue;
+        // Heard at each step: the hour at the moment there and what it is.
+        const StripHour& now = hours.Hours[StripMomentColumn];
+        const bool meetingNow = strip.Meeting[StripMomentColumn];
+        SetAccessibleButtonValue(
+            control.HWindow, StripHourText(now, meetingNow ? MeetingHour::Yes : MeetingHour::No), minutes);
+        SetAccessibleButtonDescriber(control.HWindow, [spokenHours] { return spokenHours; });
+    }
 }
 
 void ShowPlanTimeDialog(TWindow* parent, const SettingsRecord& settings)

@@ -9,13 +9,23 @@
 // its weekday, date and time there and whether it is day or night (from sunrise to sunset at a
 // place of known position, else 6:00 to 17:59), as
 // the main window would show them at that moment, in the window's mode. COPY puts a plain-text
-// summary on the clipboard; CLOSE and Escape end the dialog. It never changes a setting.
+// summary on the clipboard, COPY INVITE one line for a calendar invitation; CLOSE and Escape
+// end the dialog. It never changes a setting.
+//
+// Under the rows, each row's strip of hours around the moment (hour_strip.h) shows its nights,
+// daylight and working hours, the moment as a line down all of them and the hours when every
+// place is at work marked; NEXT MEETING goes to the next such hour. A click on an hour goes to
+// it; with the focus on a strip, Left and Right move by an hour and Up and Down go to the
+// strip above or below. A screen reader reads each strip as a spin button whose value is the
+// moment and whose text says the hour at the moment there and what it is.
 //
 //   auto dialog = std::make_unique<TPlanTimeDialog>(mainWindow, Settings, OpeningMoment(Settings, present));
 //   ExecDialog(std::move(dialog));   // IDCANCEL: there is nothing to apply
 
+#include <array>
 #include <vector>
 
+#include "controls/hour_strip_control.h"
 #include "controls/spin_button.h"
 #include "dialogs/message_dialog.h"
 #include "exact/time_plan.h"
@@ -38,6 +48,9 @@ public:
     TSpinButton& HourEarlier;
     TSpinButton& MinuteLater;
     TSpinButton& MinuteEarlier;
+    // Each row's strip of hours [1:6] (index 0 unused) and their key.
+    std::array<THourStripControl*, DisplayFieldCount + 1> Strips {};
+    THourStripKey& StripKey;
 
 protected:
     bool Dispatch(TMessage& message) override;
@@ -54,6 +67,8 @@ private:
     void OnShow(TMessage& message);
     void OnReference(TMessage& message);
     void OnCopy(TMessage& message);
+    void OnCopyInvite(TMessage& message);
+    void OnNextMeeting(TMessage& message);
     void OnHelp(TMessage& message);
     void OnFocusHour(TMessage& message);
     void MoveDays(int days);
@@ -62,6 +77,9 @@ private:
     // Goes to the date and time typed in "Go to", or says why it cannot.
     void GoToTyped();
     void ShowPlan();
+    void ShowStrips(const Plan& plan);
+    // The strip of `row` holds the focus; 0 when none does.
+    int FocusedStrip() const;
 
     SettingsRecord PlanSettings;
     PlannedMoment Planned;

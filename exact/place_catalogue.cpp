@@ -267,7 +267,7 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
         if (country.empty())
             country = city->Country;
         Candidate candidate {CatalogueEntry {{}, city->Zone, -1, city->Population, {}, static_cast<int32_t>(lineIndex),
-                                 city->Position},
+                                 city->Position, city->Country},
             city->Name, city->Region, country, city->Country};
         const std::size_t index = candidates.size();
         for (const std::string& other : city->OtherNames)
@@ -305,8 +305,8 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
         }
         std::string country = countryName(code);
         const std::size_t index = candidates.size();
-        candidates.push_back({CatalogueEntry {{}, zone, -1, 0, country, -1, ParseIso6709Position(row[1])}, city, {}, country,
-            std::string(code)});
+        candidates.push_back({CatalogueEntry {{}, zone, -1, 0, country, -1, ParseIso6709Position(row[1]), std::string(code)},
+            city, {}, country, std::string(code)});
         byNameAndZone.Add(IndexKey(folded, zone), index, candidates);
     }
 
@@ -315,7 +315,7 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
     list.reserve(LocationCount + candidates.size());
     for (int location = 0; location < LocationCount; ++location) {
         CatalogueEntry entry {std::string(LocationName(location)), std::string(ZoneIdentifier(location)),
-            static_cast<int16_t>(location), 0, {}, -1, BuiltInPosition(location)};
+            static_cast<int16_t>(location), 0, {}, -1, BuiltInPosition(location), std::string(BuiltInCountry(location))};
         if (location != 0) {
             const std::optional<std::size_t> same = byNameAndZone.Find(IndexKey(FoldedKey(BuiltInCity(entry.Text)), entry.Zone));
             if (same && !candidates[*same].Merged) {
@@ -323,6 +323,8 @@ PlaceCatalogue BuildPlaceCatalogue(std::span<const std::string_view> cityLines, 
                 city.Merged = true;
                 entry.Population = city.Entry.Population;
                 entry.CityLine = city.Entry.CityLine;
+                if (entry.Country.empty())
+                    entry.Country = city.Code;
                 // Its own spelling finds it too: "Guangzhou" finds "Canton, China".
                 entry.OtherNames = city.Name;
                 if (!city.Entry.OtherNames.empty())

@@ -47,6 +47,7 @@ struct CatalogueEntry {
     std::string OtherNames; // what else finds it: other names of the city and its country, one a line
     int32_t CityLine = -1;  // the city table's line it stands for; -1 for a plain zone or built-in place alone
     std::optional<GeoPosition> Position; // where it lies: a city's, a zone's own city's; none for a region or plain zone
+    std::string Country; // ISO 3166 code of the city's or the zone's first country, "IN"; empty when not known
 };
 
 class PlaceCatalogue {

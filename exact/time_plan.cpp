@@ -1,6 +1,8 @@
 #include "exact/time_plan.h"
 
+#include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "engine/hour_arithmetic.h"
 #include "engine/row_names.h"
@@ -311,4 +313,30 @@ std::string PlanSummary(const Plan& plan, std::string_view note)
     if (!note.empty())
         summary += std::string(note) + '\n';
     return summary;
+}
+
+std::string InvitationLine(const Plan& plan, int reference)
+{
+    std::vector<const PlannedTime*> places;
+    if (reference >= 1 && reference <= DisplayFieldCount && plan.Rows[reference].Shown)
+        places.push_back(&plan.Rows[reference]);
+    for (int row = 1; row <= DisplayFieldCount; ++row)
+        if (plan.Rows[row].Shown && row != reference)
+            places.push_back(&plan.Rows[row]);
+    if (places.empty())
+        places.push_back(&plan.Local);
+    const PlannedTime& first = *places.front();
+    char date[32];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", first.Year, first.Month, first.Day);
+    std::string line = "Meeting: " + first.WeekdayText + ' ' + date + ' ';
+    for (std::size_t index = 0; index < places.size(); ++index) {
+        const PlannedTime& place = *places[index];
+        if (index > 0)
+            line += " / ";
+        line += place.TimeText;
+        if (place.Year != first.Year || place.Month != first.Month || place.Day != first.Day)
+            line += ' ' + place.WeekdayText;
+        line += ' ' + place.Name.substr(0, place.Name.find(','));
+    }
+    return line;
 }

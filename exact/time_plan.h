@@ -137,3 +137,10 @@ std::string OccurrenceText(const PlannedMoment& moment, int reference, const Set
 //   Local: Friday, December 18, 2026, 7:00 p.m.
 //   Tokyo, Japan: Saturday, December 19, 9:00 a.m.
 std::string PlanSummary(const Plan& plan, std::string_view note = {});
+
+// One line for a calendar invitation: the date at the first place and each shown row's time
+// and place (its name before the first comma), the row chosen in "Time at" first (reference
+// 1..6; 0 keeps the rows' order), a place whose date differs with its weekday; the local time
+// stands alone where no row shows a place.
+//   "Meeting: Tue 2027-03-09 3:00 p.m. London / 10:00 a.m. New York / 12:00 a.m. Wed Tokyo"
+std::string InvitationLine(const Plan& plan, int reference);

@@ -4,6 +4,9 @@ namespace {
 
 // The arrows' class; their objects are made by the dialog before the template makes the windows.
 constexpr std::string_view ArrowClass = "CustomControl";
+// The strips of hours and their key, drawn by the program.
+constexpr std::string_view StripClass = "HourStrip";
+constexpr std::string_view StripKeyClass = "HourStripKey";
 
 constexpr DialogItemTemplate PlanTimeItems[] = {
     LeftText("Time &at:", -1, 14, 15, 36, 10),
@@ -37,14 +40,30 @@ constexpr DialogItemTemplate PlanTimeItems[] = {
     LeftText("", PlanRowTimeIdBase + 5, 178, 172, 108, 10),
     LeftText("", PlanRowNameIdBase + 6, 18, 183, 158, 10),
     LeftText("", PlanRowTimeIdBase + 6, 178, 183, 108, 10),
-    CenteredText("", PlanStatusId, 14, 201, 272, 10),
-    DefaultPushButton("&COPY", PlanCopyId, 11, 215, 86, 17, WS_TABSTOP | WS_GROUP),
-    PushButton("C&LOSE", 2, 107, 215, 86, 17, WS_TABSTOP),
-    PushButton("H&ELP", PlanHelpId, 203, 215, 86, 17, WS_TABSTOP),
+    GroupBox("Hours", -1, 11, 199, 278, 87),
+    LeftText("", PlanStripNameIdBase + 1, 16, 210, 70, 10),
+    Control("", PlanStripIdBase + 1, StripClass, WS_TABSTOP | WS_GROUP, 88, 209, 196, 10),
+    LeftText("", PlanStripNameIdBase + 2, 16, 221, 70, 10),
+    Control("", PlanStripIdBase + 2, StripClass, WS_TABSTOP, 88, 220, 196, 10),
+    LeftText("", PlanStripNameIdBase + 3, 16, 232, 70, 10),
+    Control("", PlanStripIdBase + 3, StripClass, WS_TABSTOP, 88, 231, 196, 10),
+    LeftText("", PlanStripNameIdBase + 4, 16, 243, 70, 10),
+    Control("", PlanStripIdBase + 4, StripClass, WS_TABSTOP, 88, 242, 196, 10),
+    LeftText("", PlanStripNameIdBase + 5, 16, 254, 70, 10),
+    Control("", PlanStripIdBase + 5, StripClass, WS_TABSTOP, 88, 253, 196, 10),
+    LeftText("", PlanStripNameIdBase + 6, 16, 265, 70, 10),
+    Control("", PlanStripIdBase + 6, StripClass, WS_TABSTOP, 88, 264, 196, 10),
+    Control("", PlanStripKeyId, StripKeyClass, WS_GROUP, 16, 275, 268, 9),
+    CenteredText("", PlanStatusId, 14, 289, 272, 10),
+    PushButton("&NEXT MEETING", PlanNextMeetingId, 11, 302, 86, 17, WS_TABSTOP | WS_GROUP),
+    DefaultPushButton("&COPY", PlanCopyId, 107, 302, 86, 17, WS_TABSTOP),
+    PushButton("COPY &INVITE", PlanCopyInviteId, 203, 302, 86, 17, WS_TABSTOP),
+    PushButton("C&LOSE", 2, 59, 323, 86, 17, WS_TABSTOP),
+    PushButton("H&ELP", PlanHelpId, 155, 323, 86, 17, WS_TABSTOP),
 };
 
 }
 
 // Modal frame with caption, no system menu; placed on the screen, where set-up centres it.
 const DialogTemplate PlanTimeDialogTemplate {
-    "DIALOG_PLAN_TIME", "Plan a Time", 12, 27, 300, 240, ModalDialogStyle | DS_ABSALIGN, PlanTimeItems};
+    "DIALOG_PLAN_TIME", "Plan a Time", 12, 27, 300, 354, ModalDialogStyle | DS_ABSALIGN, PlanTimeItems};

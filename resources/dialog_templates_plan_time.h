@@ -2,7 +2,8 @@
 // The template of the Plan a Time dialog, DIALOG_PLAN_TIME: the choice of whose time is
 // planned, the planned moment and the local time in a box with a line about a repeated or
 // skipped hour under it, the day, hour and minute arrows, the field to type a moment in with
-// SHOW, the six rows, a line that says what the last command did, and COPY, CLOSE and HELP.
+// SHOW, the six rows, each row's strip of hours with its name and the key under them, a line
+// that says what the last command did, and NEXT MEETING, COPY, COPY INVITE, CLOSE and HELP.
 
 #include <cstdint>
 
@@ -26,5 +27,10 @@ constexpr int16_t PlanMinuteLaterId = 5105;  // by 15 minutes
 constexpr int16_t PlanMinuteEarlierId = 5106;
 constexpr int16_t PlanRowNameIdBase = 1200; // + row [1:6]
 constexpr int16_t PlanRowTimeIdBase = 1210; // + row [1:6]
+constexpr int16_t PlanStripNameIdBase = 1400; // + row [1:6]: the row's short name beside its strip
+constexpr int16_t PlanStripIdBase = 1410;     // + row [1:6]: the row's strip of hours
+constexpr int16_t PlanStripKeyId = 1420;      // the key of the strips' shades
+constexpr int16_t PlanNextMeetingId = 1303;   // NEXT MEETING: to the next hour every place is at work
+constexpr int16_t PlanCopyInviteId = 1304;    // COPY INVITE: one line for a calendar invitation
 constexpr int16_t PlanCopyId = 1301;
 constexpr int16_t PlanHelpId = 1302;

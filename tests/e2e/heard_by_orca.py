@@ -7,7 +7,8 @@ each of its steps the new time; the location dialog says
 the row's place, and typing a name in its list of thousands of places says the place found
 within half a second of the key that found it, as Down does in the open list, and a character
 the name field refuses leaves the field Orca reads back as it was; the planner's
-arrows say where each step took the moment, and its Time at list says its entry; a notice says
+arrows say where each step took the moment, its Time at list says its entry, and a strip of
+hours says the hour at the moment there and, at Right, the hour after; a notice says
 its text once; toggling Exact Time Zones says whether it is now on or off."""
 
 import re
@@ -171,6 +172,22 @@ with Scenario("heard_by_orca") as s:
     s.check(named, "Shift+Tab never reached the Time at list; Orca said %r" % heard)
     entry = heard[named[0] + 1:] + reader.said_after(0.3)
     s.check(entry and said("Local time")(entry[0]), "after the Time at list Orca said %r" % entry)
+    # Shift+Tab on, past the buttons, reaches the last row's strip of hours: Orca says its place
+    # and the hour at the moment there, and Right on it the hour after.
+    hour_there = re.compile(r"(Sun|Mon|Tue|Wed|Thu|Fri|Sat) (\d+:\d\d [ap]\.m\.), (night|daylight|working hours)")
+    heard = []
+    for _ in range(8):
+        s.key("shift+Tab")
+        heard += reader.said_after(0.4)
+        if any("spin button" in line and hour_there.search(line) for line in heard):
+            break
+    strip = [line for line in heard if "spin button" in line and hour_there.search(line)]
+    s.check(strip, "Shift+Tab never reached a strip of hours; Orca said %r" % heard)
+    s.key("Right")
+    _, stepped, _ = reader.wait_for_speech(lambda line: hour_there.search(line) is not None
+                                           and hour_there.search(line).group(2) != hour_there.search(strip[0]).group(2),
+                                           what="Right on a strip to say the hour after")
+    s.check(hour_there.search(stepped) is not None, "Right on the strip said %r" % stepped)
     s.key("Escape")
     s.wait_for_no_dialog()
 

@@ -4,8 +4,10 @@ program would) holds the local time first and one line per row, each row as meri
 --at gives it for that moment. A 9:45 meeting typed in "Go to" the day before New York's clocks
 go forward, stepped a day across the change and copied, is as meridex-texts gives it too. The focused arrow tells a screen reader the new moment, and the
 rows read as the list "Places", one item per shown row, whose names change (and are told) as
-the moment moves and whose selected item is the row chosen in "Time at". Escape closes it and
-the settings file is as it was."""
+the moment moves and whose selected item is the row chosen in "Time at". Each row's strip of
+hours reads as a spin button named by its place, saying the hour at the moment there; Right on
+it moves the moment an hour and tells a value change. Escape closes it and the settings file is
+as it was."""
 
 import re
 import subprocess
@@ -152,6 +154,41 @@ with Scenario("plan_time") as s:
     s.check_equal(len(copied) - 1, len(expected), "rows of the meeting on the clipboard")
     for line, (name, clock) in zip(copied[1:], expected):
         s.check(line.startswith(name + ": ") and line.endswith(", " + clock), "%r against %s at %s" % (line, name, clock))
+
+    # The strips of hours: each shown row's a spin button named by its place, whose shown text is
+    # the hour at the moment there and what it is. Two Shift+Tabs from COPY (past NEXT MEETING)
+    # reach the last row's strip; Right moves the moment an hour, the strip's text follows and a
+    # value change is told.
+    hour_text = re.compile(r"^(Sun|Mon|Tue|Wed|Thu|Fri|Sat) (\d+:\d\d [ap]\.m\.), (night|daylight|working hours)"
+                           r"(, every place at work)?$")
+    strips = [(path, text, s.accessible_shown_text(path)) for path, role, text, _ in s.accessible_objects()
+              if role == "spin box" and text in [name for name, _ in expected]]
+    s.check_equal([text for _, text, _ in strips], [name for name, _ in expected], "the strips, named by their places")
+    for (_, name, shown), (_, clock) in zip(strips, expected):
+        found = hour_text.match(shown or "")
+        s.check(found is not None and found.group(2) == clock, "%s's strip reads %r at %s" % (name, shown, clock))
+    s.key("shift+Tab", "shift+Tab")
+
+    def focused_strip():
+        found = [(path, text) for path, role, text, states in s.accessible_objects()
+                 if role == "spin box" and STATE_FOCUSED in states]
+        return found[0] if found and found[0][1] == expected[-1][0] else None
+
+    strip_path, _ = wait_until(focused_strip, what="Shift+Tab to reach the last row's strip")
+    s.listen_for_object_events(["object:property-change:accessible-value"])
+    s.accessibility_bus().take_signals(0.5)
+    before = s.accessible_shown_text(strip_path)
+    s.key("Right")
+    hour_on = "Sunday, March 14, 2027, 10:45 a.m."
+    wait_until(lambda: hour_on if hour_on in s.accessible_names("label") else None, what="Right on a strip to move an hour")
+    after = wait_until(lambda: (lambda now: now if now and now != before else None)(s.accessible_shown_text(strip_path)),
+                       what="the strip's text to follow the moment")
+    s.check(hour_text.match(after) is not None and hour_text.match(after).group(2) == rows_at(hour_on)[-1][1],
+            "the last strip reads %r an hour on" % after)
+    told = [path for path, _, member, values in s.accessibility_bus().take_signals(1.0)
+            if path == strip_path and member == "PropertyChange" and values[0] == "accessible-value"]
+    s.check_equal(len(told), 1, "the value changes told by the focused strip")
+    s.screenshot("strip")
 
     s.key("Escape")
     s.wait_for_no_window("^Plan a Time$", where=is_dialog)

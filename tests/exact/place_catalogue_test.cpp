@@ -140,6 +140,34 @@ TEST(PlaceCatalogue, EachPlaceKnowsWhereItLiesWhereThatIsKnown)
     EXPECT_GT(cities, 130);
 }
 
+TEST(PlaceCatalogue, EachPlaceKnowsItsCountryWhereThatIsKnown)
+{
+    const PlaceCatalogue catalogue = Fixture();
+    const auto& entries = catalogue.Entries();
+    // A city its table's country, a zone of its own its first country in zone1970.tab, a
+    // built-in city its city's; a region, a plain zone and the empty entry none.
+    const struct {
+        std::string_view Zone;
+        std::string_view Text; // empty: the built-in place at Location
+        int Location;
+        std::string_view Country;
+    } cases[] = {
+        {"Asia/Kolkata", "Mumbai, India", -1, "IN"},
+        {"Asia/Dubai", "Dubai, United Arab Emirates", -1, "AE"},
+        {"Europe/London", "Leeds, United Kingdom", -1, "GB"},
+        {"", "", 69, "JP"},  // Kyoto, Japan
+        {"", "", 28, "EG"},  // Cairo, Egypt
+        {"", "", 9, ""},     // Azores (Portugal)
+        {"", "", 161, ""},   // STD Time Zone - GMT+5
+        {"", "", 0, ""},
+    };
+    for (const auto& test : cases) {
+        const int entry = test.Text.empty() ? test.Location : catalogue.Find(test.Zone, test.Text);
+        ASSERT_GE(entry, 0) << test.Text;
+        EXPECT_EQ(entries[static_cast<std::size_t>(entry)].Country, test.Country) << test.Text << " " << test.Location;
+    }
+}
+
 TEST(PlaceCatalogue, ATextTooLongIsShortenedAtAWordsEndWhereAReaderCanTell)
 {
     std::vector<std::string> lines;

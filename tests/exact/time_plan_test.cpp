@@ -326,3 +326,39 @@ TEST(TimePlan, DayAtAPlaceOfKnownPositionIsFromItsSunriseToItsSunset)
 }
 
 }
+
+TEST(TimePlan, TheInvitationLineGivesTheFirstPlacesDateAndEachPlacesTimeWithItsWeekdayWhereTheDateDiffers)
+{
+    const auto time = [](const char* name, int16_t day, int16_t weekday, const char* weekdayText, const char* clock) {
+        PlannedTime planned;
+        planned.Shown = true;
+        planned.Year = 2027;
+        planned.Month = 3;
+        planned.Day = day;
+        planned.Weekday = weekday;
+        planned.Name = name;
+        planned.TimeText = clock;
+        planned.WeekdayText = weekdayText;
+        return planned;
+    };
+    Plan plan;
+    plan.Local = time("Local", 9, 2, "Tue", "2:00 p.m.");
+    plan.Rows[1] = time("London, United Kingdom", 9, 2, "Tue", "3:00 p.m.");
+    plan.Rows[2] = time("New York, United States", 9, 2, "Tue", "10:00 a.m.");
+    plan.Rows[4] = time("Tokyo, Japan", 10, 3, "Wed", "12:00 a.m.");
+    plan.Rows[5] = time("Office", 9, 2, "Tue", "8:30 p.m.");
+    const struct {
+        int Reference;
+        std::string Line;
+    } cases[] = {
+        {0, "Meeting: Tue 2027-03-09 3:00 p.m. London / 10:00 a.m. New York / 12:00 a.m. Wed Tokyo / 8:30 p.m. Office"},
+        {2, "Meeting: Tue 2027-03-09 10:00 a.m. New York / 3:00 p.m. London / 12:00 a.m. Wed Tokyo / 8:30 p.m. Office"},
+        {4, "Meeting: Wed 2027-03-10 12:00 a.m. Tokyo / 3:00 p.m. Tue London / 10:00 a.m. Tue New York / 8:30 p.m. Tue Office"},
+        {3, "Meeting: Tue 2027-03-09 3:00 p.m. London / 10:00 a.m. New York / 12:00 a.m. Wed Tokyo / 8:30 p.m. Office"},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(InvitationLine(plan, test.Reference), test.Line) << "reference " << test.Reference;
+    Plan alone;
+    alone.Local = plan.Local;
+    EXPECT_EQ(InvitationLine(alone, 0), "Meeting: Tue 2027-03-09 2:00 p.m. Local") << "no row shows a place";
+}

@@ -569,7 +569,8 @@ TEST(PlanTimeTemplate, EveryLabelAndButtonHasAMnemonicOfItsOwn)
         EXPECT_EQ(letters.find(letter), std::string::npos) << item.Text << " shares " << letter;
         letters += letter;
     }
-    EXPECT_EQ(letters, "ADHMGOCLE") << "Time at, Days, Hours, Minutes, Go to, SHOW, COPY, CLOSE, HELP";
+    EXPECT_EQ(letters, "ADHMGONCILE")
+        << "Time at, Days, Hours, Minutes, Go to, SHOW, NEXT MEETING, COPY, COPY INVITE, CLOSE, HELP";
 }
 
 }

@@ -97,9 +97,9 @@ constexpr const char* LocalZoneRule = "EST5EDT,M4.1.0,M10.5.0";
 // ends as long after a turn: by then the window must show the new minute.
 constexpr std::chrono::milliseconds PastTheTurn {10};
 
-enum class DialogKind { Configuration, Location, SetTime, About };
-constexpr std::array<DialogKind, 4> DialogKinds = {DialogKind::Configuration, DialogKind::Location,
-                                                   DialogKind::SetTime, DialogKind::About};
+enum class DialogKind { Configuration, Location, SetTime, About, Planner };
+constexpr std::array<DialogKind, 5> DialogKinds = {DialogKind::Configuration, DialogKind::Location,
+                                                   DialogKind::SetTime, DialogKind::About, DialogKind::Planner};
 
 // Runs the queue until the posted work of one message is done (paints, deferred deletes).
 void Settle()
@@ -278,7 +278,8 @@ private:
             // OK on the set-time dialog asks the refusing setter: its notice opens next.
             if (kind == DialogKind::SetTime && result == IDOK)
                 WhenNextModalRunStarts([] { EndNewestDialog(IDOK); });
-            EndNewestDialog(kind == DialogKind::About ? IDOK : result);
+            // The About box has only OK; the planner only ends (CLOSE or Escape).
+            EndNewestDialog(kind == DialogKind::About ? IDOK : kind == DialogKind::Planner ? IDCANCEL : result);
         });
         switch (kind) {
         case DialogKind::Configuration: SendMessage(Window->HWindow, WM_COMMAND, CM_CONFIGURATION, 0); break;
@@ -291,6 +292,7 @@ private:
             break;
         case DialogKind::SetTime: SendMessage(Window->HWindow, WM_COMMAND, CM_SET_SYSTEM_TIME, 0); break;
         case DialogKind::About: SendMessage(Window->HWindow, WM_COMMAND, CM_ABOUT, 0); break;
+        case DialogKind::Planner: SendMessage(Window->HWindow, WM_COMMAND, CM_PLAN_TIME, 0); break;
         }
         Settle();
         if (!opened && Result.Problem.empty())

@@ -6,7 +6,7 @@
 // midnights, a year's end, the local clock's summer-time changes (New York's rules) and those
 // of the places' rules. The window's own timer runs on that source and fires when it asked to,
 // as often as it asks; after each minute the window must show the minute that has just begun.
-// The configuration, location, set-time (with its refusal notice) and About dialogs are opened
+// The configuration, location, set-time (with its refusal notice), About and Plan a Time dialogs are opened
 // and closed in turn, spread over the run.
 //
 // What the program holds is counted after the first simulated hour (by when every kind of

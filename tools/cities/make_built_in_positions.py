@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Makes the table of the built-in places' positions from the table of the world's cities.
+"""Makes the table of the built-in places' positions and countries from the table of the world's cities.
 
     make_built_in_positions.py SOURCE_ROOT > exact/built_in_positions.cpp
 
@@ -65,7 +65,7 @@ def main():
         for name in [f[0], *filter(None, f[5].split(","))]:
             key = (folded(name), f[4])
             if key not in biggest or int(f[3]) > biggest[key][0]:
-                biggest[key] = (int(f[3]), f[0], f[6], f[7])
+                biggest[key] = (int(f[3]), f[0], f[6], f[7], f[1])
     found, missing = [], []
     for location in sorted(names):
         if location == 0:
@@ -80,17 +80,22 @@ def main():
     out = sys.stdout
     out.write("// Made by tools/cities/make_built_in_positions.py from exact/data/world_cities.tsv:\n")
     out.write("// run it again when either changes, rather than edit this file.\n")
-    out.write('#include "exact/built_in_positions.h"\n\n#include <array>\n#include <cstdint>\n\nnamespace {\n\n')
-    out.write("struct PlacePosition {\n    int16_t Location;\n    GeoPosition Position;\n};\n\n")
+    out.write('#include "exact/built_in_positions.h"\n\n#include <array>\n#include <cstdint>\n#include <string_view>\n\nnamespace {\n\n')
+    out.write("struct PlacePosition {\n    int16_t Location;\n    GeoPosition Position;\n    std::string_view Country; // ISO 3166 code\n};\n\n")
     out.write(f"constexpr std::array<PlacePosition, {len(found)}> Positions {{{{\n")
-    for location, text, (_, name, latitude, longitude) in found:
-        out.write(f"    {{{location:3}, {{{latitude}, {longitude}}}}}, // {text}: {name}\n")
+    for location, text, (_, name, latitude, longitude, country) in found:
+        out.write(f"    {{{location:3}, {{{latitude}, {longitude}}}, \"{country}\"}}, // {text}: {name}\n")
     out.write("}};\n\n}\n\n")
     out.write("std::optional<GeoPosition> BuiltInPosition(int location)\n{\n"
               "    for (const PlacePosition& place : Positions)\n"
               "        if (place.Location == location)\n"
               "            return place.Position;\n"
-              "    return std::nullopt;\n}\n")
+              "    return std::nullopt;\n}\n\n"
+              "std::string_view BuiltInCountry(int location)\n{\n"
+              "    for (const PlacePosition& place : Positions)\n"
+              "        if (place.Location == location)\n"
+              "            return place.Country;\n"
+              "    return {};\n}\n")
     print(f"{len(found)} built-in places have a position; {len(missing)} have none:", file=sys.stderr)
     for line in missing:
         print("  " + line, file=sys.stderr)

@@ -234,6 +234,16 @@ int16_t GetObject(HBITMAP bitmap, BITMAP& info)
     return 14;
 }
 
+HBRUSH CreateSolidBrush(COLORREF color)
+{
+    return Add({GdiKind::Brush, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}, {}, {}});
+}
+
+HPEN CreatePen(int16_t, int16_t, COLORREF color)
+{
+    return Add({GdiKind::Pen, false, false, QColor(GetRValue(color), GetGValue(color), GetBValue(color)), {}, {}, {}, {}});
+}
+
 bool DeleteObject(HGDIOBJ object)
 {
     GdiObject* found = FindGdiObject(object);

@@ -45,6 +45,13 @@ constexpr int16_t FW_BOLD = 700;
 constexpr uint8_t ANSI_CHARSET = 0;
 constexpr uint8_t PROOF_QUALITY = 2;
 
+// A brush that fills with one colour, and a solid pen of one colour (a width of 0 or 1 draws one
+// pixel; other widths and styles are not offered). Freed by DeleteObject.
+//   HBRUSH shade = CreateSolidBrush(RGB(255, 236, 179));
+constexpr int16_t PS_SOLID = 0;
+HBRUSH CreateSolidBrush(COLORREF color);
+HPEN CreatePen(int16_t style, int16_t width, COLORREF color);
+
 // A font of the given height in pixels, by the face's Windows metrics (font_metrics.h): a
 // positive height is the cell height (usWinAscent + usWinDescent, internal leading included),
 // so 16 gives Arial an em of 14; a negative height is the em; 0 is 16. Faces the machine does

@@ -105,6 +105,28 @@ TEST_F(CanvasFixture, RectangleOutlinesInsideAndLineToStopsBeforeItsEnd)
         EXPECT_EQ(WindowPixel(window, pixel.X, pixel.Y), pixel.Expected) << pixel.Why;
 }
 
+TEST_F(CanvasFixture, ACreatedBrushAndPenDrawInTheirOwnColourUntilDeleted)
+{
+    const QColor shade(255, 236, 179);
+    const QColor line(0, 90, 160);
+    const HBRUSH brush = CreateSolidBrush(RGB(255, 236, 179));
+    const HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 90, 160));
+    const HWND window = PaintWith([&](HDC dc) {
+        SelectionGuard keptPen(dc, pen);
+        SelectionGuard keptBrush(dc, brush);
+        Rectangle(dc, 2, 2, 8, 6);
+        FillRect(dc, {20, 2, 24, 6}, brush);
+    });
+    EXPECT_EQ(WindowPixel(window, 2, 2), line) << "the pen's outline";
+    EXPECT_EQ(WindowPixel(window, 4, 3), shade) << "the brush inside";
+    EXPECT_EQ(WindowPixel(window, 21, 3), shade) << "FillRect with the brush";
+    EXPECT_EQ(WindowPixel(window, 24, 3), LightGray) << "right is exclusive";
+    EXPECT_NE(brush, pen);
+    EXPECT_TRUE(DeleteObject(brush));
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_FALSE(DeleteObject(brush)) << "a deleted brush is gone";
+}
+
 TEST_F(CanvasFixture, TextIsAlignedAtItsTopLeftOrEndsAtItsRightX)
 {
     HFONT font = CreateFont(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, PROOF_QUALITY, 0x22, "MX2Font");
