@@ -28,6 +28,7 @@ RUN_PACKAGES=(
   qt6-base-dev libgl-dev libxcb1-dev
   libcctz-dev tzdata
   fontconfig fonts-liberation2
+  gettext
   librsvg2-bin
   qt6-wayland
 )

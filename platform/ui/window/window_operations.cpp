@@ -5,12 +5,13 @@
 #include <QWindow>
 
 #include "platform/core/system_services.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/internal/frame_metrics.h"
-#include "platform/ui/window/messaging.h"
 #include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/internal/window_internal.h"
+#include "platform/ui/window/messaging.h"
 #include "platform/ui/window/painting.h"
 #include "platform/ui/window/window_creation.h"
-#include "platform/ui/window/internal/window_internal.h"
 
 namespace {
 
@@ -243,7 +244,7 @@ bool SetWindowText(HWND window, std::string_view text)
     if (record->SetText)
         record->SetText(record->Text);
     else if (record->Parent == NoWindow && record->Frame)
-        record->Frame->setWindowTitle(QString::fromLatin1(record->Text.c_str()));
+        record->Frame->setWindowTitle(FromWindowsText(record->Text));
     return true;
 }
 
