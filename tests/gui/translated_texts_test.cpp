@@ -249,6 +249,17 @@ TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueTheDetailsAndTheHelpTextAreMark
     EXPECT_TRUE(help->starts_with(Open)) << *help;
 }
 
+TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueAnErrorBoxIsMarked)
+{
+    const ProgramTextsGuard pseudo(PseudoCatalogue(), "pseudo");
+    TestScreen().Width = 639; // below VGA: the window refuses to start and says why in a box
+    TestMessageBoxes().Calls.clear();
+    TClockWindow refused;
+    ASSERT_EQ(TestMessageBoxes().Calls.size(), 1u);
+    EXPECT_TRUE(TestMessageBoxes().Calls[0].Text.starts_with(Open)) << TestMessageBoxes().Calls[0].Text;
+    EXPECT_TRUE(TestMessageBoxes().Calls[0].Title.starts_with(Open)) << TestMessageBoxes().Calls[0].Title;
+}
+
 // The mnemonic letter of a text ("E&xit" -> "x"), lower case; none without one.
 std::optional<QString> Mnemonic(std::string_view text)
 {
