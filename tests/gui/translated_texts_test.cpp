@@ -337,7 +337,7 @@ TEST(TranslatedTexts, EveryCatalogueKeepsAMnemonicForEachControlAndNoTwoAlikeTha
                 if (!translated)
                     continue;
                 const auto [place, fresh] = taken.emplace(*translated, english);
-                // Where English gives two controls one letter (the spec's dialogs do, once), a
+                // Where English gives two controls one letter (the configuration dialog does, once), a
                 // translation may too; any other shared letter is a mistake of the translation.
                 if (!fresh && own != Mnemonic(place->second))
                     ADD_FAILURE() << language << " " << group.Name << ": \"" << Translated(english) << "\" and \""
