@@ -6,6 +6,7 @@
 
 #include "app/program_state.h"
 #include "dialogs/message_dialog.h"
+#include "engine/text_language.h"
 #include "exact/zone_reload.h"
 #include "platform/core/clock_reader.h"
 #include "platform/core/help_file.h"
@@ -73,13 +74,13 @@ void TClockWindow::OnHelpContents(TMessage&)
 void TClockWindow::OnAbout(TMessage&)
 {
     // The first line names the system the program runs on.
-    const std::string platformLine = "Meridex for " + OperatingSystemName();
+    const std::string platformLine = FormatInLanguage("Meridex for {0}", {OperatingSystemName()});
     const std::array<std::string_view, 5> lines = {
         platformLine,
-        "Version 2.1",
-        "The Meridex Project",
-        "Meridex developers",
-        PrivateMode == 1 ? "Private Mode" : "Normal Mode",
+        MarkedText("Version 2.1"),
+        MarkedText("The Meridex Project"),
+        MarkedText("Meridex developers"),
+        PrivateMode == 1 ? MarkedText("Private Mode") : MarkedText("Normal Mode"),
     };
     ShowMessageDialog(this, AboutDialogTemplate, lines);
 }

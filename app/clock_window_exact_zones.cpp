@@ -7,6 +7,7 @@
 
 #include "app/program_state.h"
 #include "engine/hour_arithmetic.h"
+#include "engine/text_language.h"
 #include "exact/exact_row_details.h"
 #include "exact/local_clock.h"
 #include "exact/system_zone.h"
@@ -20,7 +21,8 @@ void TClockWindow::OnToggleExactZones(TMessage&)
     SettingsSaving.SaveExactZones(this, Settings.ExactZones, FilePaths.IniPath);
     UpdateExactZonesItem();
     // The menu item's check mark does not reach a screen reader when it is off: say the new state.
-    AnnounceToReader(HWindow, FlagOn(Settings.ExactZones) ? "Exact Time Zones on" : "Exact Time Zones off");
+    AnnounceToReader(HWindow, std::string(TextInLanguage(FlagOn(Settings.ExactZones) ? MarkedText("Exact Time Zones on")
+                                                                                  : MarkedText("Exact Time Zones off"))));
     // The indicator's place is not among what the refresh repaints.
     DrawIndicator(IndicatorFaceNow());
     RefreshClock(true);

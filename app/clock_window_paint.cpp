@@ -9,11 +9,12 @@
 #include "controls/bit_button.h"
 #include "engine/display_texts.h"
 #include "engine/hour_arithmetic.h"
+#include "engine/text_language.h"
 #include "exact/exact_display_texts.h"
-#include "platform/ui/window/accessibility.h"
-#include "platform/ui/window/accessible_button.h"
 #include "platform/ui/gdi/device_context.h"
 #include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/accessibility.h"
+#include "platform/ui/window/accessible_button.h"
 #include "platform/ui/window/painting.h"
 #include "platform/ui/window/tooltips.h"
 #include "platform/ui/window/window_operations.h"
@@ -63,9 +64,8 @@ std::string JoinShown(std::initializer_list<std::string_view> parts)
             part.remove_prefix(1);
         if (part.empty())
             continue;
-        if (!joined.empty())
-            joined += ", ";
-        joined += part;
+        // FormatText keeps the text in one encoding: a name is code page 1252, a translation UTF-8.
+        joined = joined.empty() ? FormatText("{0}", {part}) : FormatText("{0}, {1}", {joined, part});
     }
     return joined;
 }
@@ -269,6 +269,6 @@ void TClockWindow::UpdateAccessibleItems()
                 const std::string details = DetailsLine(DetailsOf(row));
                 // A time that ends in "a.m." or "p.m." ends its sentence already.
                 const std::string stop = !shown.empty() && shown.back() == '.' ? " " : ". ";
-                return details.empty() ? shown : shown + stop + details;
+                return details.empty() ? shown : FormatText("{0}{1}{2}", {shown, stop, details});
             });
 }

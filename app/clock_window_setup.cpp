@@ -8,16 +8,17 @@
 #include "controls/bit_button.h"
 #include "dialogs/message_dialog.h"
 #include "engine/row_names.h"
+#include "engine/text_language.h"
 #include "exact/database_zones.h"
 #include "platform/core/help_file.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/dialog/dialog_keyboard.h"
+#include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/gdi/gdi_objects.h"
 #include "platform/ui/gdi/icons.h"
 #include "platform/ui/window/accessibility.h"
 #include "platform/ui/window/menus.h"
 #include "platform/ui/window/messaging.h"
-#include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/window/timers.h"
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
@@ -40,23 +41,24 @@ constexpr uint8_t VariableSwissPitch = 0x22;
 // reason).
 constexpr const char* DisplayFontFace = "MX2Font";
 
+// TRANSLATORS: a notice is five lines of a box about 46 characters wide; the first is its title.
 constexpr std::array<std::string_view, 5> SupportFileWarning = {
-    "Meridex File Warning",
-    "One or more support files are invalid or",
-    "missing from your Meridex 2.1 directory.",
-    "Selected program features may be unavailable.",
-    "Consult the help system for more information.",
+    MarkedText("Meridex File Warning"),
+    MarkedText("One or more support files are invalid or"),
+    MarkedText("missing from your Meridex 2.1 directory."),
+    MarkedText("Selected program features may be unavailable."),
+    MarkedText("Consult the help system for more information."),
 };
 
 std::array<std::string_view, 5> SettingsFileNotice(int16_t privateMode)
 {
     const bool isPrivate = privateMode == 1;
     return {
-        isPrivate ? "Meridex .INI File Notice (Private Mode)" : "Meridex .INI File Notice (Normal Mode)",
-        "The MERDX21.INI file is invalid or missing",
-        isPrivate ? "from your Meridex default directory." : "from your configuration directory.",
-        "Meridex will create a new MERDX21.INI",
-        "file with default at-start values.",
+        isPrivate ? MarkedText("Meridex .INI File Notice (Private Mode)") : MarkedText("Meridex .INI File Notice (Normal Mode)"),
+        MarkedText("The MERDX21.INI file is invalid or missing"),
+        isPrivate ? MarkedText("from your Meridex default directory.") : MarkedText("from your configuration directory."),
+        MarkedText("Meridex will create a new MERDX21.INI"),
+        MarkedText("file with default at-start values."),
     };
 }
 
@@ -76,7 +78,8 @@ TClockWindow::TClockWindow()
     Attr.ExStyle = WS_EX_TOPMOST;
 
     if (ScreenWidth < MinimumScreenWidth || ScreenHeight < MinimumScreenHeight) {
-        MessageBox(NoWindow, "This program requires VGA (640x480) resolution.", "Meridex Load Error - Video",
+        MessageBox(NoWindow, TextInLanguage("This program requires VGA (640x480) resolution."),
+                   TextInLanguage("Meridex Load Error - Video"),
                    MB_OK | MB_ICONHAND);
         ScreenRefused = true;
     }
@@ -97,7 +100,7 @@ void TClockWindow::CreateButtons()
         Buttons[k + 1] = std::make_unique<TBitButton>(this, RowButtonId(k + 1),
                                                       static_cast<int16_t>(ButtonPitch * k), int16_t{0},
                                                       NormalFaceBase + k, PressedFaceBase + k, FocusFaceBase + k);
-        Buttons[k + 1]->AccessibleName = "Display field " + std::to_string(k + 1);
+        Buttons[k + 1]->AccessibleName = FormatInLanguage("Display field {0}", {std::to_string(k + 1)});
     }
 }
 
@@ -152,7 +155,8 @@ void TClockWindow::SetUp()
         UpdateRowName(row);
 
     if (!ScheduleClockTimer()) {
-        MessageBox(HWindow, "Too many internal timers in use.  Cannot load Meridex.", "Meridex Timer Error",
+        MessageBox(HWindow, TextInLanguage("Too many internal timers in use.  Cannot load Meridex."),
+                   TextInLanguage("Meridex Timer Error"),
                    MB_OK | MB_ICONHAND);
         // Destroying the window during its own creation ends the start: no window, exit code 0.
         DestroyWindow(HWindow);
@@ -231,7 +235,7 @@ void TClockWindow::UpdateRowName(int row) { RowNames[row] = ::RowName(Settings, 
 void TClockWindow::UpdateButtonBarItem()
 {
     ModifyMenu(GetMenu(HWindow), CM_TOGGLE_BUTTON_BAR, MF_BYCOMMAND | MF_STRING, CM_TOGGLE_BUTTON_BAR,
-               ButtonBarShown(Settings.ButtonBar) ? "Hide &ButtonBar" : "Show &ButtonBar");
+               TextInLanguage(ButtonBarShown(Settings.ButtonBar) ? MarkedText("Hide &ButtonBar") : MarkedText("Show &ButtonBar")));
 }
 
 void TClockWindow::OnDestroy(TMessage&)

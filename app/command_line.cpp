@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include "engine/text_language.h"
+
 namespace {
 
-constexpr std::string_view HelpText =
+// TRANSLATORS: keep the options (/P, -h, --help, --version) and the file names as they are; lines of at most 80 characters.
+constexpr std::string_view HelpText = MarkedText(
     "Usage: meridex [/P]\n"
     "       meridex -h | --help | --version\n"
     "\n"
@@ -16,7 +19,7 @@ constexpr std::string_view HelpText =
     "Settings are kept in $XDG_CONFIG_HOME/MERDX21.INI, or ~/.config/MERDX21.INI when\n"
     "XDG_CONFIG_HOME is not set. In the window, Help > Contents opens the help and\n"
     "File > Exit stops the clock.\n"
-    "meridex-texts prints what the window shows, without a display.\n";
+    "meridex-texts prints what the window shows, without a display.\n");
 
 }
 
@@ -25,7 +28,7 @@ std::optional<std::string> CommandLineAnswer(std::span<const std::string> argume
     if (arguments.size() != 1)
         return std::nullopt;
     if (arguments[0] == "--help" || arguments[0] == "-h")
-        return std::string(HelpText);
+        return std::string(TextInLanguage(HelpText));
     if (arguments[0] == "--version")
         return "meridex " + std::string(version) + "\n";
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "app/instance_notices.h"
 
 #include "app/settings_save.h"
+#include "engine/text_language.h"
 #include "platform/core/windows_text.h"
 
 namespace {
@@ -8,7 +9,8 @@ namespace {
 // The reason as one line: a system's error text could be longer than a line holds.
 std::string ReasonLine(std::string_view reason)
 {
-    const std::string line = std::string(reason) + ".";
+    // A reason of the program's own is looked up whole; the system's words stay as they are.
+    const std::string line = FormatText("{0}.", {TextInLanguage(reason)});
     return line.size() <= NoticeLineWidth ? line : std::string(CutWindowsText(line, NoticeLineWidth - 3)) + "...";
 }
 
@@ -16,18 +18,19 @@ std::string ReasonLine(std::string_view reason)
 
 std::array<std::string, 5> UnansweredStartLines()
 {
-    return {"Meridex Is Already Running", "A clock on this settings file runs,", "but it did not answer in time.",
-            "No second clock was started.", "Close that clock or try again."};
+    return {MarkedText("Meridex Is Already Running"), MarkedText("A clock on this settings file runs,"),
+            MarkedText("but it did not answer in time."), MarkedText("No second clock was started."),
+            MarkedText("Close that clock or try again.")};
 }
 
 std::array<std::string, 5> UnreachableClockLines(std::string_view reason)
 {
-    return {"Meridex Cannot Be Reached", "Later starts on this settings file", "cannot bring this clock forward:",
-            ReasonLine(reason), "They will say so and end."};
+    return {MarkedText("Meridex Cannot Be Reached"), MarkedText("Later starts on this settings file"),
+            MarkedText("cannot bring this clock forward:"), ReasonLine(reason), MarkedText("They will say so and end.")};
 }
 
 std::array<std::string, 5> UnguardedClockLines(std::string_view reason)
 {
-    return {"Meridex Runs Unguarded", "It cannot tell whether another clock", "runs on this settings file:",
-            ReasonLine(reason), "Two clocks could undo each other."};
+    return {MarkedText("Meridex Runs Unguarded"), MarkedText("It cannot tell whether another clock"),
+            MarkedText("runs on this settings file:"), ReasonLine(reason), MarkedText("Two clocks could undo each other.")};
 }

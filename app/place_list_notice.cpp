@@ -1,6 +1,7 @@
 #include "app/place_list_notice.h"
 
 #include "app/settings_save.h"
+#include "engine/text_language.h"
 #include "platform/core/windows_text.h"
 
 std::array<std::string, 5> PlaceListNoticeLines(const TableFile& refused)
@@ -8,9 +9,9 @@ std::array<std::string, 5> PlaceListNoticeLines(const TableFile& refused)
     // A path of one line gets a lead-in above it, so that no blank line splits the sentence.
     std::array<std::string, 2> where = SplitPathForNotice(refused.Path);
     if (where[1].empty())
-        where = {"The time-zone table", where[0]};
-    std::string reason = refused.Reason + ".";
+        where = {std::string(TextInLanguage("The time-zone table")), where[0]};
+    std::string reason = FormatText("{0}.", {refused.Reason});
     if (reason.size() > NoticeLineWidth)
         reason = std::string(CutWindowsText(reason, NoticeLineWidth - 3)) + "...";
-    return {"Meridex Places", where[0], where[1], reason, "The list of places goes on without it."};
+    return {MarkedText("Meridex Places"), where[0], where[1], reason, MarkedText("The list of places goes on without it.")};
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/clock_app.h"
+#include "engine/text_language.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/dialog/message_boxes.h"
 
@@ -10,7 +11,8 @@ int RunProgram(std::span<const std::string> arguments)
 {
     const uint16_t version = Services().Version ? Services().Version->GetVersion() : 0;
     if (!VersionSupported(version)) {
-        MessageBox(NoWindow, "This program requires Microsoft Windows 3.1 or higher.", "Windows Version Error",
+        MessageBox(NoWindow, TextInLanguage("This program requires Microsoft Windows 3.1 or higher."),
+                   TextInLanguage("Windows Version Error"),
                    MB_OK | MB_ICONHAND);
         return 0;
     }

@@ -1,6 +1,7 @@
 #include "app/set_time_notice.h"
 
 #include "app/settings_save.h"
+#include "engine/text_language.h"
 
 namespace {
 
@@ -74,10 +75,11 @@ std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width
 
 std::array<std::string, 5> ClockNotChangedLines(std::string_view reason, ClockLeft change)
 {
-    std::array<std::string, 5> lines = {"Meridex Clock Notice", change == ClockLeft::MayStillHappen
-                                                                    ? "The computer's clock may still change."
-                                                                    : "The computer's clock was not changed."};
-    const std::vector<std::string> wrapped = WrapNoticeText(reason, NoticeLineWidth, ReasonLineCount);
+    std::array<std::string, 5> lines = {MarkedText("Meridex Clock Notice"), change == ClockLeft::MayStillHappen
+                                                                    ? MarkedText("The computer's clock may still change.")
+                                                                    : MarkedText("The computer's clock was not changed.")};
+    // The reason is one of the clock setter's sentences, looked up whole, or the system's own words.
+    const std::vector<std::string> wrapped = WrapNoticeText(TextInLanguage(reason), NoticeLineWidth, ReasonLineCount);
     for (std::size_t line = 0; line < wrapped.size(); ++line)
         lines[2 + line] = wrapped[line];
     return lines;

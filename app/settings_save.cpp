@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "dialogs/message_dialog.h"
+#include "engine/text_language.h"
 #include "platform/core/windows_text.h"
 #include "resources/dialog_templates_message.h"
 #include "settings/settings_file.h"
@@ -35,15 +36,16 @@ std::string NoticeLineOf(std::string_view text, std::size_t width)
 std::array<std::string, 5> UnsavedSettingsLines(std::string_view path)
 {
     const std::array<std::string, 2> where = SplitPathForNotice(path);
-    return {"Meridex Settings Not Saved", "Your settings could not be written to", where[0], where[1],
-            "Changes made now may not be kept."};
+    // TRANSLATORS: a notice is five lines of a box about 46 characters wide; the first is its title. Lines from two to five may continue one sentence, and a path may stand between them.
+    return {MarkedText("Meridex Settings Not Saved"), MarkedText("Your settings could not be written to"), where[0], where[1],
+            MarkedText("Changes made now may not be kept.")};
 }
 
 std::array<std::string, 5> UnsavedPositionLines(std::string_view path)
 {
     const std::array<std::string, 2> where = SplitPathForNotice(path);
-    return {"Meridex Window Position Not Saved", "The window's place was not saved to", where[0], where[1],
-            "Next time it opens at its old place."};
+    return {MarkedText("Meridex Window Position Not Saved"), MarkedText("The window's place was not saved to"), where[0],
+            where[1], MarkedText("Next time it opens at its old place.")};
 }
 
 std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, ProfileProblem problem)
@@ -51,16 +53,17 @@ std::array<std::string, 5> UnreadableSettingsLines(std::string_view path, Profil
     // A path of one line gets a lead-in above it, so that no blank line splits the sentence.
     std::array<std::string, 2> where = SplitPathForNotice(path);
     if (where[1].empty())
-        where = {"The settings file", where[0]};
-    return {"Meridex Settings Not Read", where[0], where[1], UnreadableSettingsReason(problem),
-            "At-start values used, file left alone."};
+        // TRANSLATORS: the line above a path; the line below the path says what is wrong with it ("cannot be read: no permission.").
+        where = {std::string(TextInLanguage("The settings file")), where[0]};
+    return {MarkedText("Meridex Settings Not Read"), where[0], where[1], UnreadableSettingsReason(problem),
+            MarkedText("At-start values used, file left alone.")};
 }
 
 std::array<std::string, 5> NoSettingsFolderLines(int16_t privateMode)
 {
-    return {"Meridex Settings Folder Not Found", "No configuration folder can be found",
-            privateMode == 1 ? "(the program's folder is unknown)." : "(no XDG_CONFIG_HOME, no HOME).",
-            "Meridex runs on at-start values;", "changes will not be saved."};
+    return {MarkedText("Meridex Settings Folder Not Found"), MarkedText("No configuration folder can be found"),
+            privateMode == 1 ? MarkedText("(the program's folder is unknown).") : MarkedText("(no XDG_CONFIG_HOME, no HOME)."),
+            MarkedText("Meridex runs on at-start values;"), MarkedText("changes will not be saved.")};
 }
 
 std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, PlaceProblem problem, std::string_view value)
@@ -69,31 +72,32 @@ std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, Place
     std::string which;
     std::string_view reason;
     if (one) {
-        which = "Row " + std::to_string(rows.front()) + "'s place in the settings file";
-        reason = problem == PlaceProblem::UnknownZone ? "names a time zone this computer lacks:"
-            : problem == PlaceProblem::NoPlaceName    ? "names no place after its time zone:"
-                                                      : "is no time-zone name and place name:";
+        which = FormatInLanguage("Row {0}'s place in the settings file", {std::to_string(rows.front())});
+        reason = problem == PlaceProblem::UnknownZone ? MarkedText("names a time zone this computer lacks:")
+            : problem == PlaceProblem::NoPlaceName    ? MarkedText("names no place after its time zone:")
+                                                      : MarkedText("is no time-zone name and place name:");
     } else {
         // "Rows 2 and 5: places not shown.", closer set where that does not fit.
-        auto listed = [&rows](std::string_view between, std::string_view last) {
-            std::string text = "Rows ";
-            for (std::size_t i = 0; i < rows.size(); ++i)
-                text += std::string(i == 0 ? "" : i + 1 == rows.size() ? last : between) + std::to_string(rows[i]);
-            return text + ": places not shown.";
+        auto joined = [&rows](std::size_t count, std::string_view between) {
+            std::string text;
+            for (std::size_t i = 0; i < count; ++i)
+                text += std::string(i == 0 ? "" : between) + std::to_string(rows[i]);
+            return text;
         };
-        which = listed(", ", " and ");
+        which = FormatInLanguage("Rows {0} and {1}: places not shown.",
+            {joined(rows.size() - 1, ", "), std::to_string(rows.back())});
         if (which.size() > NoticeLineWidth)
-            which = listed(",", ",");
-        reason = problem == PlaceProblem::UnknownZone ? "The first names a zone missing here:"
-            : problem == PlaceProblem::NoPlaceName    ? "The first has no place after its zone:"
-                                                      : "The first is no zone and place name:";
+            which = FormatInLanguage("Rows {0}: places not shown.", {joined(rows.size(), ",")});
+        reason = problem == PlaceProblem::UnknownZone ? MarkedText("The first names a zone missing here:")
+            : problem == PlaceProblem::NoPlaceName    ? MarkedText("The first has no place after its zone:")
+                                                      : MarkedText("The first is no zone and place name:");
     }
     const std::string shown = NoticeLineOf(value);
     // The value stays in the file; a place whose zone is missing keeps its name on the row.
-    std::string_view kept = one ? (problem == PlaceProblem::UnknownZone ? "Kept; the row shows it without a time."
-                                                                        : "Kept in the file; the row is empty.")
-                                : "Kept in the file; no time is shown.";
-    return {"Meridex Settings", which, std::string(reason), shown, std::string(kept)};
+    std::string_view kept = one ? (problem == PlaceProblem::UnknownZone ? MarkedText("Kept; the row shows it without a time.")
+                                                                        : MarkedText("Kept in the file; the row is empty."))
+                                : MarkedText("Kept in the file; no time is shown.");
+    return {MarkedText("Meridex Settings"), which, std::string(reason), shown, std::string(kept)};
 }
 
 bool SettingsSaver::Save(TWindow* owner, const SettingsRecord& settings, const std::string& iniPath)

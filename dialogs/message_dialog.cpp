@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
+#include "engine/text_language.h"
+#include "platform/core/windows_text.h"
 #include "platform/ui/window/message_table.h"
 #include "resources/dialog_templates_message.h"
 
@@ -12,11 +14,11 @@ namespace {
 
 constexpr int16_t FirstLineId = 1001;
 constexpr std::string_view CustomNameWarning[] = {
-    "CUSTOM NAME WARNING:  Meridex",
-    "cannot accept a blank or empty custom",
-    "location name field.  Please enter a",
-    "valid custom name string or disable",
-    "the custom location name feature.",
+    MarkedText("CUSTOM NAME WARNING:  Meridex"),
+    MarkedText("cannot accept a blank or empty custom"),
+    MarkedText("location name field.  Please enter a"),
+    MarkedText("valid custom name string or disable"),
+    MarkedText("the custom location name feature."),
 };
 
 }
@@ -59,8 +61,10 @@ int ShowMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, std
 {
     std::vector<std::byte> record(lines.size() * MessageLineSize, std::byte{0});
     for (std::size_t line = 0; line < lines.size(); ++line) {
-        const std::size_t length = std::min(lines[line].size(), MessageLineSize - 1);
-        std::memcpy(record.data() + line * MessageLineSize, lines[line].data(), length);
+        // A line is shown in the user's language: an English text the catalogue has is looked up
+        // whole; one made in the user's language already is not in it and stays as it is.
+        const std::string_view shown = CutWindowsText(TextInLanguage(lines[line]), MessageLineSize - 1);
+        std::memcpy(record.data() + line * MessageLineSize, shown.data(), shown.size());
     }
     auto dialog = std::make_unique<TMessageDialog>(parent, dialogTemplate, static_cast<int16_t>(lines.size()));
     dialog->TransferBuffer = record;

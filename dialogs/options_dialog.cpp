@@ -7,6 +7,7 @@
 #include "dialogs/message_dialog.h"
 #include "dialogs/options_records.h"
 #include "dialogs/place_list_search.h"
+#include "engine/text_language.h"
 #include "engine/zone_tables.h"
 #include "exact/place_catalogue.h"
 #include "platform/core/system_services.h"
@@ -123,7 +124,7 @@ void TOptionsDialog::SetupWindow()
 
 void TOptionsDialog::SetUpConfiguration()
 {
-    SetDialogHeading(HWindow, "Configuration");
+    SetDialogHeading(HWindow, std::string(TextInLanguage("Configuration")));
     FillList(HWindow, ZoneListId, ZoneNames);
     SelectEntry(HWindow, ZoneListId, ZoneSelection);
     if (LocalZone == LocalZoneChoice::Locked)
@@ -134,7 +135,7 @@ void TOptionsDialog::SetUpConfiguration()
 void TOptionsDialog::SetUpLocation()
 {
     // The heading line and the row's title line, as a sighted user reads them at the top.
-    SetDialogHeading(HWindow, "International Location Selection, " + GetDlgItemText(HWindow, TitleLineId));
+    SetDialogHeading(HWindow, FormatInLanguage("International Location Selection, {0}", {GetDlgItemText(HWindow, TitleLineId)}));
     if (Places) {
         // The whole list at once, each entry found also by its other names and country, the
         // biggest city of a name first.

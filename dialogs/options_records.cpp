@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/text_language.h"
 #include "platform/core/windows_text.h"
 
 namespace {
@@ -72,7 +73,8 @@ void ApplyConfigurationRecord(const ConfigurationRecord& record, int16_t zoneSel
 LocationRecord LocationRecordFrom(const SettingsRecord& settings, int row)
 {
     LocationRecord record {};
-    SetRecordText(record, 0, TitleLineSize, "Display Field " + std::to_string(row));
+    SetRecordText(record, 0, TitleLineSize,
+                  CutWindowsText(FormatInLanguage("Display Field {0}", {std::to_string(row)}), TitleLineSize - 1));
     // A longer name (from a hand-edited file) is cut to the field, never inside a character.
     SetRecordText(record, CustomNameOffset, CustomNameFieldSize,
                   CutWindowsText(settings.Custom[row].View(), CustomNameFieldSize - 1));

@@ -7,6 +7,7 @@
 
 #include "dialogs/dialog_look.h"
 #include "exact/hour_strip.h"
+#include "engine/text_language.h"
 #include "exact/typed_moment.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/window/accessible_button.h"
@@ -23,12 +24,12 @@ namespace {
 constexpr int UpFaces[] = {1101, 2101, 3101};
 constexpr int DownFaces[] = {1102, 2102, 3102};
 
-constexpr std::string_view LocalEntry = "Local time";
+constexpr std::string_view LocalEntry = MarkedText("Local time");
 
 // How "Time at" and the list of places name a row: a row without a name by its number.
 std::string RowLabel(const PlannedTime& time, int row)
 {
-    return time.Name.empty() ? "Display Field " + std::to_string(row) : time.Name;
+    return time.Name.empty() ? FormatInLanguage("Display Field {0}", {std::to_string(row)}) : time.Name;
 }
 
 // The row's two texts' rectangle, in the client coordinates of the group box around them.
@@ -118,12 +119,12 @@ TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings
     , PlanSettings(settings)
     , Planned(opening)
 {
-    DayLater.AccessibleName = "Day later";
-    DayEarlier.AccessibleName = "Day earlier";
-    HourLater.AccessibleName = "Hour later";
-    HourEarlier.AccessibleName = "Hour earlier";
-    MinuteLater.AccessibleName = "15 minutes later";
-    MinuteEarlier.AccessibleName = "15 minutes earlier";
+    DayLater.AccessibleName = TextInLanguage("Day later");
+    DayEarlier.AccessibleName = TextInLanguage("Day earlier");
+    HourLater.AccessibleName = TextInLanguage("Hour later");
+    HourEarlier.AccessibleName = TextInLanguage("Hour earlier");
+    MinuteLater.AccessibleName = TextInLanguage("15 minutes later");
+    MinuteEarlier.AccessibleName = TextInLanguage("15 minutes earlier");
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         THourStripControl& strip = MakeControl<THourStripControl>(static_cast<int16_t>(PlanStripIdBase + row));
         strip.ColumnPicked = [this](int column) { MoveHours(column - StripMomentColumn); };
@@ -140,7 +141,7 @@ void TPlanTimeDialog::SetupWindow()
 {
     TMessageDialog::SetupWindow();
     ReferenceRows.assign(1, 0);
-    SendDlgItemMessage(HWindow, PlanReferenceId, CB_ADDSTRING, 0, LocalEntry);
+    SendDlgItemMessage(HWindow, PlanReferenceId, CB_ADDSTRING, 0, TextInLanguage(LocalEntry));
     const Plan plan = MakePlan(Planned, PlanSettings);
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         if (!plan.Rows[row].Shown)
@@ -278,7 +279,8 @@ void TPlanTimeDialog::OnCopy(TMessage&)
     for (int row = 1; row <= DisplayFieldCount; ++row)
         places += plan.Rows[row].Shown ? 1 : 0;
     SetDlgItemText(HWindow, PlanStatusId,
-        "Copied the local time and " + std::to_string(places) + (places == 1 ? " place." : " places."));
+        places == 1 ? std::string(TextInLanguage("Copied the local time and 1 place."))
+                    : FormatInLanguage("Copied the local time and {0} places.", {std::to_string(places)}));
 }
 
 void TPlanTimeDialog::OnCopyInvite(TMessage&)
@@ -323,12 +325,14 @@ void TPlanTimeDialog::ShowPlan()
     const std::string occurrence = OccurrenceText(Planned, reference, PlanSettings);
     SetDlgItemText(HWindow, PlanMomentId, moment);
     // The local time stays on the dialog when the moment is planned at a row's place.
-    SetDlgItemText(HWindow, PlanLocalId, reference == 0 ? "" : "Local: " + LongDateTimeText(plan.Local, WithYear::Yes));
+    SetDlgItemText(HWindow, PlanLocalId, reference == 0 ? std::string() : FormatInLanguage("Local: {0}", {LongDateTimeText(plan.Local, WithYear::Yes)}));
     SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
     // A screen reader on an arrow hears where the step took the moment: each arrow reads as a
     // spin button whose value is the moment (in minutes) and whose text says it.
-    const std::string said = (reference == 0 ? std::string(LocalEntry) : at.Name) + ": " + moment
-                             + (occurrence.empty() ? "" : " " + occurrence);
+    const std::string whose = reference == 0 ? std::string(TextInLanguage(LocalEntry)) : at.Name;
+    // TRANSLATORS: what a screen reader says on the planner's arrows: {0} the place ("Local time" or a row's name), {1} the moment, {2} a note on a time that occurs twice or is skipped.
+    const std::string said = occurrence.empty() ? FormatInLanguage("{0}: {1}", {whose, moment})
+                                                : FormatInLanguage("{0}: {1} {2}", {whose, moment, occurrence});
     const double minutes = static_cast<double>(Planned.Instant.time_since_epoch().count()) / 60.0;
     for (const TSpinButton* arrow : {&DayLater, &DayEarlier, &HourLater, &HourEarlier, &MinuteLater, &MinuteEarlier})
         SetAccessibleButtonValue(arrow->HWindow, said, minutes);

@@ -1,12 +1,13 @@
 #include "dialogs/set_time_dialog.h"
 
 #include "dialogs/dialog_look.h"
-#include "platform/ui/window/accessible_button.h"
+#include "engine/text_language.h"
 #include "platform/core/clock_reader.h"
 #include "platform/core/system_services.h"
 #include "platform/ui/dialog/dialog_heading.h"
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/dialog/standard_control_messages.h"
+#include "platform/ui/window/accessible_button.h"
 #include "platform/ui/window/timers.h"
 
 #include <string>
@@ -18,8 +19,8 @@ int16_t SetTimeMinute = 0;
 
 namespace {
 
-constexpr std::string_view TimerRefusedText = "Too many timers in use to run time set routine.";
-constexpr std::string_view TimerRefusedTitle = "Meridex Timer Error";
+constexpr std::string_view TimerRefusedText = MarkedText("Too many timers in use to run time set routine.");
+constexpr std::string_view TimerRefusedTitle = MarkedText("Meridex Timer Error");
 
 // Faces of the arrows: normal, pressed, focused.
 constexpr int UpFaces[] = {1101, 2101, 3101};
@@ -60,10 +61,10 @@ TSetTimeDialog::TSetTimeDialog(TWindow* parent, const DialogTemplate& dialogTemp
       MinuteDown(MakeControl<TSpinButton>(MinuteDownId, DownFaces[0], DownFaces[1], DownFaces[2])),
       TimeFormat(timeFormat)
 {
-    HourUp.AccessibleName = "Hour up";
-    HourDown.AccessibleName = "Hour down";
-    MinuteUp.AccessibleName = "Minute up";
-    MinuteDown.AccessibleName = "Minute down";
+    HourUp.AccessibleName = TextInLanguage("Hour up");
+    HourDown.AccessibleName = TextInLanguage("Hour down");
+    MinuteUp.AccessibleName = TextInLanguage("Minute up");
+    MinuteDown.AccessibleName = TextInLanguage("Minute down");
     SetTimeHour = hour;
     SetTimeMinute = minute;
 }
@@ -77,9 +78,9 @@ void TSetTimeDialog::SetupWindow()
 {
     // The shared set-up: controls bound, client and frame rectangles taken, centred.
     TMessageDialog::SetupWindow();
-    SetDialogHeading(HWindow, "Set System Time");
+    SetDialogHeading(HWindow, std::string(TextInLanguage("Set System Time")));
     if (!ScheduleMinuteTimer()) {
-        MessageBox(HWindow, TimerRefusedText, TimerRefusedTitle, MB_OK | MB_ICONHAND);
+        MessageBox(HWindow, TextInLanguage(TimerRefusedText), TextInLanguage(TimerRefusedTitle), MB_OK | MB_ICONHAND);
         EndDialog(IDCANCEL);
         return;
     }
@@ -92,15 +93,14 @@ void TSetTimeDialog::SetupWindow()
 // keys of a spin box to step the value.
 void TSetTimeDialog::DescribeArrows()
 {
-    constexpr std::string_view Moving = " The arrow keys move to the next arrow, not the time; Enter sets the clock.";
     const std::pair<TSpinButton*, std::string_view> arrows[] = {
-        {&HourUp, "Space steps the hour up."},
-        {&HourDown, "Space steps the hour down."},
-        {&MinuteUp, "Space steps the minute up."},
-        {&MinuteDown, "Space steps the minute down."},
+        {&HourUp, MarkedText("Space steps the hour up. The arrow keys move to the next arrow, not the time; Enter sets the clock.")},
+        {&HourDown, MarkedText("Space steps the hour down. The arrow keys move to the next arrow, not the time; Enter sets the clock.")},
+        {&MinuteUp, MarkedText("Space steps the minute up. The arrow keys move to the next arrow, not the time; Enter sets the clock.")},
+        {&MinuteDown, MarkedText("Space steps the minute down. The arrow keys move to the next arrow, not the time; Enter sets the clock.")},
     };
     for (const auto& [arrow, step] : arrows) {
-        const std::string description = std::string(step) + std::string(Moving);
+        const std::string description(TextInLanguage(step));
         SetAccessibleButtonDescriber(arrow->HWindow, [description] { return description; });
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/daylight_text.h"
 
 #include "engine/row_details.h"
+#include "engine/text_language.h"
 
 namespace {
 
@@ -34,12 +35,12 @@ std::string DaylightText(GeoPosition position, sys_seconds now, const ClockOffse
     const SunTimes times = SunTimesOnDate(position, std::chrono::year_month_day {day},
         static_cast<int>(std::chrono::duration_cast<minutes>(offset).count()));
     switch (times.Kind) {
-    case Daylight::PolarDay: return "The sun does not set that day.";
-    case Daylight::PolarNight: return "The sun does not rise that day.";
+    case Daylight::PolarDay: return std::string(TextInLanguage("The sun does not set that day."));
+    case Daylight::PolarNight: return std::string(TextInLanguage("The sun does not rise that day."));
     case Daylight::RisesAndSets: break;
     }
-    std::string text = "Sunrise " + ClockTimeText(times.Sunrise, offsetAt, day, timeFormat) + ", sunset "
-                       + ClockTimeText(times.Sunset, offsetAt, day, timeFormat);
+    std::string text = FormatInLanguage("Sunrise {0}, sunset {1}",
+        {ClockTimeText(times.Sunrise, offsetAt, day, timeFormat), ClockTimeText(times.Sunset, offsetAt, day, timeFormat)});
     // "7:10 p.m." ends the sentence with its own stop.
     if (text.back() != '.')
         text += '.';

@@ -8,6 +8,7 @@
 #include "engine/hour_arithmetic.h"
 #include "engine/row_names.h"
 #include "engine/summer_rules.h"
+#include "engine/text_language.h"
 #include "engine/zone_tables.h"
 
 namespace {
@@ -23,24 +24,23 @@ constexpr std::array<std::string_view, 7> FullWeekdays {
 constexpr std::array<std::string_view, 12> FullMonths {"January", "February", "March", "April", "May", "June",
     "July", "August", "September", "October", "November", "December"};
 
-constexpr std::string_view BuiltInRule = ", by the built-in rule";
-
 // "9 hours", "3½ hours", "1 hour", "½ hour", "5 hours 45 minutes".
 std::string AmountText(int minutes)
 {
     const int hours = minutes / MinutesPerHour;
     const int rest = minutes % MinutesPerHour;
-    if (rest == HalfHour)
-        return (hours == 0 ? std::string() : std::to_string(hours)) + std::string(Half) + " hour"
-            + (hours == 0 ? "" : "s");
-    std::string text = std::to_string(hours) + (hours == 1 ? " hour" : " hours");
-    if (hours == 0)
-        text.clear();
+    if (rest == HalfHour) {
+        const std::string number = (hours == 0 ? std::string() : std::to_string(hours)) + std::string(Half);
+        // TRANSLATORS: {0} is a number of hours: "1", "½", "3½". One form stands for every count; a language with more plural forms uses one that fits every number (an abbreviation where needed).
+        return FormatInLanguage(hours == 0 ? MarkedText("{0} hour") : MarkedText("{0} hours"), {number});
+    }
+    std::string text;
+    if (hours != 0)
+        text = FormatInLanguage(hours == 1 ? MarkedText("{0} hour") : MarkedText("{0} hours"), {std::to_string(hours)});
     if (rest != 0) {
-        if (!text.empty())
-            text += ' ';
-        text += std::to_string(rest);
-        text += rest == 1 ? " minute" : " minutes";
+        const std::string restText
+            = FormatInLanguage(rest == 1 ? MarkedText("{0} minute") : MarkedText("{0} minutes"), {std::to_string(rest)});
+        text = text.empty() ? restText : FormatText("{0} {1}", {text, restText});
     }
     return text;
 }
@@ -120,14 +120,12 @@ std::string DetailsTooltip(const RowDetails& details)
     for (const std::string* line : {&details.Name, &details.Difference, &details.Summer, &details.Daylight, &details.Database}) {
         if (line->empty())
             continue;
-        if (!text.empty())
-            text += '\n';
-        const std::size_t start = text.size();
-        text += *line;
         // Each line of the tip reads as a sentence of its own; the name is the user's or the
         // table's and stays as it is.
-        if (line != &details.Name && text[start] >= 'a' && text[start] <= 'z')
-            text[start] = static_cast<char>(text[start] - 'a' + 'A');
+        std::string shown = *line;
+        if (line != &details.Name && shown[0] >= 'a' && shown[0] <= 'z')
+            shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+        text = text.empty() ? FormatText("{0}", {shown}) : FormatText("{0}\n{1}", {text, shown}); // one encoding throughout
     }
     return text;
 }
@@ -138,31 +136,34 @@ std::string DetailsLine(const RowDetails& details)
         return {};
     // A custom name may be empty: the details then stand alone. A place whose zone this computer
     // lacks has no difference, only the sentence that says so.
+    // The pieces are joined by FormatText, which keeps the line in one encoding.
     std::string facts = details.Difference;
     if (!details.Summer.empty())
-        facts += (facts.empty() ? "" : "; ") + details.Summer;
-    std::string text = details.Name.empty() ? facts : details.Name + ": " + facts;
+        facts = facts.empty() ? FormatText("{0}", {details.Summer}) : FormatText("{0}; {1}", {facts, details.Summer});
+    std::string text = details.Name.empty() ? facts : FormatText("{0}: {1}", {details.Name, facts});
     // The daylight and the database's time are sentences of their own, each with its stop.
     if (!details.Daylight.empty())
-        text += ". " + details.Daylight;
+        text = FormatText("{0}. {1}", {text, details.Daylight});
     if (!details.Database.empty())
-        text += (details.Daylight.empty() ? ". " : " ") + details.Database;
+        text = FormatText(details.Daylight.empty() ? "{0}. {1}" : "{0} {1}", {text, details.Database});
     return text;
 }
 
 std::string DifferenceText(int minutesAhead)
 {
     if (minutesAhead == 0)
-        return "same time as local time";
+        return std::string(TextInLanguage("same time as local time"));
     const std::string amount = AmountText(std::abs(minutesAhead));
-    return amount + (minutesAhead > 0 ? " ahead of local time" : " behind local time");
+    return FormatInLanguage(minutesAhead > 0 ? MarkedText("{0} ahead of local time") : MarkedText("{0} behind local time"),
+        {amount});
 }
 
 std::string PlaceDifferenceText(int minutesAhead, int placeWeekday, int localWeekday)
 {
     std::string text = DifferenceText(minutesAhead);
     if (placeWeekday != localWeekday && !FullWeekdayName(placeWeekday).empty())
-        text += ", " + std::string(FullWeekdayName(placeWeekday)) + " there";
+        // TRANSLATORS: a row's difference from local time and the weekday there: "9 hours ahead of local time, Tuesday there".
+        text = FormatInLanguage("{0}, {1} there", {text, FullWeekdayName(placeWeekday)});
     return text;
 }
 
@@ -200,12 +201,17 @@ std::string SummerText(const ClockChange& change, int timeFormat, std::string_vi
 {
     if (change.AfterLastShownYear) {
         const std::string year = std::to_string(LastShownYear);
-        return change.SummerTimeNow ? "on summer time past the end of " + year : "summer time begins after " + year;
+        return FormatInLanguage(change.SummerTimeNow ? MarkedText("on summer time past the end of {0}")
+                                                     : MarkedText("summer time begins after {0}"),
+            {year});
     }
     if (!change.Next)
-        return "no summer time";
-    const std::string moment = DetailMomentText(*change.Next, timeFormat) + " (" + std::string(whose) + ")";
-    return change.SummerTimeNow ? "on summer time until " + moment : "summer time begins " + moment;
+        return std::string(TextInLanguage("no summer time"));
+    const std::string moment = DetailMomentText(*change.Next, timeFormat);
+    // TRANSLATORS: {0} the date and time of the next change ("Sunday, March 28, 2027, 2:00 a.m."), {1} whose clock that is ("local time there"). These begin in lower case: a tooltip capitalises them, a details line joins them after a semicolon.
+    return FormatInLanguage(change.SummerTimeNow ? MarkedText("on summer time until {0} ({1})")
+                                                 : MarkedText("summer time begins {0} ({1})"),
+        {moment, TextInLanguage(whose)});
 }
 
 ClockReading AddMinutes(const ClockReading& reading, int minutes)
@@ -256,32 +262,38 @@ RowDetails BuiltInRowDetails(const ClockReading& clock, const SettingsRecord& se
             change = ChangeAt(change.SummerTimeNow, AddMinutes(*date, rowOffset - BuiltInLocalOffsetMinutes(settings)));
         }
     }
-    details.Summer = SummerText(change, settings.TimeFormat) + std::string(BuiltInRule);
+    details.Summer = FormatInLanguage("{0}, by the built-in rule", {SummerText(change, settings.TimeFormat)});
     return details;
 }
 
 std::string DatabaseDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday,
     std::string_view zoneName)
 {
-    std::string when = DetailTimeText(timeFormat, hour, minute);
+    const std::string time = DetailTimeText(timeFormat, hour, minute);
     if (weekday)
-        when += " on " + std::string(FullWeekdayName(*weekday));
-    return "By today's time-zone database it is " + when + " there (" + std::string(zoneName)
-        + "); Options > Exact Time Zones follows it.";
+        return FormatInLanguage(
+            "By today's time-zone database it is {0} on {1} there ({2}); Options > Exact Time Zones follows it.",
+            {time, FullWeekdayName(*weekday), zoneName});
+    return FormatInLanguage("By today's time-zone database it is {0} there ({1}); Options > Exact Time Zones follows it.",
+        {time, zoneName});
 }
 
 std::string ComputerClockDisagreementText(int timeFormat, int hour, int minute, std::optional<int> weekday)
 {
-    std::string when = DetailTimeText(timeFormat, hour, minute);
+    const std::string time = DetailTimeText(timeFormat, hour, minute);
     if (weekday)
-        when += " on " + std::string(FullWeekdayName(*weekday));
-    return "By the computer's clock it is " + when
-        + " there; the local zone and summer time set in Configuration differ from the computer's.";
+        return FormatInLanguage("By the computer's clock it is {0} on {1} there; the local zone and summer time set in "
+                                "Configuration differ from the computer's.",
+            {time, FullWeekdayName(*weekday)});
+    return FormatInLanguage("By the computer's clock it is {0} there; the local zone and summer time set in "
+                            "Configuration differ from the computer's.",
+        {time});
 }
 
 std::string BuiltInLocalSummerText(const SettingsRecord& settings)
 {
-    return std::string("Local summer time: ") + (FlagOn(settings.LocalDST) ? "on" : "off") + ", set in Configuration";
+    return std::string(TextInLanguage(FlagOn(settings.LocalDST) ? MarkedText("Local summer time: on, set in Configuration")
+                                                                : MarkedText("Local summer time: off, set in Configuration")));
 }
 
 std::string GmtOffsetText(int minutesEast)
@@ -301,12 +313,21 @@ std::string LocalSettingsMismatchText(const SettingsRecord& settings, int comput
     const int settingsOffset = BuiltInLocalOffsetMinutes(settings);
     // A row's time is the local clock less the settings' offset: too far east, and it runs behind.
     const int rowsAhead = computerOffsetMinutes - settingsOffset;
-    const std::string summer = computerOnSummerTime ? "on summer time" : "no summer time";
-    const std::string zone = computerZoneName.empty() ? summer : std::string(computerZoneName) + ", " + summer;
-    std::string text = "The computer's clock keeps " + GmtOffsetText(computerOffsetMinutes) + " now (" + zone + ").\n"
-        + "The local settings give " + GmtOffsetText(settingsOffset) + ": every row is ";
-    text += rowsAhead == 0 ? std::string("right") : AmountText(std::abs(rowsAhead)) + (rowsAhead > 0 ? " fast" : " slow");
-    return text + ".\nChange them in Options > Configuration,\nor follow the computer with Options > Exact Time Zones.";
+    const std::string summer(TextInLanguage(computerOnSummerTime ? MarkedText("on summer time") : MarkedText("no summer time")));
+    const std::string zone = computerZoneName.empty() ? summer : FormatText("{0}, {1}", {computerZoneName, summer});
+    const std::string computer = GmtOffsetText(computerOffsetMinutes);
+    const std::string local = GmtOffsetText(settingsOffset);
+    if (rowsAhead == 0)
+        return FormatInLanguage("The computer's clock keeps {0} now ({1}).\nThe local settings give {2}: every row is "
+                                "right.\nChange them in Options > Configuration,\nor follow the computer with Options > "
+                                "Exact Time Zones.",
+            {computer, zone, local});
+    const std::string_view format = rowsAhead > 0
+        ? MarkedText("The computer's clock keeps {0} now ({1}).\nThe local settings give {2}: every row is {3} fast.\n"
+                     "Change them in Options > Configuration,\nor follow the computer with Options > Exact Time Zones.")
+        : MarkedText("The computer's clock keeps {0} now ({1}).\nThe local settings give {2}: every row is {3} slow.\n"
+                     "Change them in Options > Configuration,\nor follow the computer with Options > Exact Time Zones.");
+    return FormatInLanguage(format, {computer, zone, local, AmountText(std::abs(rowsAhead))});
 }
 
 std::string OneLine(std::string_view text)

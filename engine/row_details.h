@@ -17,6 +17,7 @@
 
 #include "engine/display_texts.h"
 #include "engine/settings_record.h"
+#include "engine/text_language.h"
 
 struct RowDetails {
     std::string Name;       // the row's name as it shows it; "" for an empty row
@@ -71,7 +72,7 @@ ClockChange ChangeAt(bool summerTimeNow, const ClockReading& next);
 // "no summer time", "on summer time until Sunday, October 25, 2026, 3:00 a.m. (local time
 // there)" or "summer time begins Sunday, March 8, 2026, 2:00 a.m. (local time there)"; for a
 // change after 9999, "on summer time past the end of 9999" or "summer time begins after 9999".
-std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose = "local time there");
+std::string SummerText(const ClockChange& change, int timeFormat, std::string_view whose = MarkedText("local time there"));
 
 // The reading moved by a number of minutes, carried into the date and the weekday (the
 // engine's calendar, 1901..2099).

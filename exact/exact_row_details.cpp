@@ -6,14 +6,15 @@
 #include "engine/daylight_text.h"
 #include "engine/hour_arithmetic.h"
 #include "engine/row_names.h"
+#include "engine/text_language.h"
 #include "engine/time_texts.h"
 #include "engine/zone_identifiers.h"
 #include "engine/zone_tables.h"
 #include "exact/database_zones.h"
+#include "exact/internal/place_zone_table.h"
 #include "exact/local_clock.h"
 #include "exact/local_zone_name.h"
 #include "exact/offset_changes.h"
-#include "exact/internal/place_zone_table.h"
 #include "exact/place_zones.h"
 #include "exact/row_position.h"
 
@@ -116,12 +117,13 @@ RowDetails ExactRowDetails(ExactMoment now, const SettingsRecord& settings, int 
     details.Difference = PlaceDifferenceText(minutesAhead, WallClockAt(now.Seconds, offset).Weekday, local.Reading.Weekday);
 
     if (!zone) {
-        details.Summer = "no summer time: " + ZoneFileProblemText(SystemPlaceZones().Problem(settings.Zone[field]), zoneName);
+        details.Summer = FormatInLanguage("no summer time: {0}",
+            {ZoneFileProblemText(SystemPlaceZones().Problem(settings.Zone[field]), zoneName)});
         details.Daylight = RowDaylight(settings, field, now, [offset](std::chrono::sys_seconds) { return offset; });
         return details;
     }
     const ClockChange change = PlaceChange(*zone, now, RowOnHalfHour(settings, field) ? HalfHour : seconds(0));
-    details.Summer = SummerText(change, settings.TimeFormat) + ", by the time-zone database (" + zoneName + ")";
+    details.Summer = FormatInLanguage("{0}, by the time-zone database ({1})", {SummerText(change, settings.TimeFormat), zoneName});
     details.Daylight = RowDaylight(settings, field, now,
         [zone, &settings, field](std::chrono::sys_seconds moment) { return RowOffset(zone, settings, field, moment); });
     return details;
@@ -187,19 +189,22 @@ std::string LocalSummerDetails(ExactMoment now, const SettingsRecord& settings)
         if (LocalSettingsMismatch(now, settings) != 0) {
             const LocalClock local = LocalClockAt(now);
             const auto offset = std::chrono::duration_cast<std::chrono::minutes>(local.UtcOffset);
-            text += '\n';
-            text += LocalSettingsMismatchText(settings, static_cast<int>(offset.count()), LocalZoneIsOnSummerTime(now),
-                LocalZoneName());
+            text = FormatText("{0}\n{1}", {text, LocalSettingsMismatchText(settings, static_cast<int>(offset.count()),
+                                                        LocalZoneIsOnSummerTime(now), LocalZoneName())});
         }
         return text;
     }
     // On or off as the indicator shows it.
     const bool summerTime = LocalZoneIsOnSummerTime(now);
     const std::string zone = LocalZoneName();
-    std::string text = std::string("Local summer time: ") + (summerTime ? "on" : "off")
-        + ", by the computer's time zone" + (zone.empty() ? std::string() : " (" + zone + ")");
+    std::string text = zone.empty()
+        ? std::string(TextInLanguage(summerTime ? MarkedText("Local summer time: on, by the computer's time zone")
+                                                : MarkedText("Local summer time: off, by the computer's time zone")))
+        : FormatInLanguage(summerTime ? MarkedText("Local summer time: on, by the computer's time zone ({0})")
+                                      : MarkedText("Local summer time: off, by the computer's time zone ({0})"),
+            {zone});
     const ClockChange change = LocalChange(now);
     if (change.Next)
-        text += "; " + SummerText(change, settings.TimeFormat, "local time");
+        text = FormatText("{0}; {1}", {text, SummerText(change, settings.TimeFormat, MarkedText("local time"))});
     return text;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/text_language.h"
+
 namespace {
 
 // The base letter of a Latin-1 letter with an accent (U+00C0 .. U+00FF), lower case; 0 for
@@ -267,11 +269,10 @@ int PlaceSearch::Find(std::string_view typed) const
 std::string ZoneOffsetNote(std::string_view zone, std::chrono::seconds ahead)
 {
     const auto minutes = std::chrono::duration_cast<std::chrono::minutes>(ahead).count();
-    std::string note(zone);
     if (minutes == 0)
-        return note + ", the same time as here";
+        return FormatInLanguage("{0}, the same time as here", {zone});
     const long long whole = minutes < 0 ? -minutes : minutes;
     const long long rest = whole % 60;
-    note += ", " + std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
-    return note + (minutes > 0 ? " ahead" : " behind");
+    const std::string amount = std::to_string(whole / 60) + (rest < 10 ? ":0" : ":") + std::to_string(rest);
+    return FormatInLanguage(minutes > 0 ? MarkedText("{0}, {1} ahead") : MarkedText("{0}, {1} behind"), {zone, amount});
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/text_language.h"
+
 namespace {
 
 TableFile Refusal(const std::string& path, TableFileProblem problem, std::string reason)
@@ -21,8 +23,9 @@ TableFile ReadTableFile(const std::string& path)
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (descriptor < 0) {
         if (errno == ENOENT)
-            return Refusal(path, TableFileProblem::Missing, "is missing");
-        return Refusal(path, TableFileProblem::Unreadable, std::string("cannot be opened: ") + std::strerror(errno));
+            // TRANSLATORS: the rest of a sentence whose subject (a file's path) is on the line above.
+            return Refusal(path, TableFileProblem::Missing, std::string(TextInLanguage("is missing")));
+        return Refusal(path, TableFileProblem::Unreadable, FormatInLanguage("cannot be opened: {0}", {std::strerror(errno)}));
     }
     struct Closer {
         int Descriptor;
@@ -30,12 +33,12 @@ TableFile ReadTableFile(const std::string& path)
     } closer {descriptor};
     struct stat status {};
     if (::fstat(descriptor, &status) != 0)
-        return Refusal(path, TableFileProblem::Unreadable, std::string("cannot be opened: ") + std::strerror(errno));
+        return Refusal(path, TableFileProblem::Unreadable, FormatInLanguage("cannot be opened: {0}", {std::strerror(errno)}));
     if (S_ISDIR(status.st_mode))
-        return Refusal(path, TableFileProblem::Unreadable, "is a directory");
+        return Refusal(path, TableFileProblem::Unreadable, std::string(TextInLanguage("is a directory")));
     if (!S_ISREG(status.st_mode))
-        return Refusal(path, TableFileProblem::Unreadable, "is a device or a pipe, not a file");
-    const std::string tooLarge = "is larger than " + std::to_string(MaxTableFileBytes >> 20) + " MiB";
+        return Refusal(path, TableFileProblem::Unreadable, std::string(TextInLanguage("is a device or a pipe, not a file")));
+    const std::string tooLarge = FormatInLanguage("is larger than {0} MiB", {std::to_string(MaxTableFileBytes >> 20)});
     if (status.st_size < 0 || static_cast<std::size_t>(status.st_size) > MaxTableFileBytes)
         return Refusal(path, TableFileProblem::TooLarge, tooLarge);
 
@@ -53,7 +56,7 @@ TableFile ReadTableFile(const std::string& path)
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
-            return Refusal(path, TableFileProblem::Unreadable, std::string("cannot be read: ") + std::strerror(errno));
+            return Refusal(path, TableFileProblem::Unreadable, FormatInLanguage("cannot be read: {0}", {std::strerror(errno)}));
         if (count == 0)
             break;
         filled += static_cast<std::size_t>(count);

@@ -6,6 +6,7 @@
 
 #include "engine/hour_arithmetic.h"
 #include "engine/row_names.h"
+#include "engine/text_language.h"
 #include "engine/time_texts.h"
 #include "exact/exact_display_texts.h"
 #include "exact/local_clock.h"
@@ -203,7 +204,8 @@ Plan MakePlan(const PlannedMoment& moment, const SettingsRecord& settings)
 
     Plan plan;
     const ClockReading& local = moment.Local;
-    plan.Local = {true, local.Year, local.Month, local.Day, local.Weekday, local.Hour, local.Minute, "Local",
+    // TRANSLATORS: the planner's name of the local time, before a time ("Local 9:45 a.m. occurs twice that night").
+    plan.Local = {true, local.Year, local.Month, local.Day, local.Weekday, local.Hour, local.Minute, std::string(TextInLanguage("Local")),
         WithoutLeadingBlanks(shown.CaptionText.View()), std::string(WeekdayNames[local.Weekday].substr(0, 3))};
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         PlannedTime& time = plan.Rows[row];
@@ -280,8 +282,10 @@ std::string RowLineText(const PlannedTime& time)
 {
     if (!time.Shown)
         return {};
-    return time.WeekdayText + ", " + std::string(MonthNames[time.Month - 1].substr(0, 3)) + ' '
-           + std::to_string(time.Day) + ", " + time.TimeText + (time.Daytime ? ", day" : ", night");
+    const std::string when = time.WeekdayText + ", " + std::string(MonthNames[time.Month - 1].substr(0, 3)) + ' '
+                             + std::to_string(time.Day) + ", " + time.TimeText;
+    // TRANSLATORS: a planner row: {0} the weekday, date and time; "day" or "night" by the sun at the place.
+    return FormatInLanguage(time.Daytime ? MarkedText("{0}, day") : MarkedText("{0}, night"), {when});
 }
 
 std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings)
@@ -289,16 +293,18 @@ std::string OccurrenceText(const PlannedMoment& moment, int reference, const Set
     const std::optional<ClockReading> shown = ReadingAt(moment, reference, settings);
     if (!shown)
         return {};
-    const std::string whose = reference == 0 ? std::string("Local") : std::string(RowName(settings, reference).View());
+    const std::string whose = reference == 0 ? std::string(TextInLanguage("Local")) : std::string(RowName(settings, reference).View());
     const std::string shownTime = TimeOfDayText(settings.TimeFormat, shown->Hour, shown->Minute);
     switch (OccurrenceOf(moment, reference, settings)) {
     case LocalOccurrence::Once: return {};
-    case LocalOccurrence::FirstOfTwo: return whose + " " + shownTime + " occurs twice that night: this is the first.";
-    case LocalOccurrence::SecondOfTwo: return whose + " " + shownTime + " occurs twice that night: this is the second.";
+    case LocalOccurrence::FirstOfTwo:
+        return FormatInLanguage("{0} {1} occurs twice that night: this is the first.", {whose, shownTime});
+    case LocalOccurrence::SecondOfTwo:
+        return FormatInLanguage("{0} {1} occurs twice that night: this is the second.", {whose, shownTime});
     case LocalOccurrence::Skipped: {
         const ClockReading& wanted = *moment.SkippedReading;
-        return whose + " " + TimeOfDayText(settings.TimeFormat, wanted.Hour, wanted.Minute)
-               + " is skipped that night: " + shownTime + " is shown.";
+        return FormatInLanguage("{0} {1} is skipped that night: {2} is shown.",
+            {whose, TimeOfDayText(settings.TimeFormat, wanted.Hour, wanted.Minute), shownTime});
     }
     }
     return {};
@@ -306,12 +312,13 @@ std::string OccurrenceText(const PlannedMoment& moment, int reference, const Set
 
 std::string PlanSummary(const Plan& plan, std::string_view note)
 {
-    std::string summary = "Local: " + LongDateTimeText(plan.Local, WithYear::Yes) + '\n';
+    // The pieces are joined by FormatText, which keeps the text in one encoding.
+    std::string summary = FormatInLanguage("Local: {0}", {LongDateTimeText(plan.Local, WithYear::Yes)}) + '\n';
     for (int row = 1; row <= DisplayFieldCount; ++row)
         if (plan.Rows[row].Shown)
-            summary += plan.Rows[row].Name + ": " + LongDateTimeText(plan.Rows[row], WithYear::No) + '\n';
+            summary = FormatText("{0}{1}: {2}\n", {summary, plan.Rows[row].Name, LongDateTimeText(plan.Rows[row], WithYear::No)});
     if (!note.empty())
-        summary += std::string(note) + '\n';
+        summary = FormatText("{0}{1}\n", {summary, note});
     return summary;
 }
 

@@ -2,9 +2,11 @@
 
 #include <chrono>
 
+#include "engine/text_language.h"
+
 namespace {
 
-constexpr std::string_view HowToType = "Type a date as 2027-03-28, a time as 9:45 a.m. or 21:45, or both.";
+constexpr std::string_view HowToType = MarkedText("Type a date as 2027-03-28, a time as 9:45 a.m. or 21:45, or both.");
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -51,7 +53,7 @@ TypedMoment ReadTypedMoment(std::string_view text)
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
         text.remove_suffix(1);
     if (text.empty())
-        return Refused(std::string(HowToType));
+        return Refused(std::string(TextInLanguage(HowToType)));
     const std::string_view whole = text;
     TypedMoment typed;
 
@@ -61,22 +63,22 @@ TypedMoment ReadTypedMoment(std::string_view text)
         std::string_view rest = text;
         const std::optional<int> year = Digits(rest, 5);
         if (!year || rest.empty() || rest.front() != '-')
-            return Refused(std::string(HowToType));
+            return Refused(std::string(TextInLanguage(HowToType)));
         rest.remove_prefix(1);
         const std::optional<int> month = Digits(rest, 2);
         if (!month || rest.empty() || rest.front() != '-')
-            return Refused(std::string(HowToType));
+            return Refused(std::string(TextInLanguage(HowToType)));
         rest.remove_prefix(1);
         const std::optional<int> day = Digits(rest, 2);
         if (!day || (!rest.empty() && rest.front() != ' ' && rest.front() != '\t'))
-            return Refused(std::string(HowToType));
+            return Refused(std::string(TextInLanguage(HowToType)));
         const std::string dateText(whole.substr(0, whole.size() - rest.size()));
         if (*year < 1 || *year > 9999)
-            return Refused("Dates from 0001-01-01 to 9999-12-31 can be planned.");
+            return Refused(std::string(TextInLanguage("Dates from 0001-01-01 to 9999-12-31 can be planned.")));
         const std::chrono::year_month_day date {std::chrono::year {*year}, std::chrono::month(static_cast<unsigned>(*month)),
             std::chrono::day(static_cast<unsigned>(*day))};
         if (!date.ok())
-            return Refused(dateText + " is not a date.");
+            return Refused(FormatInLanguage("{0} is not a date.", {dateText}));
         typed.Date = TypedDate {static_cast<int16_t>(*year), static_cast<int16_t>(*month), static_cast<int16_t>(*day)};
         text = rest;
         SkipBlanks(text);
@@ -87,14 +89,14 @@ TypedMoment ReadTypedMoment(std::string_view text)
     std::string_view rest = text;
     const std::optional<int> hour = Digits(rest, 2);
     if (!hour)
-        return Refused(std::string(HowToType));
+        return Refused(std::string(TextInLanguage(HowToType)));
     int minute = 0;
     if (!rest.empty() && rest.front() == ':') {
         rest.remove_prefix(1);
         const std::size_t before = rest.size();
         const std::optional<int> minutes = Digits(rest, 2);
         if (!minutes || before - rest.size() != 2)
-            return Refused(std::string(HowToType));
+            return Refused(std::string(TextInLanguage(HowToType)));
         minute = *minutes;
     }
     SkipBlanks(rest);
@@ -102,13 +104,13 @@ TypedMoment ReadTypedMoment(std::string_view text)
     if (!rest.empty()) {
         const std::optional<int> shift = AmPmShift(rest);
         if (!shift)
-            return Refused(std::string(HowToType));
+            return Refused(std::string(TextInLanguage(HowToType)));
         if (*hour < 1 || *hour > 12)
-            return Refused(std::string(text) + " is not a time: with a.m. and p.m. the hours go from 1 to 12.");
+            return Refused(FormatInLanguage("{0} is not a time: with a.m. and p.m. the hours go from 1 to 12.", {text}));
         shown = *hour % 12 + *shift;
     }
     if (shown > 23 || minute > 59)
-        return Refused(std::string(text) + " is not a time of day.");
+        return Refused(FormatInLanguage("{0} is not a time of day.", {text}));
     typed.Time = TypedTime {static_cast<int16_t>(shown), static_cast<int16_t>(minute)};
     return typed;
 }

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/text_language.h"
+
 
 namespace {
 
@@ -134,17 +136,17 @@ std::string ZoneFileProblemText(ZoneFileProblem problem, std::string_view zoneNa
     case ZoneFileProblem::Missing:
         break;
     case ZoneFileProblem::NotRegularFile:
-        return "the zone file of " + zone + " is not a regular file, so it is not read";
+        return FormatInLanguage("the zone file of {0} is not a regular file, so it is not read", {zone});
     case ZoneFileProblem::TooLarge:
-        return "the zone file of " + zone + " is larger than " + std::to_string(MaxZoneFileBytes / 1024)
-            + " KB, so it is not read";
+        return FormatInLanguage("the zone file of {0} is larger than {1} KB, so it is not read",
+            {zone, std::to_string(MaxZoneFileBytes / 1024)});
     case ZoneFileProblem::Unreadable:
-        return "the zone file of " + zone + " cannot be read";
+        return FormatInLanguage("the zone file of {0} cannot be read", {zone});
     case ZoneFileProblem::NotZoneRules:
-        return "the zone file of " + zone + " holds no zone rules this computer can read";
+        return FormatInLanguage("the zone file of {0} holds no zone rules this computer can read", {zone});
     case ZoneFileProblem::LimitReached:
-        return "this run has read " + std::to_string(MostZoneContents) + " zone files; " + zone
-            + " is read when Meridex starts again";
+        return FormatInLanguage("this run has read {0} zone files; {1} is read when Meridex starts again",
+            {std::to_string(MostZoneContents), zone});
     }
-    return "this computer's time-zone database lacks " + zone;
+    return FormatInLanguage("this computer's time-zone database lacks {0}", {zone});
 }

@@ -1,32 +1,35 @@
+#include "platform/core/program_texts.h"
+
 #include "resources/menu_resource.h"
 
 namespace {
 
+// TRANSLATORS: & marks the mnemonic letter; the letters must differ within each menu and within the menu bar.
 constexpr MenuItemTemplate FileItems[] = {
-    {"E&xit", CM_EXIT},
+    {Marked("E&xit"), CM_EXIT},
 };
 
 constexpr MenuItemTemplate OptionsItems[] = {
-    {"Hide &Button Bar", CM_TOGGLE_BUTTON_BAR},
-    {"&Exact Time Zones", CM_EXACT_ZONES},
+    {Marked("Hide &Button Bar"), CM_TOGGLE_BUTTON_BAR},
+    {Marked("&Exact Time Zones"), CM_EXACT_ZONES},
     MenuSeparator,
-    {"&Configuration...", CM_CONFIGURATION},
+    {Marked("&Configuration..."), CM_CONFIGURATION},
     MenuSeparator,
-    {"&Set System Time...", CM_SET_SYSTEM_TIME},
+    {Marked("&Set System Time..."), CM_SET_SYSTEM_TIME},
     MenuSeparator,
-    {"&Plan a Time...", CM_PLAN_TIME},
+    {Marked("&Plan a Time..."), CM_PLAN_TIME},
 };
 
 constexpr MenuItemTemplate HelpItems[] = {
-    {"&Contents", CM_HELP_CONTENTS},
+    {Marked("&Contents"), CM_HELP_CONTENTS},
     MenuSeparator,
-    {"&About Meridex...", CM_ABOUT},
+    {Marked("&About Meridex..."), CM_ABOUT},
 };
 
 constexpr PopupTemplate Popups[] = {
-    {"&File", FileItems},
-    {"&Options", OptionsItems},
-    {"&Help", HelpItems},
+    {Marked("&File"), FileItems},
+    {Marked("&Options"), OptionsItems},
+    {Marked("&Help"), HelpItems},
 };
 
 }

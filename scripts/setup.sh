@@ -29,6 +29,7 @@ RUN_PACKAGES=(
   libcctz-dev tzdata
   fontconfig fonts-liberation2
   fonts-noto-cjk
+  gettext
   librsvg2-bin
   qt6-wayland
 )

@@ -6,6 +6,7 @@
 #include <utility>
 #include <string>
 
+#include "engine/text_language.h"
 #include "platform/core/path_source.h"
 #include "platform/core/profile_file.h"
 #include "platform/core/windows_text.h"
@@ -203,17 +204,19 @@ SettingsRecord ReadSettings(const std::string& iniPath) { return ReadSettingsFil
 std::string UnreadableSettingsReason(ProfileProblem problem)
 {
     switch (problem) {
-    case ProfileProblem::NoPermission: return "cannot be read: no permission.";
-    case ProfileProblem::Directory: return "is a directory, not a file.";
-    case ProfileProblem::NotRegularFile: return "is a device or pipe, not a file.";
-    case ProfileProblem::TooLarge: return "is too large to read (over " + std::to_string(MaxProfileFileBytes / 1024) + " KiB).";
-    case ProfileProblem::ForeignLink: return "is behind a link of another user.";
-    case ProfileProblem::DanglingLink: return "is a link to a missing file.";
-    case ProfileProblem::TooManyLinks: return "is behind too many links.";
+    // TRANSLATORS: the rest of a sentence whose subject (a file's path) is on the line above: "/home/ann/.config/MERDX21.INI" / "cannot be read: no permission."
+    case ProfileProblem::NoPermission: return std::string(TextInLanguage("cannot be read: no permission."));
+    case ProfileProblem::Directory: return std::string(TextInLanguage("is a directory, not a file."));
+    case ProfileProblem::NotRegularFile: return std::string(TextInLanguage("is a device or pipe, not a file."));
+    case ProfileProblem::TooLarge:
+        return FormatInLanguage("is too large to read (over {0} KiB).", {std::to_string(MaxProfileFileBytes / 1024)});
+    case ProfileProblem::ForeignLink: return std::string(TextInLanguage("is behind a link of another user."));
+    case ProfileProblem::DanglingLink: return std::string(TextInLanguage("is a link to a missing file."));
+    case ProfileProblem::TooManyLinks: return std::string(TextInLanguage("is behind too many links."));
     case ProfileProblem::None:
     case ProfileProblem::ReadError: break;
     }
-    return "could not be read.";
+    return std::string(TextInLanguage("could not be read."));
 }
 
 bool WriteSettings(const SettingsRecord& settings, const std::string& iniPath)

@@ -5,19 +5,20 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/program_texts.h"
 #include "platform/core/system_services.h"
 
 namespace ClockRefusal {
-inline constexpr std::string_view NotAllowed = "You are not allowed to set the clock.";
+inline constexpr std::string_view NotAllowed = Marked("You are not allowed to set the clock.");
 inline constexpr std::string_view AutomaticSynchronisation
-    = "The system refused to set the clock: automatic time synchronisation is on.";
+    = Marked("The system refused to set the clock: automatic time synchronisation is on.");
 inline constexpr std::string_view ServiceAbsent
-    = "The clock could not be set: the system's time service is not available.";
+    = Marked("The clock could not be set: the system's time service is not available.");
 inline constexpr std::string_view BusUnreachable
-    = "The clock could not be set: the system's message bus could not be reached.";
+    = Marked("The clock could not be set: the system's message bus could not be reached.");
 inline constexpr std::string_view ServiceSilent
-    = "The clock could not be set: the system's time service did not answer.";
-inline constexpr std::string_view InvalidTime = "The clock could not be set: the time is not valid.";
+    = Marked("The clock could not be set: the system's time service did not answer.");
+inline constexpr std::string_view InvalidTime = Marked("The clock could not be set: the time is not valid.");
 // Followed by what the system said, then a full stop.
 inline constexpr std::string_view OtherPrefix = "The system refused to set the clock: ";
 }

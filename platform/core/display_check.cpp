@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/program_texts.h"
+
 namespace {
 
 bool IsSet(const EnvironmentLookup& environment, const char* name)
@@ -56,7 +58,7 @@ std::optional<std::string> DisplayProblem(std::span<const std::string> arguments
     if (names.empty()) {
         if (x11 || wayland)
             return std::nullopt;
-        return "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return Marked("no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
     }
     std::vector<std::string> missing;
     for (const std::string& name : names) {

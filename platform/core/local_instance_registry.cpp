@@ -4,6 +4,8 @@
 #include <cstring>
 #include <optional>
 
+#include "platform/core/program_texts.h"
+
 MeetingFolders MeetingFolders::FromEnvironment()
 {
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -23,7 +25,7 @@ InstanceClaimOutcome LocalInstanceRegistry::Claim(const std::string& settingsPat
 {
     const std::optional<std::string> folder = PrivateRuntimeFolder(Folders.Runtime, Folders.Temporary);
     if (!folder)
-        return {InstanceClaim::Unavailable, "no private folder to meet in"};
+        return {InstanceClaim::Unavailable, Marked("no private folder to meet in")};
     const std::string place = *folder + "/" + InstanceKey(settingsPath);
 
     InstanceLock lock = InstanceLock::Take(place + ".lock");

@@ -12,10 +12,12 @@
 
 #include "engine/display_texts.h"
 #include "engine/hour_arithmetic.h"
+#include "engine/text_language.h"
 #include "exact/exact_display_texts.h"
 #include "exact/local_clock.h"
 #include "exact/system_zone.h"
 #include "platform/core/path_source.h"
+#include "platform/core/program_texts.h"
 #include "settings/settings_file.h"
 #include "tools/meridex-texts/texts_arguments.h"
 #include "tools/meridex-texts/texts_report.h"
@@ -50,8 +52,8 @@ int Finish(const std::string& text)
     if (WriteOut(text))
         return 0;
     const int error = errno;
-    std::fprintf(stderr, "meridex-texts: cannot write to standard output: %s\n",
-        error != 0 ? std::strerror(error) : "write failed");
+    std::fprintf(stderr, "meridex-texts: %s\n",
+        FormatInLanguage("cannot write to standard output: {0}", {error != 0 ? std::strerror(error) : "write failed"}).c_str());
     return OutputFailed;
 }
 
@@ -59,6 +61,9 @@ int Finish(const std::string& text)
 
 int main(int argumentCount, char** arguments)
 {
+    // The texts in the user's language, chosen once from the locale (English under C and en_US).
+    ChooseProgramTexts(ProcessEnvironment);
+    SetTextLookup(&Translated);
     ArgumentsResult parsed = ParseTextsArguments(argumentCount, arguments);
     if (!parsed.Arguments) {
         std::fprintf(stderr, "meridex-texts: %s\n", parsed.Error.c_str());
@@ -83,8 +88,9 @@ int main(int argumentCount, char** arguments)
     const std::string iniPath = options.SettingsFile ? *options.SettingsFile : NormalModeSettingsFile();
     const SettingsReading reading = ReadSettingsFile(iniPath);
     if (reading.Status == ProfileLoadStatus::Unreadable || (options.SettingsFile && reading.Status == ProfileLoadStatus::Missing)) {
-        const std::string why = reading.Status == ProfileLoadStatus::Missing ? "does not exist." : UnreadableSettingsReason(reading.Problem);
-        std::fprintf(stderr, "meridex-texts: the settings file '%s' %s\n", iniPath.c_str(), why.c_str());
+        const std::string why = reading.Status == ProfileLoadStatus::Missing ? std::string(TextInLanguage("does not exist."))
+                                                                             : UnreadableSettingsReason(reading.Problem);
+        std::fprintf(stderr, "meridex-texts: %s\n", FormatInLanguage("the settings file '{0}' {1}", {iniPath, why}).c_str());
         return BadArguments;
     }
     const SettingsRecord settings = reading.Status == ProfileLoadStatus::Loaded ? reading.Settings
@@ -94,8 +100,10 @@ int main(int argumentCount, char** arguments)
     shownMode.ExactZones = options.Exact || FlagOn(settings.ExactZones) ? 1 : 0;
     if (FlagOn(shownMode.ExactZones) && !moment) {
         const ClockReading& at = *options.At;
-        std::fprintf(stderr, "meridex-texts: --at '%04d-%02d-%02dT%02d:%02d' is skipped by the local time zone\n",
-            at.Year, at.Month, at.Day, at.Hour, at.Minute);
+        char typed[64];
+        std::snprintf(typed, sizeof typed, "%04d-%02d-%02dT%02d:%02d", at.Year, at.Month, at.Day, at.Hour, at.Minute);
+        std::fprintf(stderr, "meridex-texts: %s\n",
+            FormatInLanguage("--at '{0}' is skipped by the local time zone", {typed}).c_str());
         return BadArguments;
     }
     const PrintedCharacters characters = LocaleIsUtf8() ? PrintedCharacters::Utf8 : PrintedCharacters::AsHeld;

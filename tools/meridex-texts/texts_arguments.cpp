@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/calendar.h"
+#include "engine/text_language.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ int GregorianDaysInMonth(int month, int year)
 std::string TakeSettings(TextsArguments& arguments, std::string_view value)
 {
     if (value.empty())
-        return "--settings needs a file name, not an empty text";
+        return std::string(TextInLanguage("--settings needs a file name, not an empty text"));
     arguments.SettingsFile = std::string(value);
     return {};
 }
@@ -41,37 +42,37 @@ std::string TakeAt(TextsArguments& arguments, std::string_view value)
 {
     arguments.At = ParseDateTime(value);
     if (!arguments.At)
-        return "--at '" + std::string(value) + "' is not a date and time that exists, as " + std::string(DateTimePattern);
+        return FormatInLanguage("--at '{0}' is not a date and time that exists, as {1}", {value, DateTimePattern});
     return {};
 }
 
 // Every option of the tool, in the order the usage lists them.
 const TextsOption Options[] = {
     {"--settings", "", "FILE",
-        "the settings file (default: the normal-mode MERDX21.INI)",
+        MarkedText("the settings file (default: the normal-mode MERDX21.INI)"),
         [](const TextsArguments& a) { return a.SettingsFile.has_value(); }, TakeSettings},
-    {"--at", "", DateTimePattern, "the local date and time, 0001 to 9999 (default: the clock)",
+    {"--at", "", DateTimePattern, MarkedText("the local date and time, 0001 to 9999 (default: the clock)"),
         [](const TextsArguments& a) { return a.At.has_value(); }, TakeAt},
     {"--exact", "", "",
-        "exact time zones, whatever the settings file says",
+        MarkedText("exact time zones, whatever the settings file says"),
         [](const TextsArguments& a) { return a.Exact; },
         [](TextsArguments& a, std::string_view) {
             a.Exact = true;
             return std::string();
         }},
     {"--details", "", "",
-        "a line of details per row after the nine (Detail1 .. Detail6)",
+        MarkedText("a line of details per row after the nine (Detail1 .. Detail6)"),
         [](const TextsArguments& a) { return a.Details; },
         [](TextsArguments& a, std::string_view) {
             a.Details = true;
             return std::string();
         }},
-    {"--help", "-h", "", "print this help and exit", [](const TextsArguments& a) { return a.Help; },
+    {"--help", "-h", "", MarkedText("print this help and exit"), [](const TextsArguments& a) { return a.Help; },
         [](TextsArguments& a, std::string_view) {
             a.Help = true;
             return std::string();
         }},
-    {"--version", "", "", "print the version and exit", [](const TextsArguments& a) { return a.Version; },
+    {"--version", "", "", MarkedText("print the version and exit"), [](const TextsArguments& a) { return a.Version; },
         [](TextsArguments& a, std::string_view) {
             a.Version = true;
             return std::string();
@@ -125,22 +126,24 @@ std::span<const TextsOption> TextsOptions() { return Options; }
 std::string TextsUsage()
 {
     constexpr std::size_t column = 28;
-    std::string usage = "Usage: ";
-    usage += CommandLine();
-    usage += "\n"
+    std::string usage = FormatInLanguage("Usage: {0}", {CommandLine()});
+    usage += "\n";
+    usage += TextInLanguage(
         "Prints what the Meridex window would show, without a display: six rows, the local line,\n"
         "the local date and the caption text, one line each, fields separated by one TAB.\n"
-        "Reads the settings file as the program does and never writes one.\n\n";
+        "Reads the settings file as the program does and never writes one.\n");
+    usage += "\n";
     for (const TextsOption& option : Options) {
         std::string synopsis = "  " + Synopsis(option);
         synopsis.resize(std::max(synopsis.size() + 2, column), ' ');
-        usage += synopsis + std::string(option.Description) + "\n";
+        usage += synopsis + std::string(TextInLanguage(option.Description)) + "\n";
     }
-    usage += "\nWithout --settings, a missing normal-mode file gives the first-start rows; a file named\n"
-             "with --settings must exist and be readable. Exact time zones come from the system's\n"
-             "time-zone database and serve every moment --at accepts, years 0001 to 9999; a local time\n"
-             "that the local zone skips is refused, and one that occurs twice (when its clocks go back)\n"
-             "is taken at its earlier moment.\n";
+    usage += "\n";
+    usage += TextInLanguage("Without --settings, a missing normal-mode file gives the first-start rows; a file named\n"
+                            "with --settings must exist and be readable. Exact time zones come from the system's\n"
+                            "time-zone database and serve every moment --at accepts, years 0001 to 9999; a local time\n"
+                            "that the local zone skips is refused, and one that occurs twice (when its clocks go back)\n"
+                            "is taken at its earlier moment.\n");
     return usage;
 }
 
@@ -168,13 +171,13 @@ ArgumentsResult ParseTextsArguments(int argumentCount, const char* const* argume
         const std::string_view argument = arguments[index];
         const TextsOption* option = FindOption(argument);
         if (!option)
-            return Bad("unknown argument '" + std::string(argument) + "' (usage: " + CommandLine() + ")");
+            return Bad(FormatInLanguage("unknown argument '{0}' (usage: {1})", {argument, CommandLine()}));
         if (option->Given(parsed))
-            return Bad(std::string(argument) + " is given more than once");
+            return Bad(FormatInLanguage("{0} is given more than once", {argument}));
         std::string_view value;
         if (!option->Value.empty()) {
             if (index + 1 >= argumentCount)
-                return Bad(std::string(argument) + " needs a value (" + std::string(option->Value) + ")");
+                return Bad(FormatInLanguage("{0} needs a value ({1})", {argument, option->Value}));
             value = arguments[++index];
         }
         if (std::string error = option->Take(parsed, value); !error.empty())

@@ -9,20 +9,21 @@
 
 #include <algorithm>
 
-#include "platform/ui/window/application.h"
-#include "platform/ui/dialog/internal/dialog_accessibility.h"
+#include "platform/core/program_texts.h"
 #include "platform/ui/dialog/dialog_colors.h"
-#include "platform/ui/dialog/internal/dialog_font.h"
 #include "platform/ui/dialog/dialog_keyboard.h"
 #include "platform/ui/dialog/dialog_keys.h"
 #include "platform/ui/dialog/dialog_units.h"
-#include "platform/ui/window/internal/frame_metrics.h"
-#include "platform/ui/gdi/gdi_objects.h"
-#include "platform/ui/window/messaging.h"
+#include "platform/ui/dialog/internal/dialog_accessibility.h"
+#include "platform/ui/dialog/internal/dialog_font.h"
 #include "platform/ui/dialog/internal/standard_control.h"
+#include "platform/ui/gdi/gdi_objects.h"
+#include "platform/ui/window/application.h"
+#include "platform/ui/window/internal/frame_metrics.h"
+#include "platform/ui/window/internal/window_registry.h"
+#include "platform/ui/window/messaging.h"
 #include "platform/ui/window/window_creation.h"
 #include "platform/ui/window/window_operations.h"
-#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 
@@ -239,7 +240,10 @@ bool TDialog::MakeControls()
         const RECT pixels = DialogUnitsToPixels({item.X, item.Y, item.Width, item.Height}, base);
         HWND made = NoWindow;
         if (IsStandardClass(item.ClassName)) {
-            made = CreateStandardControl(HWindow, item, pixels, font);
+            // A template's texts are English; the control shows them in the user's language.
+            DialogItemTemplate shown = item;
+            shown.Text = Translated(item.Text);
+            made = CreateStandardControl(HWindow, shown, pixels, font);
         } else {
             made = CreateWindow(item.ClassName, item.Text, item.Style | WS_CHILD | WS_VISIBLE, 0, pixels.left,
                                 pixels.top, Width(pixels), Height(pixels), HWindow, static_cast<uint16_t>(item.Id),
@@ -264,7 +268,7 @@ bool TDialog::MakeWindow()
     if (owner != NoWindow && !(dialogTemplate.Style & DS_ABSALIGN))
         ClientToScreen(owner, origin);
     Attr.Style = style;
-    Attr.Title = std::string(dialogTemplate.Caption);
+    Attr.Title = std::string(Translated(dialogTemplate.Caption));
     Attr.X = origin.x;
     Attr.Y = origin.y;
     Attr.W = outer.Width;

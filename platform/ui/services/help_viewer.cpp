@@ -10,6 +10,8 @@
 
 #include <filesystem>
 
+#include "platform/core/program_texts.h"
+#include "platform/ui/gdi/internal/translated_strings.h"
 #include "platform/ui/services/internal/help_viewer_page.h"
 
 namespace {
@@ -27,7 +29,7 @@ protected:
         const bool moved = QTextBrowser::focusNextPrevChild(next);
         const QTextCursor cursor = textCursor();
         const bool onLink = cursor.hasSelection() && cursor.charFormat().isAnchor();
-        const QString told = onLink ? QObject::tr("Link: %1").arg(cursor.selectedText()) : QString();
+        const QString told = onLink ? TranslatedString("Link: {0}", {cursor.selectedText()}) : QString();
         if (accessibleDescription() != told)
             setAccessibleDescription(told);
         return moved;
@@ -35,7 +37,7 @@ protected:
 };
 
 
-constexpr auto DefaultTitle = "Meridex Help";
+constexpr auto DefaultTitle = Marked("Meridex Help");
 constexpr int InitialWidth = 560;
 constexpr int InitialHeight = 600;
 
@@ -48,23 +50,23 @@ QString ProblemExplanation(const std::string& path, const HelpFileError& error)
     QString what;
     switch (error.Problem) {
     case HelpFileProblem::Missing:
-        what = QStringLiteral("The help file %1 was not found in %2.").arg(name, where);
+        what = TranslatedString("The help file {0} was not found in {1}.", {name, where});
         break;
     case HelpFileProblem::Unreadable:
-        what = QStringLiteral("The help file %1 in %2 could not be read (%3).").arg(name, where, detail);
+        what = TranslatedString("The help file {0} in {1} could not be read ({2}).", {name, where, detail});
         break;
     case HelpFileProblem::TooLarge:
-        what = QStringLiteral("The help file %1 in %2 was not read: it is larger than the %3 MiB (%4 bytes) a help file may have.")
-                   .arg(name, where, QString::number(MaxHelpFileBytes >> 20), QString::number(MaxHelpFileBytes));
+        what = TranslatedString("The help file {0} in {1} was not read: it is larger than the {2} MiB ({3} bytes) a help file may have.",
+            {name, where, QString::number(MaxHelpFileBytes >> 20), QString::number(MaxHelpFileBytes)});
         break;
     case HelpFileProblem::Empty:
-        what = QStringLiteral("The help file %1 in %2 is empty.").arg(name, where);
+        what = TranslatedString("The help file {0} in {1} is empty.", {name, where});
         break;
     case HelpFileProblem::Malformed:
-        what = QStringLiteral("The help file %1 in %2 is damaged and cannot be shown (%3).").arg(name, where, detail);
+        what = TranslatedString("The help file {0} in {1} is damaged and cannot be shown ({2}).", {name, where, detail});
         break;
     }
-    return what + QStringLiteral(" Meridex goes on working without help; installing Meridex again puts the help file back beside the program.");
+    return TranslatedString("{0} Meridex goes on working without help; installing Meridex again puts the help file back beside the program.", {what});
 }
 
 }
@@ -72,12 +74,12 @@ QString ProblemExplanation(const std::string& path, const HelpFileError& error)
 HelpViewer::HelpViewer(std::string filePath)
     : Path(std::move(filePath))
 {
-    setWindowTitle(QString::fromLatin1(DefaultTitle));
+    setWindowTitle(TranslatedString(DefaultTitle));
     resize(InitialWidth, InitialHeight);
 
-    BackButton = new QPushButton(tr("&Back"), this);
-    ForwardButton = new QPushButton(tr("&Forward"), this);
-    ContentsButton = new QPushButton(tr("&Contents"), this);
+    BackButton = new QPushButton(TranslatedString("&Back"), this);
+    ForwardButton = new QPushButton(TranslatedString("&Forward"), this);
+    ContentsButton = new QPushButton(TranslatedString("&Contents"), this);
     Page = new HelpPage(this);
     Page->setOpenLinks(false);
     Page->setOpenExternalLinks(false);
@@ -129,7 +131,7 @@ bool HelpViewer::ShowContext(uint32_t context)
     if (const HelpTopic* topic = File->FindContext(context))
         Navigate(topic->Id, {});
     else
-        Navigate(File->Contents().Id, tr("There is no help topic with context number %1; here are the contents.").arg(context));
+        Navigate(File->Contents().Id, TranslatedString("There is no help topic with context number {0}; here are the contents.", {QString::number(context)}));
     return true;
 }
 
@@ -183,8 +185,8 @@ void HelpViewer::ShowProblem(const HelpFileError& error)
     History.clear();
     Position = 0;
     Note.clear();
-    setWindowTitle(QString::fromLatin1(DefaultTitle));
-    Page->setHtml(ProblemPage(tr("Help is not available"), ProblemExplanation(Path, error)));
+    setWindowTitle(TranslatedString(DefaultTitle));
+    Page->setHtml(ProblemPage(TranslatedString("Help is not available"), ProblemExplanation(Path, error)));
     UpdateButtons();
 }
 

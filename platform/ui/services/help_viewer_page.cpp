@@ -1,6 +1,9 @@
 #include "platform/ui/services/internal/help_viewer_page.h"
 
-const char* const TopicTooLongNote = "This topic is too long to show whole; the rest of it is left out.";
+#include "platform/core/program_texts.h"
+#include "platform/ui/gdi/internal/translated_strings.h"
+
+const char* const TopicTooLongNote = Marked("This topic is too long to show whole; the rest of it is left out.");
 
 namespace {
 
@@ -145,7 +148,7 @@ QString TopicPage(const HelpTopic& topic, const QString& note)
     }
     closeRun();
     if (budget.Exhausted() || topic.LeftOut())
-        html += QStringLiteral("<p><i>%1</i></p>").arg(QString::fromLatin1(TopicTooLongNote).toHtmlEscaped());
+        html += QStringLiteral("<p><i>%1</i></p>").arg(TranslatedString(TopicTooLongNote).toHtmlEscaped());
     return html + QStringLiteral("</body></html>");
 }
 

@@ -8,8 +8,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/ui/window/messaging.h"
+#include "platform/core/program_texts.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/internal/window_internal.h"
+#include "platform/ui/window/messaging.h"
 
 namespace {
 
@@ -57,7 +59,7 @@ MenuItem* FindItem(Menu& menu, uint16_t id)
     return nullptr;
 }
 
-QString Latin1(const std::string& text) { return QString::fromLatin1(text.c_str()); }
+
 
 }
 
@@ -67,9 +69,10 @@ HMENU LoadMenu(const MenuTemplate& menuTemplate)
         return 0;
     Menu menu;
     for (const PopupTemplate& popupTemplate : menuTemplate.Popups) {
-        Popup popup{std::string(popupTemplate.Text), {}};
+        // The template's texts are English; the menu holds them in the user's language.
+        Popup popup{std::string(Translated(popupTemplate.Text)), {}};
         for (const MenuItemTemplate& item : popupTemplate.Items)
-            popup.Items.push_back({std::string(item.Text), item.Id, item.Kind, false, false, {}});
+            popup.Items.push_back({std::string(Translated(item.Text)), item.Id, item.Kind, false, false, {}});
         menu.Popups.push_back(std::move(popup));
     }
     MenuTable& table = Table();
@@ -92,7 +95,7 @@ bool ModifyMenu(HMENU menuHandle, uint16_t item, uint16_t flags, uint16_t newId,
     found->Id = newId;
     for (auto& action : found->Actions)
         if (action)
-            action->setText(Latin1(found->Text));
+            action->setText(FromWindowsText(found->Text));
     return true;
 }
 
@@ -145,13 +148,13 @@ QMenuBar* BuildMenuBar(HMENU menuHandle, HWND window, QWidget* parent)
     auto* bar = new QMenuBar(parent);
     bar->setNativeMenuBar(false);
     for (Popup& popup : menu->Popups) {
-        QMenu* qtMenu = bar->addMenu(Latin1(popup.Text));
+        QMenu* qtMenu = bar->addMenu(FromWindowsText(popup.Text));
         for (MenuItem& item : popup.Items) {
             if (item.Kind == MenuItemKind::Separator) {
                 qtMenu->addSeparator();
                 continue;
             }
-            QAction* action = qtMenu->addAction(Latin1(item.Text));
+            QAction* action = qtMenu->addAction(FromWindowsText(item.Text));
             if (item.Checked || item.Checkable) {
                 action->setCheckable(true);
                 action->setChecked(item.Checked);

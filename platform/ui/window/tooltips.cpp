@@ -12,10 +12,11 @@
 #include <string>
 
 #include "platform/ui/gdi/internal/font_faces.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/internal/window_registry.h"
 #include "platform/ui/window/internal/window_testing.h"
 #include "platform/ui/window/window.h"
-#include "platform/ui/window/internal/window_registry.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ bool ShowToolTipFor(HWND window, QPoint client, QPoint global)
     const QFont font = TipFont();
     QToolTip::setFont(font);
     const int width = std::max(record->Surface->window()->width() - TipLabelAllowance, 1);
-    const QString text = QString::fromLatin1(tip->Text.data(), static_cast<qsizetype>(tip->Text.size()));
+    const QString text = FromWindowsText(tip->Text);
     QToolTip::showText(global, WrapToWidth(text, QFontMetrics(font), width), record->Surface.data(), area);
     LastTip() = {record->Surface.data(), tip->Text};
     return true;

@@ -1,14 +1,14 @@
 #include "platform/ui/window/window_creation.h"
 
+#include "platform/ui/gdi/icons.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/application.h"
 #include "platform/ui/window/internal/frame_metrics.h"
-#include "platform/ui/gdi/icons.h"
-#include "platform/ui/window/messaging.h"
 #include "platform/ui/window/internal/native_window.h"
-#include "platform/ui/window/window.h"
 #include "platform/ui/window/internal/window_internal.h"
 #include "platform/ui/window/internal/window_registry.h"
-#include "platform/ui/gdi/internal/windows_text_strings.h"
+#include "platform/ui/window/messaging.h"
+#include "platform/ui/window/window.h"
 
 namespace {
 

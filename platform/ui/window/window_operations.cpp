@@ -5,13 +5,13 @@
 #include <QWindow>
 
 #include "platform/core/system_services.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/internal/frame_metrics.h"
-#include "platform/ui/window/messaging.h"
 #include "platform/ui/window/internal/native_window.h"
+#include "platform/ui/window/internal/window_internal.h"
+#include "platform/ui/window/messaging.h"
 #include "platform/ui/window/painting.h"
 #include "platform/ui/window/window_creation.h"
-#include "platform/ui/window/internal/window_internal.h"
-#include "platform/ui/gdi/internal/windows_text_strings.h"
 
 namespace {
 
