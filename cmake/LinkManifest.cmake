@@ -3,7 +3,7 @@
 # layer may not use fails the build. It reads build/link-manifest.txt, written once every target
 # is made: each static library of the project with its file and its sources (by their paths from
 # the source root; generated ones left out), and each imported library of the top folder (Qt's,
-# cctz's, xcb's) with its file.
+# xcb's) with its file.
 #
 #   meridex_check_symbols_in_build(<python>)   called where Python is found (tests/)
 

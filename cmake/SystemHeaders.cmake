@@ -1,6 +1,6 @@
-# The compiler's own search path holds the headers of every package installed, Qt's and cctz's
-# among them (/usr/include/x86_64-linux-gnu/qt6, /usr/include/cctz), so without more an
-# include of them compiles in any library, whatever the library links: <cctz/time_zone.h> in
+# The compiler's own search path holds the headers of every package installed, Qt's and xcb's
+# among them (/usr/include/x86_64-linux-gnu/qt6, /usr/include/xcb), so without more an
+# include of them compiles in any library, whatever the library links: <xcb/xcb.h> in
 # dialogs/, or <qt6/QtCore/QString>. Here those folders are fenced off: every target of ours
 # compiles with the compiler's own folders in their own order (-nostdinc, then -idirafter
 # each), and a folder that holds a fenced one is replaced by a copy of it, in the build, made

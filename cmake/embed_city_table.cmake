@@ -3,21 +3,23 @@
 # whole lines, so that the program carries it without a relocation per line. The texts are
 # character arrays, not string literals: the linker keeps an array whole and in place, where
 # it would sort literals in among the program's other strings, and the table, which a start
-# never reads, would then be mapped in with the strings a start does read.
+# never reads, would then be mapped in with the strings a start does read. The arrays go to
+# .rodata1, which the linker places whole after all of .rodata, so that they are not mapped in
+# either with the constant data of the objects linked beside them.
 #   cmake -DINPUT=world_cities.tsv -DOUTPUT=world_cities_table.cpp -P embed_city_table.cmake
 # The table holds no '"', '\', ';' or brackets (the tool leaves them out), so each line is
 # a plain piece of a string literal and a plain list item.
 set(chunk_limit 60000) # bytes of one text, below the compilers' limit of a string literal
 file(STRINGS "${INPUT}" lines ENCODING UTF-8)
 set(text "// Made by the build from exact/data/world_cities.tsv: edit that file, not this one.\n")
-string(APPEND text "#include \"exact/city_table.h\"\n\nnamespace {\n\nconstexpr char Chunk0[] =\n    \"\"")
+string(APPEND text "#include \"exact/city_table.h\"\n\nnamespace {\n\n[[gnu::section(\".rodata1\")]] constexpr char Chunk0[] =\n    \"\"")
 set(chunk_size 0)
 set(chunk_count 1)
 foreach(line IN LISTS lines)
   string(LENGTH "${line}" length)
   math(EXPR chunk_size "${chunk_size} + ${length} + 1")
   if(chunk_size GREATER chunk_limit)
-    string(APPEND text ";\n\nconstexpr char Chunk${chunk_count}[] =\n    \"\"")
+    string(APPEND text ";\n\n[[gnu::section(\".rodata1\")]] constexpr char Chunk${chunk_count}[] =\n    \"\"")
     math(EXPR chunk_count "${chunk_count} + 1")
     math(EXPR chunk_size "${length} + 1")
   endif()

@@ -16,7 +16,7 @@
 // that changed its clocks twice a year for 4,000 years would still fit.
 inline constexpr std::size_t MaxZoneFileBytes = 64u * 1024u;
 
-// The most distinct zone files one run hands cctz (zone_file_source.h). A run reads the zones
+// The most distinct zone files one run keeps (zone_file_source.h). A run reads the zones
 // of the places it shows (the 180 built-in places have fewer zones than that) and each zone
 // again only when its file changed, as a time-zone database upgrade does a few times a year;
 // this bound holds against a zone folder rewritten every minute.
@@ -34,7 +34,7 @@ enum class ZoneFileProblem {
     NotRegularFile, // a folder, a pipe, a device or a socket
     TooLarge,       // larger than the limit it was read with
     Unreadable,     // no permission, or the read failed
-    NotZoneRules,   // read, but no zone file the time-zone library accepts
+    NotZoneRules,   // read, but no zone file this program reads (zone_file_contents.h)
     LimitReached,   // this run already keeps as many zone files as it ever will (zone_file_source.h)
 };
 

@@ -1,32 +1,44 @@
 #include "exact/zone_rules.h"
 
-#include <cctz/time_zone.h>
+#include <algorithm>
+#include <array>
 
 #include "engine/database_place.h"
+#include "exact/zone_file_contents.h"
 #include "exact/zone_file_source.h"
+
+// The clock a zone keeps at a moment; two moments with equal clocks have no change between them.
+struct ZoneClock {
+    std::chrono::seconds Offset {0};
+    bool SummerTime = false;
+    std::string_view Abbreviation; // within the zone's contents
+    bool operator==(const ZoneClock&) const = default;
+};
 
 namespace {
 
-// cctz counts in int_fast64_t seconds, the standard library in long: the same on Linux.
-cctz::time_point<cctz::seconds> ToCctz(std::chrono::sys_seconds moment)
-{
-    return cctz::time_point<cctz::seconds>(cctz::seconds(moment.time_since_epoch().count()));
-}
+using std::chrono::seconds;
+using std::chrono::sys_seconds;
 
-std::chrono::sys_seconds FromCctz(cctz::time_point<cctz::seconds> moment)
-{
-    return std::chrono::sys_seconds(std::chrono::seconds(moment.time_since_epoch().count()));
-}
+// Years whose rule changes are looked through for the next one: a rule's changes of one year
+// can fall a week into the next (a change time of up to 167 hours), and a year with summer
+// time has a change in it; the C library's reading of a rule by the year of GMT may also
+// change the clock at a year's start.
+constexpr int YearsLookedThrough = 3;
+// Past this the closing rule is not asked for changes (its arithmetic stays in 64 bits).
+constexpr std::int64_t LastYearOfChanges = 100'000'000;
+
+ZoneClock ClockOfType(const ZoneTimeType& type) { return {type.Offset, type.SummerTime, type.Abbreviation}; }
 
 }
 
 ZoneRulesReading ZoneRules::FromBytes(std::string_view bytes)
 {
-    cctz::time_zone zone;
+    ZoneContentReading content = LoadZoneContent(bytes);
     ZoneRulesReading reading;
-    reading.Problem = LoadZoneContent(bytes, zone);
-    if (reading.Problem == ZoneFileProblem::None)
-        reading.Rules = ZoneRules(std::make_shared<const cctz::time_zone>(zone));
+    reading.Problem = content.Problem;
+    if (content.Contents)
+        reading.Rules = ZoneRules(std::move(content.Contents));
     return reading;
 }
 
@@ -50,58 +62,72 @@ ZoneRulesReading ZoneRules::ReadFile(const std::string& path)
 
 std::optional<ZoneRules> ZoneRules::Load(const std::string& nameOrPath) { return Read(nameOrPath).Rules; }
 
-std::chrono::seconds ZoneRules::UtcOffset(ExactMoment moment) const
+ZoneClock ZoneRules::ClockAt(sys_seconds moment) const
 {
-    return std::chrono::seconds(Zone->lookup(ToCctz(moment.Seconds)).offset);
+    const ZoneFileContents& zone = *Zone;
+    const std::vector<std::int64_t>& changes = zone.ChangeMoments;
+    const std::int64_t at = moment.time_since_epoch().count();
+    if (zone.ClosingRule && (changes.empty() || at >= changes.back())) {
+        const RuleClock clock = ::ClockAt(*zone.ClosingRule, moment);
+        return {clock.Offset, clock.SummerTime, clock.Abbreviation};
+    }
+    const auto after = std::ranges::upper_bound(changes, at);
+    if (after == changes.begin())
+        return ClockOfType(zone.Types[zone.TypeBeforeChanges]);
+    return ClockOfType(zone.Types[zone.ChangeTypes[static_cast<std::size_t>(after - changes.begin() - 1)]]);
 }
 
-bool ZoneRules::SummerTime(ExactMoment moment) const { return Zone->lookup(ToCctz(moment.Seconds)).is_dst; }
+std::chrono::seconds ZoneRules::UtcOffset(ExactMoment moment) const { return ClockAt(moment.Seconds).Offset; }
 
-std::string ZoneRules::Abbreviation(ExactMoment moment) const
+bool ZoneRules::SummerTime(ExactMoment moment) const { return ClockAt(moment.Seconds).SummerTime; }
+
+std::string ZoneRules::Abbreviation(ExactMoment moment) const { return std::string(ClockAt(moment.Seconds).Abbreviation); }
+
+std::optional<ZoneChange> ZoneRules::ChangeAt(sys_seconds moment) const
 {
-    const char* abbreviation = Zone->lookup(ToCctz(moment.Seconds)).abbr;
-    return abbreviation ? std::string(abbreviation) : std::string();
+    const ZoneClock before = ClockAt(moment - seconds(1));
+    const ZoneClock after = ClockAt(moment);
+    if (before == after)
+        return std::nullopt;
+    return ZoneChange {
+        .Moment = moment,
+        .OffsetBefore = before.Offset,
+        .OffsetAfter = after.Offset,
+        .SummerTimeAfter = after.SummerTime,
+    };
 }
 
 std::optional<ZoneChange> ZoneRules::NextChange(ExactMoment moment) const
 {
-    if (std::optional<ZoneChange> listed = ListedChange(moment))
-        return listed;
-    // cctz lists a zone's changes only some 400 years past the last one its file gives, and
-    // reads later moments through the 400-year cycle of the Gregorian calendar (146,097 days,
-    // whole weeks), over which a closing rule repeats exactly. So a later change is the one
-    // found whole cycles earlier, moved on again, when the offsets at its moment agree.
-    constexpr std::chrono::seconds cycle = std::chrono::days(146097);
-    constexpr int cyclesInTheRange = 25; // years 1 to 9999
-    for (int cycles = 1; cycles <= cyclesInTheRange; ++cycles) {
-        std::optional<ZoneChange> earlier = ListedChange(ExactMoment(moment.Seconds - cycles * cycle));
-        if (!earlier)
-            continue;
-        ZoneChange change = *earlier;
-        change.Moment += cycles * cycle;
-        const bool repeats = change.Moment > moment.Seconds
-            && UtcOffset(ExactMoment(change.Moment - std::chrono::seconds(1))) == change.OffsetBefore
-            && UtcOffset(ExactMoment(change.Moment)) == change.OffsetAfter;
-        if (!repeats)
-            return std::nullopt; // a change of the listed years, not of a rule that goes on
-        return change;
-    }
-    return std::nullopt;
+    const std::vector<std::int64_t>& changes = Zone->ChangeMoments;
+    const std::int64_t at = moment.Seconds.time_since_epoch().count();
+    // A listed change to the same clock (a new rule's name for the same time) is none.
+    for (auto next = std::ranges::upper_bound(changes, at); next != changes.end(); ++next)
+        if (std::optional<ZoneChange> change = ChangeAt(sys_seconds(seconds(*next))))
+            return change;
+    if (!Zone->ClosingRule || !Zone->ClosingRule->HasSummerTime)
+        return std::nullopt;
+    const sys_seconds from = changes.empty() ? moment.Seconds : std::max(moment.Seconds, sys_seconds(seconds(changes.back())));
+    const std::optional<sys_seconds> next = RuleChangeAfter(from);
+    return next ? ChangeAt(*next) : std::nullopt;
 }
 
-std::optional<ZoneChange> ZoneRules::ListedChange(ExactMoment moment) const
+std::optional<std::chrono::sys_seconds> ZoneRules::RuleChangeAfter(sys_seconds moment) const
 {
-    cctz::time_zone::civil_transition transition {};
-    if (!Zone->next_transition(ToCctz(moment.Seconds), &transition))
+    const PosixZoneRule& rule = *Zone->ClosingRule;
+    const std::int64_t year = YearOfMoment(moment);
+    if (year > LastYearOfChanges)
         return std::nullopt;
-    // The civil time jumped to occurs first at the change itself.
-    const cctz::time_point<cctz::seconds> at = Zone->lookup(transition.to).trans;
-    const cctz::time_zone::absolute_lookup before = Zone->lookup(at - cctz::seconds(1));
-    const cctz::time_zone::absolute_lookup after = Zone->lookup(at);
-    return ZoneChange {
-        .Moment = FromCctz(at),
-        .OffsetBefore = std::chrono::seconds(before.offset),
-        .OffsetAfter = std::chrono::seconds(after.offset),
-        .SummerTimeAfter = after.is_dst,
-    };
+    std::array<sys_seconds, 3 * (YearsLookedThrough + 1)> candidates {};
+    std::size_t count = 0;
+    for (std::int64_t y = year - 1; y < year + YearsLookedThrough; ++y) {
+        for (const sys_seconds change : RuleChangesOfYear(rule, y))
+            candidates[count++] = change;
+        candidates[count++] = YearStart(y + 1);
+    }
+    std::sort(candidates.begin(), candidates.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t i = 0; i < count; ++i)
+        if (candidates[i] > moment && ChangeAt(candidates[i]))
+            return candidates[i];
+    return std::nullopt;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// One zone of the time-zone database, through cctz: its offset from GMT, whether it is on
-// summer time, and its next change, at any moment of years 1 to 9999. Past the last change a
-// zone file lists (Debian's files list them up to 2037), the rule at the file's end goes on.
+// One zone of the time-zone database: its offset from GMT, whether it is on summer time, and
+// its next change, at any moment of years 1 to 9999 and beyond, as the C library's local time
+// gives them. Past the last change a zone file lists (Debian's files list them up to 2037),
+// the rule at the file's end goes on (zone_file_contents.h, posix_zone_rule.h).
 //
 //   auto newYork = ZoneRules::Load("America/New_York");
 //   newYork->UtcOffset(2038-07-01 12:00 UTC) == -4 h     // summer time by the closing rule
@@ -16,10 +17,8 @@
 #include "exact/exact_moment.h"
 #include "exact/zone_file_reading.h"
 
-// The zone itself is cctz's, known here only by name: the library stays behind this header.
-namespace cctz {
-class time_zone;
-}
+struct ZoneFileContents;
+struct ZoneClock;
 
 // A change of a zone's offset or of its summer time.
 struct ZoneChange {
@@ -58,12 +57,14 @@ public:
     std::optional<ZoneChange> NextChange(ExactMoment moment) const;
 
 private:
-    explicit ZoneRules(std::shared_ptr<const cctz::time_zone> zone) : Zone(std::move(zone)) {}
+    explicit ZoneRules(std::shared_ptr<const ZoneFileContents> zone) : Zone(std::move(zone)) {}
 
-    // The first change after the moment that cctz lists.
-    std::optional<ZoneChange> ListedChange(ExactMoment moment) const;
+    ZoneClock ClockAt(std::chrono::sys_seconds moment) const;
+    // The first moment after `moment` at which the closing rule changes the clock.
+    std::optional<std::chrono::sys_seconds> RuleChangeAfter(std::chrono::sys_seconds moment) const;
+    std::optional<ZoneChange> ChangeAt(std::chrono::sys_seconds moment) const; // when the clock changes there
 
-    std::shared_ptr<const cctz::time_zone> Zone; // never null
+    std::shared_ptr<const ZoneFileContents> Zone; // never null
 };
 
 struct ZoneRulesReading {

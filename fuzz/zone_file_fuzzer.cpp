@@ -1,9 +1,10 @@
-// Any bytes as a zone file, read as the program reads one (into cctz through this program's
-// zone source): a zone that loads answers every question about any moment of years 1 to 9999,
-// and its changes follow one another in time.
+// Any bytes as a zone file, read as the program reads one (zone_file_contents.h, kept by
+// zone_file_source.h): a zone that loads answers every question about any moment of years 1 to
+// 9999 with an offset within a day of GMT, its changes follow one another in time, and each
+// change is the clock a second before it against the clock at it. The same bytes as a closing
+// rule (posix_zone_rule.h): a rule that parses gives one of its two clocks at every moment.
 //
-// cctz keeps every zone it loads for the life of the process, so a run hands it at most
-// MostZoneContents distinct files (zone_file_source.h). This target checks that bound too:
+// A run keeps at most MostZoneContents distinct files (zone_file_source.h). This target checks that bound too:
 // once it is reached, new bytes are refused as LimitReached and bytes loaded before still
 // load. From then on the questions go to one of the system's zones with hard cases (Dublin's
 // negative summer time, Lord Howe's half hour, Troll's two hours, New York, Kolkata, Paris),
@@ -23,6 +24,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exact/posix_zone_rule.h"
+#include "exact/zone_file_contents.h"
 #include "exact/zone_file_source.h"
 #include "exact/zone_rules.h"
 
@@ -47,10 +50,13 @@ constexpr std::int64_t Moments[] = {FirstMoment, -2208988800, 0, 725846400, 1767
 constexpr const char* HardZones[] = {"Europe/Dublin", "Australia/Lord_Howe", "Antarctica/Troll", "America/New_York",
     "Asia/Kolkata", "Europe/Paris"};
 
+constexpr seconds MostWest = std::chrono::hours(-25), MostEast = std::chrono::hours(26);
+
 void Ask(const ZoneRules& zone, std::int64_t at)
 {
     const ExactMoment moment {std::chrono::sys_seconds(seconds(at))};
-    (void)zone.UtcOffset(moment);
+    const seconds offset = zone.UtcOffset(moment);
+    Check(offset > MostWest && offset < MostEast, "an offset more than a day from GMT");
     (void)zone.SummerTime(moment);
     (void)zone.Abbreviation(moment);
     ExactMoment from = moment;
@@ -60,7 +66,25 @@ void Ask(const ZoneRules& zone, std::int64_t at)
             break;
         Check(change->Moment > from.Seconds, "a next change is not after the moment");
         Check(zone.UtcOffset(ExactMoment(change->Moment)) == change->OffsetAfter, "a change's offset after is not the zone's");
+        Check(zone.UtcOffset(ExactMoment(change->Moment - seconds(1))) == change->OffsetBefore,
+            "a change's offset before is not the zone's a second before");
+        Check(zone.SummerTime(ExactMoment(change->Moment)) == change->SummerTimeAfter, "a change's summer time is not the zone's");
         from = ExactMoment(change->Moment);
+    }
+}
+
+// The bytes as a closing rule: each moment is on the rule's standard time or its summer time.
+void AskRule(std::string_view text, std::int64_t at)
+{
+    const std::optional<PosixZoneRule> rule = ParsePosixZoneRule(text);
+    if (!rule)
+        return;
+    for (const std::int64_t moment : {at, FirstMoment, LastMoment}) {
+        const RuleClock clock = ClockAt(*rule, std::chrono::sys_seconds(seconds(moment)));
+        const bool standard = !clock.SummerTime && clock.Offset == rule->StandardOffset && clock.Abbreviation == rule->StandardName;
+        const bool summer = clock.SummerTime && rule->HasSummerTime && clock.Offset == rule->SummerOffset
+            && clock.Abbreviation == rule->SummerName;
+        Check(standard || summer, "a rule's clock is neither of its two");
     }
 }
 
@@ -92,8 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     HardZoneRules();
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    AskRule(bytes, extra);
+    const bool parsed = ParseZoneFile(bytes).has_value();
     const std::size_t before = ZoneContentsLoaded();
     const ZoneRulesReading reading = ZoneRules::FromBytes(bytes);
+    Check(parsed == (reading.Problem != ZoneFileProblem::NotZoneRules), "the reader and the zone disagree on a file");
     Check(ZoneContentsLoaded() <= MostZoneContents, "the run keeps more zone files than its bound");
     if (reading.Problem == ZoneFileProblem::LimitReached) {
         Check(before == MostZoneContents, "refused as past the bound before the bound was reached");

@@ -26,7 +26,7 @@ esac
 RUN_PACKAGES=(
   cmake make g++ pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
-  libcctz-dev tzdata
+  tzdata
   fontconfig fonts-liberation2
   fonts-noto-cjk
   gettext

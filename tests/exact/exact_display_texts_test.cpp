@@ -23,7 +23,7 @@ constexpr Moment At(std::chrono::year_month_day day, int hour, int minute)
 }
 
 // The place's wall clock as the C library reads it from the zone file, with no part of
-// cctz involved, its offset at that moment lengthened by `extra`: "Sun 03:00".
+// this program's zone reader involved, its offset at that moment lengthened by `extra`: "Sun 03:00".
 std::string CLibraryTime(std::string_view zone, Moment moment, minutes extra = minutes(0))
 {
     TimeZoneGuard guard(std::string(zone).c_str());

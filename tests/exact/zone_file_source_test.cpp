@@ -1,10 +1,8 @@
-// The zone files' bytes as cctz gets them: the same bytes are one zone, kept once however
-// often they are read; other bytes are another zone; and what one run keeps is bounded.
+// The zones kept by their files' bytes: the same bytes are one zone, kept once however often
+// they are read; other bytes are another zone; and what one run keeps is bounded.
 // (This test fills the bound, so it has its process to itself.)
 
 #include <gtest/gtest.h>
-
-#include <cctz/time_zone.h>
 
 #include <string>
 
@@ -30,16 +28,15 @@ TEST(ZoneFileSource, TheSameBytesAreOneZoneAndTheBoundHoldsAgainstEndlessNewVers
         EXPECT_EQ(zone->UtcOffset(Winter), hours(1));
     }
     EXPECT_EQ(ZoneContentsLoaded(), before + 1) << "read three times, kept once";
-    // A version-1 header that counts nothing: no zone (no type), which cctz refuses.
+    // A version-1 header that counts nothing: no zone (no type).
     const std::string emptyHeader = "TZif" + std::string(40, '\0');
     EXPECT_EQ(ZoneRules::FromBytes(emptyHeader).Problem, ZoneFileProblem::NotZoneRules);
-    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "a refusal of cctz's is kept too";
     EXPECT_EQ(ZoneRules::FromBytes("no zone file at all").Problem, ZoneFileProblem::NotZoneRules);
     EXPECT_EQ(ZoneRules::FromBytes("TZif and nothing else").Problem, ZoneFileProblem::NotZoneRules);
-    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "bytes without the zone files' mark and header never reach cctz";
-    // Headers whose counts need more bytes than the file has, as cctz would make room for before
-    // reading them: four billion transitions in 44 bytes; Paris's own file with its 64-bit part
-    // cut off; a second header claiming more types than follow.
+    EXPECT_EQ(ZoneContentsLoaded(), before + 1) << "a refusal keeps nothing";
+    // Headers whose counts need more bytes than the file has: four billion transitions in 44
+    // bytes; Paris's own file with its 64-bit part cut off; a second header claiming more types
+    // than follow.
     std::string hugeCount = "TZif2" + std::string(39, '\0');
     hugeCount.replace(32, 4, "\xFF\xFF\xFF\xFF");
     std::string secondPartCounts = paris;
@@ -48,7 +45,7 @@ TEST(ZoneFileSource, TheSameBytesAreOneZoneAndTheBoundHoldsAgainstEndlessNewVers
     secondPartCounts.replace(secondHeader + 36, 4, "\x00\x01\x00\x00");
     for (const std::string& hostile : {hugeCount, paris.substr(0, paris.size() / 3), secondPartCounts})
         EXPECT_EQ(ZoneRules::FromBytes(hostile).Problem, ZoneFileProblem::NotZoneRules) << hostile.size() << " bytes";
-    EXPECT_EQ(ZoneContentsLoaded(), before + 2) << "a header whose counts the file cannot hold never reaches cctz";
+    EXPECT_EQ(ZoneContentsLoaded(), before + 1) << "a header whose counts the file cannot hold is no zone";
 
     // A zone whose file is rewritten again and again, each time with other bytes (its rules
     // followed by a different count): every version is read until the bound.
@@ -77,19 +74,6 @@ TEST(ZoneFileSource, TheSameBytesAreOneZoneAndTheBoundHoldsAgainstEndlessNewVers
     EXPECT_EQ(zones.Problem(folder.Path("Other/Zone")), ZoneFileProblem::LimitReached);
     EXPECT_TRUE(ZoneRules::FromBytes(paris).Rules.has_value());
     EXPECT_EQ(ZoneContentsLoaded(), MostZoneContents);
-}
-
-// Nothing of this program asks cctz for a zone by its plain name, but whatever does is served
-// by the same bounded reading: a pipe named as the zone is refused, not waited on.
-TEST(ZoneFileSource, APlainNameAskedOfCctzIsReadAsEveryZoneFileIs)
-{
-    ZoneFolder folder;
-    ASSERT_TRUE(folder.MakePipe("Test/Pipe"));
-    folder.Copy("Test/Tokyo", "Asia/Tokyo");
-    cctz::time_zone zone;
-    EXPECT_FALSE(cctz::load_time_zone("Test/Pipe", &zone));
-    ASSERT_TRUE(cctz::load_time_zone("Test/Tokyo", &zone));
-    EXPECT_EQ(zone.lookup(cctz::time_point<cctz::seconds>(cctz::seconds(1'768'478'400))).offset, 9 * 3600);
 }
 
 }

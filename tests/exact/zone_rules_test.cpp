@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/doubles/utc_moment.h"
+#include "tests/doubles/zone_file_bytes.h"
 #include "engine/zone_tables.h"
 #include "exact/exact_display_texts.h"
 #include "exact/internal/place_zone_table.h"
@@ -153,8 +154,8 @@ TEST(ZoneRules, MoroccoKeepsItsStandardTimeOnceTheForeseenChangesEnd)
     EXPECT_FALSE(PlaceNextChange(33, UtcInstant(2088, 1, 1, 0, 0)).has_value());
 }
 
-// cctz lists changes only some 400 years past a zone file's last listed one (about 2437 for
-// Debian's files); the later ones come from the repeating closing rule, up to the year 9999.
+// Changes far past a zone file's last listed one (2037 in Debian's files) come from its closing
+// rule too, up to the year 9999.
 TEST(ZoneRules, ChangesGoOnPastTheYearsTheLibraryLists)
 {
     constexpr int16_t Sydney = 134, NewYork = 100;
@@ -186,48 +187,6 @@ TEST(ZoneRules, ChangesGoOnPastTheYearsTheLibraryLists)
     EXPECT_FALSE(PlaceNextChange(33, UtcInstant(2500, 1, 1, 0, 0)).has_value());  // Casablanca
 }
 
-// A TZif file (version 2) with one type per offset, the given changes and a closing rule.
-struct ZoneType {
-    int32_t Offset;
-    bool Summer;
-    std::string Abbreviation;
-};
-
-std::string BigEndian(int64_t value, int bytes)
-{
-    std::string out;
-    for (int shift = (bytes - 1) * 8; shift >= 0; shift -= 8)
-        out += static_cast<char>((value >> shift) & 0xFF);
-    return out;
-}
-
-std::string ZoneFile(const std::vector<std::pair<int64_t, uint8_t>>& changes, const std::vector<ZoneType>& types,
-    const std::string& closingRule)
-{
-    std::string abbreviations;
-    std::vector<std::size_t> abbreviationIndex;
-    for (const ZoneType& type : types) {
-        abbreviationIndex.push_back(abbreviations.size());
-        abbreviations += type.Abbreviation + '\0';
-    }
-    auto block = [&](int timeBytes) {
-        std::string header = "TZif2" + std::string(15, '\0');
-        for (std::size_t count : {std::size_t {0}, std::size_t {0}, std::size_t {0}, changes.size(), types.size(),
-                 abbreviations.size()})
-            header += BigEndian(static_cast<int64_t>(count), 4);
-        std::string data;
-        for (const auto& change : changes)
-            data += BigEndian(change.first, timeBytes);
-        for (const auto& change : changes)
-            data += static_cast<char>(change.second);
-        for (std::size_t i = 0; i < types.size(); ++i)
-            data += BigEndian(types[i].Offset, 4) + static_cast<char>(types[i].Summer ? 1 : 0)
-                + static_cast<char>(abbreviationIndex[i]);
-        return header + data + abbreviations;
-    };
-    return block(4) + block(8) + "\n" + closingRule + "\n";
-}
-
 class FooterOnlyZone : public ::testing::Test {
 protected:
     void SetUp() override
@@ -236,14 +195,14 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         Directory = pattern;
         // New York's rules, its file cut after 2037: the two changes of 2037, then only the rule.
-        const std::vector<ZoneType> types = {{-5 * 3600, false, "EST"}, {-4 * 3600, true, "EDT"}};
+        const std::vector<ZoneFileType> types = {{-5 * 3600, false, "EST"}, {-4 * 3600, true, "EDT"}};
         const std::vector<std::pair<int64_t, uint8_t>> changes = {
             {UtcMoment(2037, 3, 8, 7, 0), 1},
             {UtcMoment(2037, 11, 1, 6, 0), 0},
         };
         fs::create_directories(Directory / "America");
         std::ofstream(Directory / "America" / "New_York", std::ios::binary)
-            << ZoneFile(changes, types, "EST5EDT,M3.2.0,M11.1.0");
+            << ZoneFileBytes(changes, types, "EST5EDT,M3.2.0,M11.1.0");
     }
 
     void TearDown() override

@@ -47,7 +47,7 @@ installs() { grep '^-o .* install ' "$work/apt.log" | tr ' ' '\n'; }
 
 # What building and running need, and nothing of the tests' tools.
 setup -- run || fail "setup.sh run failed: $(cat "$work/out.log")"
-for package in cmake make g++ qt6-base-dev libcctz-dev fonts-liberation2 fonts-noto-cjk librsvg2-bin qt6-wayland; do
+for package in cmake make g++ qt6-base-dev tzdata fonts-liberation2 fonts-noto-cjk gettext librsvg2-bin qt6-wayland; do
   installs | grep -qx "$package" || fail "setup.sh run does not install $package"
 done
 for package in libgtest-dev clang xvfb weston lintian imagemagick openbox appstream; do

@@ -5,8 +5,8 @@ that every library of the program includes, and links, only what its layer may u
     check_includes.py SOURCE_ROOT     lists each fault as file:line (or file: for a link), exit status 1
 
 The layers and what each may use are in layers.py. Of the headers, only those in an internal/
-folder of platform/ui may include Qt; cctz and xcb stay inside the sources of the one library
-that uses each: no header includes them. Qt is found by any path into its headers (<QString>,
+folder of platform/ui may include Qt; xcb stays inside the sources of the one library
+that uses it: no header includes it. Qt is found by any path into its headers (<QString>,
 <QtCore/qstring.h>, <qt6/QtCore/QString>), and the qt6/ spelling is refused everywhere: the build
 finds Qt's headers only by the paths Qt's targets give. No include climbs out of a folder with
 "..", nor names a file by its absolute path.

@@ -44,7 +44,7 @@ CASES = [
     ("settings/a.cpp", '"platform/core/profile_file.h"', True),
     ("settings/a.cpp", '"platform/ui/window/window.h"', False),
     ("exact/a.h", '"settings/settings_file.h"', False),
-    ("exact/a.h", "<cctz/time_zone.h>", False),
+    ("exact/a.h", "<xcb/xcb.h>", False),
     ("exact/a.cpp", '"exact/internal/place_zone_table.h"', True),
     ("dialogs/a.cpp", '"exact/internal/place_zone_table.h"', False),
     ("platform/core/a.cpp", '"platform/ui/window/window.h"', False),
@@ -113,17 +113,17 @@ CASES = [
     ("engine/a.cpp", "<QtCore>", False),
     ("platform/ui/gdi/a.cpp", "<qt6/QtGui/QImage>", False),
     ("platform/core/a.cpp", "<sys/queue.h>", True),
-    # cctz stays inside exact/'s sources, xcb inside the services' sources.
-    ("exact/a.cpp", "<cctz/time_zone.h>", True),
-    ("engine/a.cpp", "<cctz/time_zone.h>", False),
-    ("settings/a.cpp", "<cctz/civil_time.h>", False),
-    ("dialogs/a.cpp", "<cctz/time_zone.h>", False),
+    # xcb stays inside the services' sources.
+    ("exact/a.cpp", "<xcb/xcb.h>", False),
+    ("engine/a.cpp", "<xcb/xcb.h>", False),
+    ("settings/a.cpp", "<xcb/xproto.h>", False),
+    ("dialogs/a.cpp", "<xcb/xcb.h>", False),
     ("platform/ui/services/a.cpp", "<xcb/xcb.h>", True),
     ("platform/ui/services/a.h", "<xcb/xcb.h>", False),
     ("platform/core/a.cpp", "<xcb/xcb.h>", False),
     # No include climbs out of a folder or names a file by its absolute path.
-    ("dialogs/a.cpp", "<sys/../cctz/time_zone.h>", False),
-    ("dialogs/a.cpp", "</usr/include/cctz/time_zone.h>", False),
+    ("dialogs/a.cpp", "<sys/../xcb/xcb.h>", False),
+    ("dialogs/a.cpp", "</usr/include/xcb/xcb.h>", False),
     ("engine/a.cpp", '"/usr/include/x86_64-linux-gnu/qt6/QtCore/QString"', False),
 ]
 
@@ -132,7 +132,7 @@ CASES = [
 LIBRARIES = """meridex_library(meridex_platform_core FOLDERS platform/core)
 meridex_library(meridex_engine FOLDERS engine)
 meridex_library(meridex_settings FOLDERS settings LINKS meridex_platform_core meridex_engine)
-meridex_library(meridex_exact FOLDERS exact LINKS meridex_engine PRIVATE_LINKS cctz::cctz)
+meridex_library(meridex_exact FOLDERS exact LINKS meridex_engine)
 meridex_ui_library(meridex_ui_window platform/ui/window LINKS meridex_platform_core PRIVATE_LINKS Qt6::Widgets)
 meridex_ui_library(meridex_ui_services platform/ui/services LINKS meridex_platform_core
   PRIVATE_LINKS meridex_ui_window_internal Qt6::Widgets xcb::xcb)
@@ -170,10 +170,12 @@ LINK_CASES = [
     ({"cmake/Install.cmake": "add_executable(meridex-icon-export ${CMAKE_SOURCE_DIR}/tools/icon-export/a.cpp)\n"
                              "target_link_libraries(meridex-icon-export PRIVATE Qt6::Gui meridex_platform_core)\n"},
      ["cmake/Install.cmake: meridex-icon-export (icon export) links meridex_platform_core (core), which its layer may not use"]),
-    # The packages that are areas: cctz for exact, xcb for the services; none by a path or variable.
-    ({"CMakeLists.txt": "target_link_libraries(meridex_settings PRIVATE cctz::cctz xcb::xcb)\n"},
-     ["CMakeLists.txt: meridex_settings (settings) links cctz::cctz (cctz), which its layer may not use",
+    # The packages that are areas: Qt for platform/ui, xcb for the services; none by a path or variable.
+    ({"CMakeLists.txt": "target_link_libraries(meridex_settings PRIVATE Qt6::Core xcb::xcb)\n"},
+     ["CMakeLists.txt: meridex_settings (settings) links Qt6::Core (qt), which its layer may not use",
       "CMakeLists.txt: meridex_settings (settings) links xcb::xcb (xcb), which its layer may not use"]),
+    ({"CMakeLists.txt": "target_link_libraries(meridex_exact PRIVATE xcb::xcb)\n"},
+     ["CMakeLists.txt: meridex_exact (exact) links xcb::xcb (xcb), which its layer may not use"]),
     ({"CMakeLists.txt": "target_link_libraries(meridex_ui_services PRIVATE ${XCB_LIBRARY} GTest::gtest)\n"},
      ["CMakeLists.txt: meridex_ui_services (ui.services) links ${XCB_LIBRARY}, which is no library of ours nor a package its layer may use",
       "CMakeLists.txt: meridex_ui_services (ui.services) links GTest::gtest, which is no library of ours nor a package its layer may use"]),

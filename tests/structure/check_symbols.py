@@ -11,7 +11,7 @@ program links every library. The manifest, written by the build (cmake/LinkManif
 names each static library with its file and sources and each package library with its file:
 
     library<TAB>NAME<TAB>FILE<TAB>SOURCE<TAB>SOURCE...  (sources by their paths from the root)
-    package<TAB>TARGET<TAB>FILE                        (Qt6::Core, cctz::cctz, ...)
+    package<TAB>TARGET<TAB>FILE                        (Qt6::Core, xcb::xcb, ...)
 
 A library belongs to the layer of its sources, a package to the area of its target
 (layers.py). A symbol a library leaves undefined is a fault when a library or package it may not

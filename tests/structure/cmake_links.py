@@ -7,7 +7,7 @@ add_executable whose sources are in our folders. Its links are those of its meri
 call and of every target_link_libraries that names it, in any build file. It links only
 
   - libraries of ours its layer may use, one of whose headers it includes;
-  - packages its layer may use, by their targets (Qt6::Widgets, cctz::cctz, xcb::xcb).
+  - packages its layer may use, by their targets (Qt6::Widgets, xcb::xcb).
 
 Anything else is a fault: a test's library, another package, a link by a path or a variable.
 So are link_libraries() and link properties set by hand, which would link past these commands.

@@ -22,14 +22,14 @@ find_package(Qt6 REQUIRED COMPONENTS Core)
 get_target_property(qt Qt6::Core INTERFACE_INCLUDE_DIRECTORIES)
 list(FILTER qt INCLUDE REGEX "/qt6$")
 meridex_fence_package("^Qt6?::" USERS platform/ui HEADERS ${qt})
-find_path(CCTZ_INCLUDE_DIR cctz/time_zone.h REQUIRED)
-add_library(cctz::cctz INTERFACE IMPORTED)
-meridex_fenced_package_headers(cctz::cctz ${CCTZ_INCLUDE_DIR} cctz USERS exact)
-# What links this is given cctz's headers, as what links a library's _internal is given Qt's.
-add_library(cctz_users INTERFACE)
-target_link_libraries(cctz_users INTERFACE cctz::cctz)
+find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
+add_library(xcb::xcb INTERFACE IMPORTED)
+meridex_fenced_package_headers(xcb::xcb ${XCB_INCLUDE_DIR} xcb USERS platform/ui/services)
+# What links this is given xcb's headers, as what links a library's _internal is given Qt's.
+add_library(xcb_users INTERFACE)
+target_link_libraries(xcb_users INTERFACE xcb::xcb)
 # Qt's folder as a path from the system folder that holds it: <x86_64-linux-gnu/qt6/...>.
-file(RELATIVE_PATH qt_from_system ${CCTZ_INCLUDE_DIR} ${qt})
+file(RELATIVE_PATH qt_from_system ${XCB_INCLUDE_DIR} ${qt})
 file(WRITE ${CMAKE_SOURCE_DIR}/platform/ui/gdi/system_path.cpp "#include <${qt_from_system}/QtCore/QString>\\n")
 foreach(case IN LISTS CASES)
   string(REPLACE ":" ";" case ${case})
@@ -44,8 +44,8 @@ endforeach()
 
 # (target, source, its text, what it links, whether it compiles)
 CASES = [
-    ("exact_cctz", "exact/a.cpp", "#include <cctz/time_zone.h>\n", "cctz::cctz", True),
-    ("dialogs_cctz", "dialogs/a.cpp", "#include <cctz/time_zone.h>\n", "", False),
+    ("services_xcb", "platform/ui/services/a.cpp", "#include <xcb/xcb.h>\n", "xcb::xcb", True),
+    ("dialogs_xcb", "dialogs/a.cpp", "#include <xcb/xcb.h>\n", "", False),
     # Qt's headers by other paths than its targets give, even where Qt is linked.
     ("gdi_qt6", "platform/ui/gdi/b.cpp", "#include <qt6/QtCore/QString>\n", "Qt6::Core", False),
     ("gdi_system_path", "platform/ui/gdi/system_path.cpp", None, "Qt6::Core", False),
@@ -84,13 +84,13 @@ class HeaderFence(unittest.TestCase):
                     self.assertEqual(build.returncode == 0, compiles, build.stdout + build.stderr)
 
             # A private link of a library gives what links the library no headers.
-            refused = self.configure(root, *links, "-Dengine_qt6_LINKS=Qt6::Core", "-Ddialogs_cctz_LINKS=cctz_users",
-                                     "-Dengine_system_LINKS=exact_cctz")
+            refused = self.configure(root, *links, "-Dengine_qt6_LINKS=Qt6::Core", "-Ddialogs_xcb_LINKS=xcb_users",
+                                     "-Dengine_system_LINKS=services_xcb")
             self.assertNotEqual(refused.returncode, 0)
             self.assertIn("engine_qt6 (engine/) is given the headers of Qt6::Core, which only platform/ui may use",
                           refused.stderr)
-            self.assertIn("dialogs_cctz (dialogs/) is given the headers of cctz::cctz (through cctz_users), "
-                          "which only exact may use", refused.stderr)
+            self.assertIn("dialogs_xcb (dialogs/) is given the headers of xcb::xcb (through xcb_users), "
+                          "which only platform/ui/services may use", refused.stderr)
             self.assertNotIn("engine_system", refused.stderr)
 
 

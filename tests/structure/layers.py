@@ -8,7 +8,7 @@ layer's public headers. Headers in an internal/ folder of platform/ui are for th
 later libraries; the internal/ folder of any other library (platform/core/internal/,
 exact/internal/) is for that library alone. Of the tools, only the icon export, a build step
 that writes PNGs through Qt's image writer, sees Qt.
-The packages some libraries use alone are areas too: Qt (platform/ui), cctz (exact) and xcb
+The packages some libraries use alone are areas too: Qt (platform/ui) and xcb
 (platform/ui/services). Only app/main.cpp, the program body, installs the system services.
 """
 
@@ -42,7 +42,7 @@ ALLOWED = {
     "core": {"core"},
     "engine": {"engine"},
     "settings": {"settings", "engine", "core"},
-    "exact": {"exact", "engine", "cctz"},
+    "exact": {"exact", "engine"},
     "ui.gdi": _ui_below("gdi"),
     "ui.window": _ui_below("window"),
     "ui.dialog": _ui_below("dialog"),
@@ -58,10 +58,10 @@ ALLOWED = {
 
 # The packages that are areas of their own, by the first folder of their headers and by the
 # names of their CMake targets. Their headers stay in the sources of the library that uses them.
-PACKAGE_FOLDERS = {"cctz": "cctz", "xcb": "xcb"}
-PACKAGE_TARGETS = [(re.compile(r"^Qt6?::"), "qt"), (re.compile(r"^cctz::"), "cctz"),
+PACKAGE_FOLDERS = {"xcb": "xcb"}
+PACKAGE_TARGETS = [(re.compile(r"^Qt6?::"), "qt"),
                    (re.compile(r"^xcb::"), "xcb")]
-SOURCE_ONLY_PACKAGES = {"cctz", "xcb"}
+SOURCE_ONLY_PACKAGES = {"xcb"}
 
 # Qt's headers, by any path into them: a folder qt6 (<qt6/QtCore/QString>,
 # <x86_64-linux-gnu/qt6/...>), a module folder (<QtCore/qstring.h>, <QtCore/private/...>, <QtCore>),

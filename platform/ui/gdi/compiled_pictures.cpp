@@ -21,13 +21,19 @@ const CompiledPicture* FindCompiledPicture(std::string_view name)
 
 std::span<const CompiledPicture> CompiledPictures() { return CompiledPictureTable; }
 
-QImage CompiledPictureImage(const CompiledPicture& picture)
+bool CompiledPictureFits(const CompiledPicture& picture)
 {
     const auto pixelCount = static_cast<std::size_t>(picture.Width) * static_cast<std::size_t>(picture.Height);
     const std::size_t colourCount = picture.Colours.size();
-    if (picture.Width <= 0 || picture.Height <= 0 || picture.Pixels.size() != pixelCount || colourCount == 0
-        || colourCount > MostColours)
+    return picture.Width > 0 && picture.Height > 0 && picture.Pixels.size() == pixelCount && colourCount > 0
+        && colourCount <= MostColours;
+}
+
+QImage CompiledPictureImage(const CompiledPicture& picture)
+{
+    if (!CompiledPictureFits(picture))
         return {};
+    const std::size_t colourCount = picture.Colours.size();
     // Every index a byte can hold has an entry, so the pixels are turned into colours in one
     // pass without a check each; an index past the picture's colours is found after it.
     std::array<QRgb, MostColours> palette {};

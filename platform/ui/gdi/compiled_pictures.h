@@ -33,6 +33,10 @@ const CompiledPicture* FindCompiledPicture(std::string_view name);
 // Every compiled picture, in the order of their files.
 std::span<const CompiledPicture> CompiledPictures();
 
+// Whether the picture's pixels fill its size over a palette a byte can index: the checks of
+// CompiledPictureImage but the pixels' own, made without reading them.
+bool CompiledPictureFits(const CompiledPicture& picture);
+
 // The picture as an image: RGB32 when every colour covers its pixel, else ARGB32. A picture
 // whose pixels do not fit its size, or name a colour it lacks, gives a null image.
 QImage CompiledPictureImage(const CompiledPicture& picture);

@@ -168,7 +168,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
         if (dc->Window != NoWindow)
             return 0;
         previous = std::exchange(dc->Bitmap, object);
-        dc->Target = &FindGdiObject(object)->Image;
+        dc->Target = &BitmapImage(*FindGdiObject(object));
         break;
     }
     }

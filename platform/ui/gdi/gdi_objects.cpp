@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/ui/gdi/compiled_pictures.h"
 #include "platform/ui/gdi/internal/font_faces.h"
@@ -108,13 +109,18 @@ QFont FontOfHeight(const DrawingFace& face, int height, int weight)
 
 HBITMAP LoadBitmapFile(const QString& stem)
 {
-    QImage image;
     if (Table().Folder.empty()) {
-        if (const CompiledPicture* picture = FindCompiledPicture(stem.toStdString()))
-            image = CompiledPictureImage(*picture);
-    } else {
-        image.load(QString::fromStdString(Table().Folder) + "/" + stem + ".xpm");
+        // A compiled picture becomes an image when it is first selected or drawn: a window
+        // loads all its pictures when it is made and shows a few of them at a time.
+        const CompiledPicture* picture = FindCompiledPicture(stem.toStdString());
+        if (!picture || !CompiledPictureFits(*picture))
+            return 0;
+        GdiObject bitmap {GdiKind::Bitmap, false, false, {}, {}, {}, {}, {}};
+        bitmap.Picture = picture;
+        return Add(std::move(bitmap));
     }
+    QImage image;
+    image.load(QString::fromStdString(Table().Folder) + "/" + stem + ".xpm");
     if (image.isNull())
         return 0;
     return Add({GdiKind::Bitmap, false, false, {}, {}, image.convertToFormat(QImage::Format_RGB32), {}, {}});
@@ -177,6 +183,13 @@ GdiObject* FindGdiObject(HGDIOBJ handle)
     return found == table.Objects.end() ? nullptr : found->second.get();
 }
 
+QImage& BitmapImage(GdiObject& bitmap)
+{
+    if (const CompiledPicture* picture = std::exchange(bitmap.Picture, nullptr))
+        bitmap.Image = CompiledPictureImage(*picture).convertToFormat(QImage::Format_RGB32);
+    return bitmap.Image;
+}
+
 std::optional<GdiKind> KindOfGdiObject(HGDIOBJ handle)
 {
     if (handle == StockObjectHandle(SYSTEM_FONT))
@@ -225,10 +238,11 @@ int16_t GetObject(HBITMAP bitmap, BITMAP& info)
     GdiObject* object = FindGdiObject(bitmap);
     if (!object || object->Kind != GdiKind::Bitmap)
         return 0;
+    const QSize size = object->Picture ? QSize(object->Picture->Width, object->Picture->Height) : object->Image.size();
     info.bmType = 0;
-    info.bmWidth = static_cast<int16_t>(object->Image.width());
-    info.bmHeight = static_cast<int16_t>(object->Image.height());
-    info.bmWidthBytes = static_cast<int16_t>(((object->Image.width() * 4 + 15) / 16) * 2);
+    info.bmWidth = static_cast<int16_t>(size.width());
+    info.bmHeight = static_cast<int16_t>(size.height());
+    info.bmWidthBytes = static_cast<int16_t>(((size.width() * 4 + 15) / 16) * 2);
     info.bmPlanes = 1;
     info.bmBitsPixel = 4; // the pictures are 16-colour art
     return 14;

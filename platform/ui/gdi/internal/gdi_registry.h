@@ -13,6 +13,8 @@
 
 enum class GdiKind { Pen, Brush, Font, Bitmap };
 
+struct CompiledPicture;
+
 // A font's face at its size and the face's own advances (nothing when it gives none), read
 // when the widest a text can be is first asked for (TextWidthAtMost).
 struct FontAdvances {
@@ -31,7 +33,13 @@ struct GdiObject {
     // place name is at every minute, is not shaped again only to be measured.
     mutable std::map<QString, int> TextWidths;
     mutable std::optional<FontAdvances> Advances; // fonts
+    // A bitmap of the program's compiled pictures not made yet: BitmapImage makes Image from it.
+    const CompiledPicture* Picture = nullptr;
 };
+
+// A bitmap's image, made from its compiled picture on the first call. Empty should the
+// picture name a colour past its palette (which the pictures' tests rule out for the build's own).
+QImage& BitmapImage(GdiObject& bitmap);
 
 // The advance of `text` in a font object, kept for the texts it was asked for lately (at most a
 // few dozen; the oldest are forgotten all at once when the table is full).
