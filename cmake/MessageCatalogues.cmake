@@ -17,10 +17,12 @@ foreach(language IN LISTS MERIDEX_LANGUAGES)
   list(APPEND compiled_catalogues ${mo})
 endforeach()
 set(MERIDEX_CATALOGUE_SOURCE ${CMAKE_BINARY_DIR}/generated/message_catalogues.cpp)
+string(REPLACE ";" "$<SEMICOLON>" languages_argument "${MERIDEX_LANGUAGES}")
 add_custom_command(OUTPUT ${MERIDEX_CATALOGUE_SOURCE}
-  COMMAND ${CMAKE_COMMAND} "-DLANGUAGES=${MERIDEX_LANGUAGES}" -DFOLDER=${MERIDEX_CATALOGUE_FOLDER}
+  COMMAND ${CMAKE_COMMAND} "-DLANGUAGES=${languages_argument}" -DFOLDER=${MERIDEX_CATALOGUE_FOLDER}
     -DOUTPUT=${MERIDEX_CATALOGUE_SOURCE} -P ${CMAKE_SOURCE_DIR}/cmake/embed_catalogues.cmake
   DEPENDS ${compiled_catalogues} ${CMAKE_SOURCE_DIR}/cmake/embed_catalogues.cmake ${CMAKE_SOURCE_DIR}/po/LINGUAS
-  COMMENT "Compiling in the message catalogues")
+  COMMENT "Compiling in the message catalogues"
+  VERBATIM)
 target_sources(meridex_platform_core PRIVATE ${MERIDEX_CATALOGUE_SOURCE})
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/po/LINGUAS)
