@@ -196,17 +196,21 @@ if [ -x "$bin/meridex-bench-window" ]; then
     "$(time_text "$dialogOpen")" "list read on a run's first opening: $(time_text "$listRead")" "" "< 50 ms" \
     "$(at_most "$dialogOpen" 50000000)"
   # The planner: opened, and the moment moved an hour with its rows and strips of hours shown again.
+  # Each its own report: a CSV report holds one set of counters, and only the step counts
+  # the strips' pixels.
   say "planner (${repetitions} repetitions)"
-  QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/settings" "$bin/meridex-bench-window" \
-    --benchmark_filter='^Planner' \
-    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
-    --benchmark_format=csv > "$work/planner.csv" 2> "$work/planner.err" || {
-    cat "$work/planner.err" >&2
-    exit 1
-  }
-  refuse_errors "$work/planner.csv"
-  plannerOpen=$(median_of "$work/planner.csv" PlannerOpens)
-  plannerStep=$(median_of "$work/planner.csv" PlannerMovesTheMoment)
+  for planner in PlannerOpens PlannerMovesTheMoment; do
+    QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/settings" "$bin/meridex-bench-window" \
+      --benchmark_filter="^${planner}\$" \
+      --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+      --benchmark_format=csv > "$work/$planner.csv" 2> "$work/planner.err" || {
+      cat "$work/planner.err" >&2
+      exit 1
+    }
+    refuse_errors "$work/$planner.csv"
+  done
+  plannerOpen=$(median_of "$work/PlannerOpens.csv" PlannerOpens)
+  plannerStep=$(median_of "$work/PlannerMovesTheMoment.csv" PlannerMovesTheMoment)
   row "Plan a Time: a step of the moment, its rows and six strips of hours worked out and painted" \
     "$(time_text "$plannerStep")" "the dialog opened: $(time_text "$plannerOpen")" "" "< 16 ms a step" \
     "$(below "$plannerStep" 16000000)"
