@@ -112,6 +112,32 @@ int BuiltInMinutesAhead(const ClockReading& clock, const SettingsRecord& setting
     return MinutesAheadShown(RowShownTime(summer, clock, settings, field), clock);
 }
 
+std::string CapitalisedFirstLetter(std::string line)
+{
+    const auto byte = [&line](std::size_t index) { return static_cast<unsigned char>(line[index]); };
+    if (line.empty())
+        return line;
+    if (byte(0) >= 'a' && byte(0) <= 'z') {
+        line[0] = static_cast<char>(byte(0) - 'a' + 'A');
+        return line;
+    }
+    if (line.size() < 2 || byte(0) < 0xC2 || byte(0) > 0xDF || (byte(1) & 0xC0) != 0x80)
+        return line; // not a two-byte UTF-8 character
+    const unsigned code = ((byte(0) & 0x1Fu) << 6) | (byte(1) & 0x3Fu);
+    unsigned capital = code;
+    if (code >= 0xE0 && code <= 0xFE && code != 0xF7)
+        capital = code - 0x20; // Latin-1's accented small letters
+    else if (code >= 0x430 && code <= 0x44F)
+        capital = code - 0x20; // Cyrillic а to я
+    else if (code >= 0x450 && code <= 0x45F)
+        capital = code - 0x50; // Cyrillic ѐ to џ
+    else
+        return line;
+    line[0] = static_cast<char>(0xC0 | (capital >> 6));
+    line[1] = static_cast<char>(0x80 | (capital & 0x3F));
+    return line;
+}
+
 std::string DetailsTooltip(const RowDetails& details)
 {
     if (details.Name.empty() && details.Difference.empty())
@@ -122,9 +148,7 @@ std::string DetailsTooltip(const RowDetails& details)
             continue;
         // Each line of the tip reads as a sentence of its own; the name is the user's or the
         // table's and stays as it is.
-        std::string shown = *line;
-        if (line != &details.Name && shown[0] >= 'a' && shown[0] <= 'z')
-            shown[0] = static_cast<char>(shown[0] - 'a' + 'A');
+        const std::string shown = line == &details.Name ? *line : CapitalisedFirstLetter(*line);
         text = text.empty() ? FormatText("{0}", {shown}) : FormatText("{0}\n{1}", {text, shown}); // one encoding throughout
     }
     return text;

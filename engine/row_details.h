@@ -32,6 +32,12 @@ struct RowDetails {
 // daylight before the database's; "" for an empty row (no tooltip).
 std::string DetailsTooltip(const RowDetails& details);
 
+// The line with its first letter a capital: a to z, and in UTF-8 the accented Latin letters
+// (U+00E0 to U+00FE but the division sign) and the Cyrillic ones, which the translated sentences
+// begin with. Any other first character stays as it is (the English sentences are plain ASCII,
+// so a code page 1252 line changes only at a to z).
+std::string CapitalisedFirstLetter(std::string line);
+
 // The same on one line, for the accessible description and meridex-texts; "" for an empty row.
 //   "Tokyo, Japan: 9 hours ahead of local time; no summer time, by the built-in rule. Sunrise
 //    6:51 a.m., sunset 4:40 p.m."

@@ -214,3 +214,28 @@ TEST(RowDetails, APlainEntryGivesTheComputersTimeThere)
 }
 
 }
+
+TEST(RowDetails, ATooltipLineBeginsWithACapitalInEveryCarriedLanguage)
+{
+    const struct {
+        const char* Line;
+        const char* Shown;
+    } cases[] = {
+        {"same time as local time", "Same time as local time"},
+        {"\xC3\xA0 l'heure d'\xC3\xA9t\xC3\xA9", "\xC3\x80 l'heure d'\xC3\xA9t\xC3\xA9"}, // à -> À
+        {"\xC3\xBE", "\xC3\x9E"}, // þ -> Þ, the last of Latin-1's small letters
+        {"\xC3\xB7 7", "\xC3\xB7 7"}, // the division sign has no capital
+        {"\xC3\x9F", "\xC3\x9F"}, // ß stays: it begins no sentence as a capital
+        {"\xD0\xBB\xD0\xB5\xD1\x82\xD0\xBD\xD0\xB5\xD0\xB5", "\xD0\x9B\xD0\xB5\xD1\x82\xD0\xBD\xD0\xB5\xD0\xB5"}, // летнее -> Летнее
+        {"\xD1\x8F", "\xD0\xAF"}, // я -> Я
+        {"\xD1\x91", "\xD0\x81"}, // ё -> Ё
+        {"\xE5\xA4\x8F\xE6\x97\xB6", "\xE5\xA4\x8F\xE6\x97\xB6"}, // 夏时: no case
+        {"\xC3", "\xC3"}, // a lone lead byte
+        {"", ""},
+        {"9 hours ahead", "9 hours ahead"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CapitalisedFirstLetter(c.Line), c.Shown) << c.Line;
+    EXPECT_EQ(DetailsTooltip({"van Diemen", "\xD0\xBD\xD0\xB0 1 \xD1\x87", "", ""}),
+        "van Diemen\n\xD0\x9D\xD0\xB0 1 \xD1\x87");
+}
