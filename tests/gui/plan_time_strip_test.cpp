@@ -337,13 +337,14 @@ TEST_F(PlanStripTest, UnderAnotherLocaleThePlannersDatesAndTimesTakeItsForms)
         const char* London;
         const char* Heard;
         const char* Invitation;
+        const char* CopiedFirstLine; // of COPY's summary
     } cases[] = {
         {"de_DE.UTF-8", "de", 24, "Di., 9. März 2027, 13:00", "Di., 9. März, 13:00, Tag", "Di 13:00, Arbeitszeit",
-         "Termin: Di 2027-03-09 13:00 London / 08:00 New York / 22:00 Tokyo"},
+         "Termin: Di 2027-03-09 13:00 London / 08:00 New York / 22:00 Tokyo", "Ortszeit: Di., 9. März 2027, 13:00"},
         {"de_DE.UTF-8", "de", 12, "Di., 9. März 2027, 1:00 PM", "Di., 9. März, 1:00 PM, Tag", "Di 1:00 PM, Arbeitszeit",
-         "Termin: Di 2027-03-09 1:00 PM London / 8:00 AM New York / 10:00 PM Tokyo"},
+         "Termin: Di 2027-03-09 1:00 PM London / 8:00 AM New York / 10:00 PM Tokyo", "Ortszeit: Di., 9. März 2027, 1:00 PM"},
         {"ja_JP.UTF-8", "ja", 12, "2027年3月9日(火), 午後1:00", "3月9日(火), 午後1:00, day", "火 午後1:00, working hours",
-         "Meeting: 火 2027-03-09 午後1:00 London / 午前8:00 New York / 午後10:00 Tokyo"},
+         "Meeting: 火 2027-03-09 午後1:00 London / 午前8:00 New York / 午後10:00 Tokyo", "Local: 2027年3月9日(火), 午後1:00"},
     };
     const TimeZoneGuard zone("UTC0");
     for (const auto& c : cases) {
@@ -364,9 +365,13 @@ TEST_F(PlanStripTest, UnderAnotherLocaleThePlannersDatesAndTimesTakeItsForms)
             EXPECT_EQ(strip->textInterface()->text(0, strip->textInterface()->characterCount()).toStdString(), c.Heard);
             SendMessage(dialog, WM_COMMAND, PlanCopyInviteId, MakeLParam(GetDlgItem(dialog, PlanCopyInviteId), BN_CLICKED));
             RunUntilIdle();
+            SendMessage(dialog, WM_COMMAND, PlanCopyId, MakeLParam(GetDlgItem(dialog, PlanCopyId), BN_CLICKED));
+            RunUntilIdle();
             Press(Qt::Key_Escape);
         });
-        EXPECT_EQ(Clipboard.Texts, std::vector<std::string> {c.Invitation});
+        ASSERT_EQ(Clipboard.Texts.size(), 2u) << "the invitation and the summary";
+        EXPECT_EQ(Clipboard.Texts[0], c.Invitation);
+        EXPECT_EQ(Clipboard.Texts[1].substr(0, Clipboard.Texts[1].find('\n')), c.CopiedFirstLine);
         Window.reset();
     }
 }
