@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "app/row_name_fit.h"
+#include "engine/row_name_fit.h"
 #include "controls/bit_button.h"
 #include "engine/display_texts.h"
 #include "engine/hour_arithmetic.h"

@@ -1,12 +1,10 @@
 #include "app/window_forms.h"
 
 #include "engine/row_details.h"
+#include "engine/text_language.h"
 #include "engine/time_texts.h"
 
 namespace {
-
-// FIXME: the label stays English in every language until the message catalogues give it.
-constexpr std::string_view LocalLineLabel = "Local: ";
 
 CalendarDay DayOf(const ClockReading& reading) { return {reading.Year, reading.Month, reading.Day, reading.Weekday}; }
 
@@ -43,7 +41,8 @@ WindowForms FormsOfTexts(const DisplayTexts& texts, const ClockReading& local, i
         shown.RowClock[field] = forms->TimeText(time->Hour, time->Minute, cycle);
     }
     shown.CaptionText = forms->TimeText(local.Hour, local.Minute, cycle);
-    shown.LocalLine = std::string(LocalLineLabel) + shown.CaptionText;
+    // TRANSLATORS: the window's bottom line and the planner's: {0} the local time (or date and time); keep it short.
+    shown.LocalLine = FormatInLanguage("Local: {0}", {shown.CaptionText});
     for (DateWidth width : {DateWidth::Abbreviated, DateWidth::NarrowWeekday, DateWidth::Numeric})
         shown.LocalDate.push_back(forms->DateText(DayOf(local), width));
     return shown;

@@ -87,6 +87,7 @@ public:
     ~THourStripKey() override;
 
     void ShowTexts(std::string night, std::string daylight, std::string working, std::string meeting);
+    const std::vector<std::string>& Shown() const { return Texts; }
 
     std::string_view GetClassName() const override;
     void GetWindowClass(WindowClassAttributes& attributes) const override;

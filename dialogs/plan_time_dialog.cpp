@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
+#include "dialogs/plan_forms.h"
+#include "engine/row_name_fit.h"
 #include "exact/hour_strip.h"
 #include "engine/text_language.h"
 #include "exact/typed_moment.h"
@@ -54,13 +56,16 @@ constexpr uint16_t FocusHourMessage = WM_USER + 1;
 constexpr int QuarterHour = 15;
 
 // The texts of the strips, their key and NEXT MEETING, each whole.
-constexpr std::string_view KeyNightText = "Night";
-constexpr std::string_view KeyDaylightText = "Daylight";
-constexpr std::string_view KeyWorkingText = "Working hours";
-constexpr std::string_view KeyMeetingText = "Every place at work";
-constexpr std::string_view NextMeetingText = "The next hour when every place is at work.";
-constexpr std::string_view NoMeetingText = "No hour in the next 14 days finds every place at work.";
-constexpr std::string_view CopiedInviteText = "Copied the meeting as one line for an invitation.";
+// TRANSLATORS: the key under the planner's strips of hours, one swatch each; the four share one line of the dialog.
+constexpr std::string_view KeyNightText = MarkedText("Night");
+constexpr std::string_view KeyDaylightText = MarkedText("Daylight");
+constexpr std::string_view KeyWorkingText = MarkedText("Working hours");
+constexpr std::string_view KeyMeetingText = MarkedText("Every place at work");
+// TRANSLATORS: the planner's status line after NEXT MEETING; one line of about 60 characters.
+constexpr std::string_view NextMeetingText = MarkedText("The next hour when every place is at work.");
+// TRANSLATORS: {0} is the number of days searched (14); one line of about 60 characters.
+constexpr std::string_view NoMeetingText = MarkedText("No hour in the next {0} days finds every place at work.");
+constexpr std::string_view CopiedInviteText = MarkedText("Copied the meeting as one line for an invitation.");
 // Between the hours of a strip's description.
 constexpr std::string_view StripHoursSeparator = "; ";
 
@@ -85,8 +90,14 @@ std::string HourLabel(int hour, int timeFormat)
     return std::to_string(hour % 12 == 0 ? 12 : hour % 12);
 }
 
-// A row's name before its first comma, for the label beside its strip: "London".
-std::string ShortName(const std::string& name) { return name.substr(0, name.find(',')); }
+// A row's name before its first comma for the label beside its strip ("London"), shortened by
+// whole words to fit the label as the window shortens a row's name ("Greenwich Mean...").
+std::string StripName(HWND dialog, int row, const std::string& name)
+{
+    const int16_t label = static_cast<int16_t>(PlanStripNameIdBase + row);
+    return FittedRowName(std::string_view(name).substr(0, name.find(',')),
+        [dialog, label](std::string_view text) { return DlgItemTextFits(dialog, label, text); });
+}
 
 }
 
@@ -117,6 +128,7 @@ TPlanTimeDialog::TPlanTimeDialog(TWindow* parent, const SettingsRecord& settings
     , MinuteEarlier(MakeControl<TSpinButton>(PlanMinuteEarlierId, DownFaces[0], DownFaces[1], DownFaces[2]))
     , StripKey(MakeControl<THourStripKey>(PlanStripKeyId))
     , PlanSettings(settings)
+    , Forms(PlanFormsOf(Services().Forms, settings.TimeFormat))
     , Planned(opening)
 {
     DayLater.AccessibleName = TextInLanguage("Day later");
@@ -150,8 +162,8 @@ void TPlanTimeDialog::SetupWindow()
         ReferenceRows.push_back(row);
     }
     SendDlgItemMessage(HWindow, PlanReferenceId, CB_SETCURSEL, 0, 0);
-    StripKey.ShowTexts(std::string(KeyNightText), std::string(KeyDaylightText), std::string(KeyWorkingText),
-        std::string(KeyMeetingText));
+    StripKey.ShowTexts(std::string(TextInLanguage(KeyNightText)), std::string(TextInLanguage(KeyDaylightText)),
+        std::string(TextInLanguage(KeyWorkingText)), std::string(TextInLanguage(KeyMeetingText)));
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         const HWND strip = Strips[static_cast<std::size_t>(row)]->HWindow;
         // The press action of a strip goes to it, as a click does.
@@ -274,7 +286,7 @@ void TPlanTimeDialog::OnCopy(TMessage&)
     if (!clipboard)
         return;
     const Plan plan = MakePlan(Planned, PlanSettings);
-    clipboard->SetClipboardText(PlanSummary(plan, OccurrenceText(Planned, Reference(), PlanSettings)));
+    clipboard->SetClipboardText(PlanSummary(plan, OccurrenceText(Planned, Reference(), PlanSettings, Forms), Forms));
     int places = 0;
     for (int row = 1; row <= DisplayFieldCount; ++row)
         places += plan.Rows[row].Shown ? 1 : 0;
@@ -288,20 +300,20 @@ void TPlanTimeDialog::OnCopyInvite(TMessage&)
     ClipboardWriter* clipboard = Services().Clipboard;
     if (!clipboard)
         return;
-    clipboard->SetClipboardText(InvitationLine(MakePlan(Planned, PlanSettings), Reference()));
-    SetDlgItemText(HWindow, PlanStatusId, CopiedInviteText);
+    clipboard->SetClipboardText(InvitationLine(MakePlan(Planned, PlanSettings), Reference(), Forms));
+    SetDlgItemText(HWindow, PlanStatusId, TextInLanguage(CopiedInviteText));
 }
 
 void TPlanTimeDialog::OnNextMeeting(TMessage&)
 {
     const std::optional<PlannedMoment> next = NextMeetingHour(Planned, PlanSettings);
     if (!next) {
-        SetDlgItemText(HWindow, PlanStatusId, NoMeetingText);
+        SetDlgItemText(HWindow, PlanStatusId, FormatInLanguage(NoMeetingText, {std::to_string(MeetingSearchDays)}));
         MessageBeep(0);
         return;
     }
     Planned = *next;
-    SetDlgItemText(HWindow, PlanStatusId, NextMeetingText);
+    SetDlgItemText(HWindow, PlanStatusId, TextInLanguage(NextMeetingText));
     ShowPlan();
 }
 
@@ -321,11 +333,11 @@ void TPlanTimeDialog::ShowPlan()
     const Plan plan = MakePlan(Planned, PlanSettings);
     const int reference = Reference();
     const PlannedTime& at = reference == 0 ? plan.Local : plan.Rows[reference];
-    const std::string moment = LongDateTimeText(at, WithYear::Yes);
-    const std::string occurrence = OccurrenceText(Planned, reference, PlanSettings);
+    const std::string moment = LongDateTimeText(at, WithYear::Yes, Forms);
+    const std::string occurrence = OccurrenceText(Planned, reference, PlanSettings, Forms);
     SetDlgItemText(HWindow, PlanMomentId, moment);
     // The local time stays on the dialog when the moment is planned at a row's place.
-    SetDlgItemText(HWindow, PlanLocalId, reference == 0 ? std::string() : FormatInLanguage("Local: {0}", {LongDateTimeText(plan.Local, WithYear::Yes)}));
+    SetDlgItemText(HWindow, PlanLocalId, reference == 0 ? std::string() : LocalLineText(plan, Forms));
     SetDlgItemText(HWindow, PlanOccurrenceId, occurrence);
     // A screen reader on an arrow hears where the step took the moment: each arrow reads as a
     // spin button whose value is the moment (in minutes) and whose text says it.
@@ -344,12 +356,13 @@ void TPlanTimeDialog::ShowPlan()
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         const PlannedTime& time = plan.Rows[row];
         SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowNameIdBase + row), time.Shown ? time.Name : "");
-        SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowTimeIdBase + row), RowLineText(time));
+        const std::string line = RowLineText(time, Forms);
+        SetDlgItemText(HWindow, static_cast<int16_t>(PlanRowTimeIdBase + row), line);
         if (!time.Shown)
             continue;
         if (row == reference)
             chosen = entries.size();
-        entries.push_back({RowLabel(time, row) + ": " + RowLineText(time), RowArea(HWindow, places, row)});
+        entries.push_back({FormatInLanguage("{0}: {1}", {RowLabel(time, row), line}), RowArea(HWindow, places, row)});
     }
     SetAccessibleList(places, entries, chosen);
     ShowStrips(plan);
@@ -362,7 +375,7 @@ void TPlanTimeDialog::ShowStrips(const Plan& plan)
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         THourStripControl& control = *Strips[static_cast<std::size_t>(row)];
         const StripRow& hours = strip.Rows[row];
-        SetDlgItemText(HWindow, static_cast<int16_t>(PlanStripNameIdBase + row), hours.Shown ? ShortName(plan.Rows[row].Name) : "");
+        SetDlgItemText(HWindow, static_cast<int16_t>(PlanStripNameIdBase + row), hours.Shown ? StripName(HWindow, row, plan.Rows[row].Name) : "");
         // A row without a place has no strip to see or to reach.
         ShowWindow(control.HWindow, hours.Shown ? SW_SHOW : SW_HIDE);
         std::vector<StripCell> cells;
@@ -375,7 +388,7 @@ void TPlanTimeDialog::ShowStrips(const Plan& plan)
                 cells.push_back({ShadeOf(hour.Kind), labelled ? HourLabel(hour.Hour, PlanSettings.TimeFormat) : "", meeting});
                 if (!spokenHours.empty())
                     spokenHours += StripHoursSeparator;
-                spokenHours += StripHourText(hour, meeting ? MeetingHour::Yes : MeetingHour::No);
+                spokenHours += StripHourText(hour, meeting ? MeetingHour::Yes : MeetingHour::No, Forms);
             }
         }
         control.ShowCells(std::move(cells), StripMomentColumn);
@@ -385,7 +398,7 @@ void TPlanTimeDialog::ShowStrips(const Plan& plan)
         const StripHour& now = hours.Hours[StripMomentColumn];
         const bool meetingNow = strip.Meeting[StripMomentColumn];
         SetAccessibleButtonValue(
-            control.HWindow, StripHourText(now, meetingNow ? MeetingHour::Yes : MeetingHour::No), minutes);
+            control.HWindow, StripHourText(now, meetingNow ? MeetingHour::Yes : MeetingHour::No, Forms), minutes);
         SetAccessibleButtonDescriber(control.HWindow, [spokenHours] { return spokenHours; });
     }
 }

@@ -82,6 +82,7 @@ private:
     int FocusedStrip() const;
 
     SettingsRecord PlanSettings;
+    PlanForms Forms; // the locale's forms of dates and times; empty: the program's English
     PlannedMoment Planned;
     std::vector<int> ReferenceRows; // the row of each entry of "Time at"; 0 for "Local time"
 

@@ -4,6 +4,7 @@
 
 #include "engine/display_texts.h"
 #include "engine/row_names.h"
+#include "engine/text_language.h"
 #include "exact/row_position.h"
 #include "exact/working_days.h"
 
@@ -118,24 +119,19 @@ std::optional<PlannedMoment> NextMeetingHour(const PlannedMoment& moment, const 
     return std::nullopt;
 }
 
-std::string StripHourText(const StripHour& hour, MeetingHour meeting)
+std::string StripHourText(const StripHour& hour, MeetingHour meeting, const PlanForms& forms)
 {
-    // Whole sentences, {day} and {time} filled in: night, daylight, working hours, and a working
-    // hour when every place is at work.
+    // Whole sentences: night, daylight, working hours, and a working hour when every place is at work.
     static constexpr std::string_view Formats[] = {
-        "{day} {time}, night",
-        "{day} {time}, daylight",
-        "{day} {time}, working hours",
-        "{day} {time}, working hours, every place at work",
+        // TRANSLATORS: what a screen reader says of an hour of the planner's strip: {0} the weekday, {1} the time there.
+        MarkedText("{0} {1}, night"),
+        MarkedText("{0} {1}, daylight"),
+        MarkedText("{0} {1}, working hours"),
+        MarkedText("{0} {1}, working hours, every place at work"),
     };
     const bool everyPlace = meeting == MeetingHour::Yes && hour.Kind == HourKind::Working;
-    std::string text(Formats[everyPlace ? 3 : static_cast<std::size_t>(hour.Kind)]);
-    const auto fill = [&text](std::string_view field, std::string_view value) {
-        const std::size_t at = text.find(field);
-        if (at != std::string::npos)
-            text.replace(at, field.size(), value);
-    };
-    fill("{day}", WeekdayAbbreviations[hour.Weekday]);
-    fill("{time}", hour.TimeText);
-    return text;
+    const std::string_view format = Formats[everyPlace ? 3 : static_cast<std::size_t>(hour.Kind)];
+    if (forms.Empty())
+        return FormatInLanguage(format, {WeekdayAbbreviations[hour.Weekday], hour.TimeText});
+    return FormatInLanguage(format, {forms.Weekday(hour.Weekday), forms.Time(hour.Hour, hour.Minute)});
 }

@@ -76,4 +76,5 @@ std::optional<PlannedMoment> NextMeetingHour(const PlannedMoment& moment, const 
 //   "Tue 10:00 a.m., working hours"   "Tue 11:00 p.m., night"   "Sat 2:00 p.m., daylight"
 //   "Tue 10:00 a.m., working hours, every place at work"         // MeetingHour::Yes
 enum class MeetingHour : uint8_t { No, Yes };
-std::string StripHourText(const StripHour& hour, MeetingHour meeting = MeetingHour::No);
+// In the locale's forms where they are given (the weekday and the time written from the numbers).
+std::string StripHourText(const StripHour& hour, MeetingHour meeting = MeetingHour::No, const PlanForms& forms = {});

@@ -252,8 +252,11 @@ LocalOccurrence OccurrenceOf(const PlannedMoment& moment, int reference, const S
     return LocalOccurrence::Once;
 }
 
-std::string LongDateTimeText(const PlannedTime& time, WithYear year)
+std::string LongDateTimeText(const PlannedTime& time, WithYear year, const PlanForms& forms)
 {
+    if (!forms.Empty())
+        // TRANSLATORS: the planner's moment in the locale's forms: {0} the date with its weekday, {1} the time of day.
+        return FormatInLanguage("{0}, {1}", {forms.Date(time, year), forms.Time(time.Hour, time.Minute)});
     std::string text = std::string(WeekdayNames[time.Weekday]) + ", " + std::string(MonthNames[time.Month - 1]) + ' '
                        + std::to_string(time.Day);
     if (year == WithYear::Yes)
@@ -278,23 +281,26 @@ bool PlaceDaytime(GeoPosition position, std::chrono::sys_seconds instant, int ut
     return false;
 }
 
-std::string RowLineText(const PlannedTime& time)
+std::string RowLineText(const PlannedTime& time, const PlanForms& forms)
 {
     if (!time.Shown)
         return {};
-    const std::string when = time.WeekdayText + ", " + std::string(MonthNames[time.Month - 1].substr(0, 3)) + ' '
+    const std::string when = !forms.Empty() ? LongDateTimeText(time, WithYear::No, forms) : time.WeekdayText + ", " + std::string(MonthNames[time.Month - 1].substr(0, 3)) + ' '
                              + std::to_string(time.Day) + ", " + time.TimeText;
     // TRANSLATORS: a planner row: {0} the weekday, date and time; "day" or "night" by the sun at the place.
     return FormatInLanguage(time.Daytime ? MarkedText("{0}, day") : MarkedText("{0}, night"), {when});
 }
 
-std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings)
+std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings, const PlanForms& forms)
 {
     const std::optional<ClockReading> shown = ReadingAt(moment, reference, settings);
     if (!shown)
         return {};
+    const auto timeText = [&](int hour, int minute) {
+        return forms.Empty() ? TimeOfDayText(settings.TimeFormat, hour, minute) : forms.Time(hour, minute);
+    };
     const std::string whose = reference == 0 ? std::string(TextInLanguage("Local")) : std::string(RowName(settings, reference).View());
-    const std::string shownTime = TimeOfDayText(settings.TimeFormat, shown->Hour, shown->Minute);
+    const std::string shownTime = timeText(shown->Hour, shown->Minute);
     switch (OccurrenceOf(moment, reference, settings)) {
     case LocalOccurrence::Once: return {};
     case LocalOccurrence::FirstOfTwo:
@@ -304,25 +310,31 @@ std::string OccurrenceText(const PlannedMoment& moment, int reference, const Set
     case LocalOccurrence::Skipped: {
         const ClockReading& wanted = *moment.SkippedReading;
         return FormatInLanguage("{0} {1} is skipped that night: {2} is shown.",
-            {whose, TimeOfDayText(settings.TimeFormat, wanted.Hour, wanted.Minute), shownTime});
+            {whose, timeText(wanted.Hour, wanted.Minute), shownTime});
     }
     }
     return {};
 }
 
-std::string PlanSummary(const Plan& plan, std::string_view note)
+std::string LocalLineText(const Plan& plan, const PlanForms& forms)
+{
+    return FormatInLanguage("Local: {0}", {LongDateTimeText(plan.Local, WithYear::Yes, forms)});
+}
+
+std::string PlanSummary(const Plan& plan, std::string_view note, const PlanForms& forms)
 {
     // The pieces are joined by FormatText, which keeps the text in one encoding.
-    std::string summary = FormatInLanguage("Local: {0}", {LongDateTimeText(plan.Local, WithYear::Yes)}) + '\n';
+    std::string summary = LocalLineText(plan, forms) + '\n';
     for (int row = 1; row <= DisplayFieldCount; ++row)
         if (plan.Rows[row].Shown)
-            summary = FormatText("{0}{1}: {2}\n", {summary, plan.Rows[row].Name, LongDateTimeText(plan.Rows[row], WithYear::No)});
+            summary = FormatText(
+                "{0}{1}: {2}\n", {summary, plan.Rows[row].Name, LongDateTimeText(plan.Rows[row], WithYear::No, forms)});
     if (!note.empty())
         summary = FormatText("{0}{1}\n", {summary, note});
     return summary;
 }
 
-std::string InvitationLine(const Plan& plan, int reference)
+std::string InvitationLine(const Plan& plan, int reference, const PlanForms& forms)
 {
     std::vector<const PlannedTime*> places;
     if (reference >= 1 && reference <= DisplayFieldCount && plan.Rows[reference].Shown)
@@ -332,18 +344,24 @@ std::string InvitationLine(const Plan& plan, int reference)
             places.push_back(&plan.Rows[row]);
     if (places.empty())
         places.push_back(&plan.Local);
+    const auto weekday = [&forms](const PlannedTime& place) {
+        return forms.Empty() ? place.WeekdayText : forms.Weekday(place.Weekday);
+    };
+    const auto time = [&forms](const PlannedTime& place) {
+        return forms.Empty() ? place.TimeText : forms.Time(place.Hour, place.Minute);
+    };
     const PlannedTime& first = *places.front();
     char date[32];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", first.Year, first.Month, first.Day);
-    std::string line = "Meeting: " + first.WeekdayText + ' ' + date + ' ';
+    // The pieces are joined by FormatText, which keeps the line in one encoding.
+    std::string line = FormatText("{0} {1}", {weekday(first), date});
     for (std::size_t index = 0; index < places.size(); ++index) {
         const PlannedTime& place = *places[index];
-        if (index > 0)
-            line += " / ";
-        line += place.TimeText;
-        if (place.Year != first.Year || place.Month != first.Month || place.Day != first.Day)
-            line += ' ' + place.WeekdayText;
-        line += ' ' + place.Name.substr(0, place.Name.find(','));
+        const bool otherDay = place.Year != first.Year || place.Month != first.Month || place.Day != first.Day;
+        const std::string name = place.Name.substr(0, place.Name.find(','));
+        line = FormatText(index == 0 ? "{0} {1}" : "{0} / {1}", {line, time(place)});
+        line = otherDay ? FormatText("{0} {1} {2}", {line, weekday(place), name}) : FormatText("{0} {1}", {line, name});
     }
-    return line;
+    // TRANSLATORS: a line for a calendar invitation: {0} the date and each place's time ("Tue 2027-03-09 3:00 p.m. London / 10:00 a.m. New York").
+    return FormatInLanguage("Meeting: {0}", {line});
 }

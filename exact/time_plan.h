@@ -20,6 +20,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -122,25 +123,43 @@ enum class LocalOccurrence : uint8_t {
 };
 LocalOccurrence OccurrenceOf(const PlannedMoment& moment, int reference, const SettingsRecord& settings);
 
-// Texts of the dialog. "Saturday, December 19, 2026, 9:00 a.m." (the year when asked for).
 enum class WithYear : uint8_t { No, Yes };
-std::string LongDateTimeText(const PlannedTime& time, WithYear year);
+
+// How the planner's texts write a date, a time and a weekday: empty, the program's own English
+// ("Saturday, December 19, 2026", "9:00 a.m.", "Sat"); filled in, the forms of the user's locale,
+// each written from the numbers (the dialog fills them from the locale's forms). The texts
+// around them (", day", "Meeting:") are the catalogue's.
+struct PlanForms {
+    // The date with its weekday: long, as the moment's line shows it ("Mo., 4. Jan. 2027"), and
+    // without the year where asked (a row's line, "Mo., 4. Jan.").
+    std::function<std::string(const PlannedTime& time, WithYear year)> Date;
+    std::function<std::string(int hour, int minute)> Time;  // "17:05"
+    std::function<std::string(int weekday)> Weekday;        // "Mo."; 0 == Sunday
+    bool Empty() const { return !Date || !Time || !Weekday; }
+};
+
+// Texts of the dialog. "Saturday, December 19, 2026, 9:00 a.m." (the year when asked for).
+std::string LongDateTimeText(const PlannedTime& time, WithYear year, const PlanForms& forms = {});
 // A row's line in the dialog: "Sat, Dec 19, 9:00 a.m., day" (Daytime); "" for an empty row.
-std::string RowLineText(const PlannedTime& time);
+std::string RowLineText(const PlannedTime& time, const PlanForms& forms = {});
 // What the dialog says under the moment about a repeated or skipped reading at the reference;
 // "" when the reading occurs once. The time in the settings' format.
 //   "Local 1:30 a.m. occurs twice that night: this is the first."
 //   "London, United Kingdom 1:00 a.m. is skipped that night: 2:00 a.m. is shown."
-std::string OccurrenceText(const PlannedMoment& moment, int reference, const SettingsRecord& settings);
+std::string OccurrenceText(
+    const PlannedMoment& moment, int reference, const SettingsRecord& settings, const PlanForms& forms = {});
+// The local time's line under the moment when the moment is planned at a row's place:
+//   "Local: Friday, December 18, 2026, 7:00 p.m."
+std::string LocalLineText(const Plan& plan, const PlanForms& forms = {});
 // The plain-text summary for the clipboard: the local time first, then one line per row that
 // shows a place, then the note on a repeated or skipped hour where the dialog shows one:
 //   Local: Friday, December 18, 2026, 7:00 p.m.
 //   Tokyo, Japan: Saturday, December 19, 9:00 a.m.
-std::string PlanSummary(const Plan& plan, std::string_view note = {});
+std::string PlanSummary(const Plan& plan, std::string_view note = {}, const PlanForms& forms = {});
 
 // One line for a calendar invitation: the date at the first place and each shown row's time
 // and place (its name before the first comma), the row chosen in "Time at" first (reference
 // 1..6; 0 keeps the rows' order), a place whose date differs with its weekday; the local time
-// stands alone where no row shows a place.
+// stands alone where no row shows a place. The date stays in ISO form in every language.
 //   "Meeting: Tue 2027-03-09 3:00 p.m. London / 10:00 a.m. New York / 12:00 a.m. Wed Tokyo"
-std::string InvitationLine(const Plan& plan, int reference);
+std::string InvitationLine(const Plan& plan, int reference, const PlanForms& forms = {});

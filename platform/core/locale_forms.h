@@ -11,6 +11,7 @@
 //                 TimeText(17, 5, HourCycle::Twelve) == "5:05 PM",
 //                 WeekdayText(1, WeekdayWidth::Abbreviated) == "Mo.",
 //                 DateText({2027, 1, 4, 1}, DateWidth::Abbreviated) == "Mo., 4. Jan. 2027"
+//                 DateText({2027, 1, 4, 1}, DateWidth::WithoutYear) == "Mo., 4. Jan."
 
 #include <cstdint>
 #include <string>
@@ -33,6 +34,9 @@ enum class DateWidth : uint8_t {
     Abbreviated,   // "Mo., 4. Jan. 2027": abbreviated weekday and month, as the English "Mon / Jan 4, 2027"
     NarrowWeekday, // "M, 4. Jan. 2027"
     Numeric,       // "04.01.27"
+    // Not the bottom line's: the abbreviated form without its year, for a date near the one
+    // shown beside it (the planner's rows).
+    WithoutYear,   // "Mo., 4. Jan."
 };
 
 struct CalendarDay {

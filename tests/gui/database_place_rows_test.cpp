@@ -16,7 +16,7 @@
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
 #include "app/place_list_notice.h"
-#include "app/row_name_fit.h"
+#include "engine/row_name_fit.h"
 #include "app/settings_save.h"
 #include "exact/table_file.h"
 

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +22,11 @@
 #include "platform/ui/gdi/gdi_objects.h"
 #include "platform/ui/dialog/standard_control_messages.h"
 #include "platform/ui/window/messaging.h"
+#include "platform/core/program_texts.h"
+#include "platform/ui/services/qt_locale_forms.h"
 #include "resources/dialog_templates_plan_time.h"
 #include "resources/menu_resource.h"
+#include "tests/doubles/program_texts_guard.h"
 #include "tests/doubles/recording_beeper.h"
 #include "tests/doubles/recording_clipboard.h"
 #include "tests/doubles/time_zone_guard.h"
@@ -306,4 +311,69 @@ TEST_F(PlanStripTest, AScreenReaderHearsEachStripAsTheHourAtTheMomentThereAndWha
         EXPECT_NE(hours.find("; Tue 11:00 p.m., night; Wed 12:00 a.m., night"), std::string::npos) << hours;
         Press(Qt::Key_Escape);
     });
+}
+
+namespace {
+
+// The catalogue the program carries for a language; English when it carries none.
+MessageCatalogue CarriedCatalogue(std::string_view language)
+{
+    for (const BuiltInCatalogue& carried : BuiltInCatalogues())
+        if (carried.Language == language)
+            return ParseMessageCatalogue(carried.Bytes).value_or(MessageCatalogue());
+    return MessageCatalogue();
+}
+
+// Under a locale of its own the planner writes its moment, its rows, what a screen reader
+// hears of a strip and the invitation in the locale's forms, from the moment's numbers, with
+// the catalogue's words around them; the tests above hold the English.
+TEST_F(PlanStripTest, UnderAnotherLocaleThePlannersDatesAndTimesTakeItsForms)
+{
+    const struct {
+        const char* Locale;
+        const char* Language; // of the catalogue; Japanese has none yet and keeps the English words
+        int16_t TimeFormat;
+        const char* Moment;
+        const char* London;
+        const char* Heard;
+        const char* Invitation;
+        const char* CopiedFirstLine; // of COPY's summary
+    } cases[] = {
+        {"de_DE.UTF-8", "de", 24, "Di., 9. März 2027, 13:00", "Di., 9. März, 13:00, Tag", "Di 13:00, Arbeitszeit",
+         "Termin: Di 2027-03-09 13:00 London / 08:00 New York / 22:00 Tokyo", "Ortszeit: Di., 9. März 2027, 13:00"},
+        {"de_DE.UTF-8", "de", 12, "Di., 9. März 2027, 1:00 PM", "Di., 9. März, 1:00 PM, Tag", "Di 1:00 PM, Arbeitszeit",
+         "Termin: Di 2027-03-09 1:00 PM London / 8:00 AM New York / 10:00 PM Tokyo", "Ortszeit: Di., 9. März 2027, 1:00 PM"},
+        {"ja_JP.UTF-8", "ja", 12, "2027年3月9日(火), 午後1:00", "3月9日(火), 午後1:00, day", "火 午後1:00, working hours",
+         "Meeting: 火 2027-03-09 午後1:00 London / 午前8:00 New York / 午後10:00 Tokyo", "Local: 2027年3月9日(火), 午後1:00"},
+    };
+    const TimeZoneGuard zone("UTC0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Locale) + " " + std::to_string(c.TimeFormat));
+        const std::unique_ptr<QtLocaleForms> forms = MakeLocaleForms(c.Locale);
+        ASSERT_NE(forms, nullptr);
+        const ScopedServices locale({.Forms = forms.get()});
+        const ProgramTextsGuard texts(CarriedCatalogue(c.Language), c.Language);
+        SettingsRecord settings = StripSettings(true);
+        settings.TimeFormat = c.TimeFormat;
+        StartWith(settings);
+        Clipboard.Texts.clear();
+        RunPlanner([&](HWND dialog) {
+            EXPECT_EQ(Moment(dialog), c.Moment);
+            EXPECT_EQ(GetDlgItemText(dialog, PlanRowTimeIdBase + 1), c.London);
+            QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(ClientWidgetOf(StripOf(dialog, 1)));
+            ASSERT_TRUE(strip && strip->textInterface());
+            EXPECT_EQ(strip->textInterface()->text(0, strip->textInterface()->characterCount()).toStdString(), c.Heard);
+            SendMessage(dialog, WM_COMMAND, PlanCopyInviteId, MakeLParam(GetDlgItem(dialog, PlanCopyInviteId), BN_CLICKED));
+            RunUntilIdle();
+            SendMessage(dialog, WM_COMMAND, PlanCopyId, MakeLParam(GetDlgItem(dialog, PlanCopyId), BN_CLICKED));
+            RunUntilIdle();
+            Press(Qt::Key_Escape);
+        });
+        ASSERT_EQ(Clipboard.Texts.size(), 2u) << "the invitation and the summary";
+        EXPECT_EQ(Clipboard.Texts[0], c.Invitation);
+        EXPECT_EQ(Clipboard.Texts[1].substr(0, Clipboard.Texts[1].find('\n')), c.CopiedFirstLine);
+        Window.reset();
+    }
+}
+
 }

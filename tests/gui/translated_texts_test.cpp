@@ -31,6 +31,8 @@
 #include "app/place_list_notice.h"
 #include "app/set_time_notice.h"
 #include "app/settings_save.h"
+#include "controls/hour_strip_control.h"
+#include "exact/hour_strip.h"
 #include "dialogs/message_dialog.h"
 #include "engine/row_details.h"
 #include "engine/text_language.h"
@@ -47,7 +49,10 @@
 #include "resources/dialog_templates_plan_time.h"
 #include "resources/dialog_templates_set_time.h"
 #include "resources/menu_resource.h"
+#include "settings/settings_file.h"
 #include "tests/doubles/program_texts_guard.h"
+#include "tests/doubles/recording_beeper.h"
+#include "tests/doubles/recording_clipboard.h"
 #include "tests/gui/options_dialog_driving.h"
 #include "tests/harness/screen_reader_listening.h"
 
@@ -141,6 +146,8 @@ TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueEveryMenuAndDialogTextIsMarked)
         std::set<std::string> names = {GetDlgItemText(dialog, PlanMomentId)};
         for (int row = 1; row <= DisplayFieldCount; ++row)
             names.insert(GetDlgItemText(dialog, static_cast<int16_t>(PlanRowNameIdBase + row)));
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            names.insert(GetDlgItemText(dialog, static_cast<int16_t>(PlanStripNameIdBase + row)));
         return names;
     };
     const auto command = [&window](uint16_t id) { return [&window, id] { SendMessage(window.HWindow, WM_COMMAND, id, 0); }; };
@@ -175,6 +182,106 @@ TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueEveryMenuAndDialogTextIsMarked)
         });
         opened.Open();
         EXPECT_TRUE(seen) << opened.What << " opened";
+    }
+}
+
+// Built-in mode, local time GMT, rows London and New York (at work together on a Tuesday
+// afternoon), and Tokyo where asked for (then no hour finds every place at work); Greenwich
+// Mean Time's name is wider than a strip's label.
+SettingsRecord PlannerSettings(bool withTokyo)
+{
+    SettingsRecord settings = DefaultSettings();
+    settings.LocalZone = 0;
+    settings.LocalDST = 0;
+    settings.LocalHalf = 0;
+    settings.TimeFormat = 12;
+    settings.ExactZones = 0;
+    const int16_t zones[] = {74, 100, 0, static_cast<int16_t>(withTokyo ? 139 : 0), 1, 0};
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        settings.Zone[row] = zones[row - 1];
+        settings.EnableCustom[row] = 0;
+        settings.EnableCustomHalf[row] = 0;
+    }
+    return settings;
+}
+
+bool IsMarked(std::string_view text) { return text.starts_with(Open); }
+
+void Click(HWND dialog, int16_t id)
+{
+    SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id), MakeLParam(GetDlgItem(dialog, id), BN_CLICKED));
+    RunUntilIdle();
+}
+
+// The planner's texts beyond its template: its strips' labels and key, what a screen reader
+// hears of the strips, the lines NEXT MEETING writes when it finds an hour and when it finds
+// none, and what COPY INVITE and COPY put on the clipboard and say.
+TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueThePlannersStripsStatusLinesAndCopiesAreMarked)
+{
+    const ProgramTextsGuard pseudo(PseudoCatalogue(), "pseudo");
+    RecordingClipboard clipboard;
+    RecordingBeeper beeps;
+    const ScopedServices doubles({.Beep = &beeps, .Clipboard = &clipboard});
+    ScreenReaderListening listening;
+    for (const bool withTokyo : {false, true}) {
+        SCOPED_TRACE(withTokyo ? "with Tokyo" : "London and New York");
+        Clock.Set({2027, 3, 9, 2, 12, 5, 0}); // Tuesday 12:05 GMT: the planner opens at 1:00 p.m.
+        LayDownFiles(PlannerSettings(withTokyo));
+        ASSERT_TRUE(WriteExactZonesSetting(0, IniPath()));
+        Start();
+        clipboard.Texts.clear();
+        bool seen = false;
+        WithNextDialog([&](HWND dialog) {
+            seen = true;
+            RunUntilIdle();
+            std::set<std::string> names = {GetDlgItemText(dialog, PlanMomentId)};
+            for (int row = 1; row <= DisplayFieldCount; ++row) {
+                names.insert(GetDlgItemText(dialog, static_cast<int16_t>(PlanRowNameIdBase + row)));
+                names.insert(GetDlgItemText(dialog, static_cast<int16_t>(PlanStripNameIdBase + row)));
+            }
+            EXPECT_EQ(UnmarkedTexts(dialog, names), std::vector<std::string>{});
+            EXPECT_EQ(GetDlgItemText(dialog, PlanStripNameIdBase + 5), "Greenwich Mean...") << "cut after a whole word";
+            for (int row : {1, 2, 5}) {
+                const std::string line = GetDlgItemText(dialog, static_cast<int16_t>(PlanRowTimeIdBase + row));
+                EXPECT_TRUE(IsMarked(line)) << line;
+                QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(
+                    ClientWidgetOf(GetDlgItem(dialog, static_cast<int16_t>(PlanStripIdBase + row))));
+                ASSERT_NE(strip, nullptr) << row;
+                ASSERT_NE(strip->textInterface(), nullptr) << row;
+                const QString said = strip->textInterface()->text(0, strip->textInterface()->characterCount());
+                EXPECT_TRUE(IsMarked(said.toStdString())) << said.toStdString();
+                // Every hour the description reads, each between "; ".
+                const QStringList hours = strip->text(QAccessible::Description).split(QStringLiteral("; "));
+                EXPECT_EQ(hours.size(), StripHourCount) << row;
+                for (const QString& hour : hours)
+                    EXPECT_TRUE(IsMarked(hour.toStdString())) << hour.toStdString();
+            }
+            const auto* key = dynamic_cast<THourStripKey*>(GetWindowObject(GetDlgItem(dialog, PlanStripKeyId)));
+            ASSERT_NE(key, nullptr);
+            ASSERT_EQ(key->Shown().size(), 4u);
+            for (const std::string& text : key->Shown())
+                EXPECT_TRUE(IsMarked(text)) << text;
+
+            Click(dialog, PlanNextMeetingId);
+            EXPECT_EQ(beeps.Types.size(), withTokyo ? 1u : 0u) << "no hour finds Tokyo at work with the others";
+            EXPECT_TRUE(IsMarked(GetDlgItemText(dialog, PlanStatusId))) << GetDlgItemText(dialog, PlanStatusId);
+            Click(dialog, PlanCopyInviteId);
+            EXPECT_TRUE(IsMarked(GetDlgItemText(dialog, PlanStatusId))) << GetDlgItemText(dialog, PlanStatusId);
+            // Planned at London's time, the local time has its own line.
+            SendDlgItemMessage(dialog, PlanReferenceId, CB_SETCURSEL, 1, 0);
+            SendMessage(dialog, WM_COMMAND, PlanReferenceId, MakeLParam(GetDlgItem(dialog, PlanReferenceId), CBN_SELCHANGE));
+            RunUntilIdle();
+            EXPECT_TRUE(IsMarked(GetDlgItemText(dialog, PlanLocalId))) << GetDlgItemText(dialog, PlanLocalId);
+            Click(dialog, PlanCopyId);
+            EXPECT_TRUE(IsMarked(GetDlgItemText(dialog, PlanStatusId))) << GetDlgItemText(dialog, PlanStatusId);
+            KeyPress(dialog, Qt::Key_Escape);
+        });
+        SendMessage(Handle(), WM_COMMAND, CM_PLAN_TIME, 0);
+        EXPECT_TRUE(seen) << "the planner opened";
+        ASSERT_EQ(clipboard.Texts.size(), 2u) << "the invitation and the summary";
+        for (const std::string& copied : clipboard.Texts)
+            EXPECT_TRUE(IsMarked(copied)) << copied;
+        Window.reset();
     }
 }
 

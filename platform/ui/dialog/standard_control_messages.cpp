@@ -2,6 +2,8 @@
 #include "platform/ui/gdi/internal/windows_text_strings.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QWidget>
 
 #include "platform/ui/dialog/internal/list_search.h"
 
@@ -19,6 +21,15 @@ std::string GetDlgItemText(HWND dialog, int16_t id)
 {
     const HWND control = GetDlgItem(dialog, id);
     return control != NoWindow ? GetWindowText(control) : std::string();
+}
+
+bool DlgItemTextFits(HWND dialog, int16_t id, std::string_view text)
+{
+    WindowRecord* record = FindWindowRecord(GetDlgItem(dialog, id));
+    const QWidget* widget = record ? record->Surface.data() : nullptr;
+    if (!widget)
+        return false;
+    return widget->fontMetrics().horizontalAdvance(FromWindowsText(text)) <= widget->contentsRect().width();
 }
 
 bool CheckDlgButton(HWND dialog, int16_t id, uint16_t check)

@@ -37,6 +37,9 @@ constexpr uint16_t CBN_SELCHANGE = 1;
 // The text of a child control by id; false when the dialog has no such child.
 bool SetDlgItemText(HWND dialog, int16_t id, std::string_view text);
 std::string GetDlgItemText(HWND dialog, int16_t id);
+// Whether `text` fits on one line of the control's box in the control's font (a static text
+// wider than its box is cut with an ellipsis); false when the dialog has no such child.
+bool DlgItemTextFits(HWND dialog, int16_t id, std::string_view text);
 
 bool CheckDlgButton(HWND dialog, int16_t id, uint16_t check);
 uint16_t IsDlgButtonChecked(HWND dialog, int16_t id);

@@ -94,6 +94,30 @@ QString Written(const QLocale& locale, const std::vector<FormatPiece>& pieces, c
     return text;
 }
 
+// A long date format without its year and the text that joins the year to the rest: the text
+// before a year that ends the format ("d. MMMM yyyy", "d 'de' MMMM 'de' yyyy") and the text
+// after it ("yyyy 'г'.", "yyyy年M月d日").
+std::vector<FormatPiece> WithoutYearPieces(const std::vector<FormatPiece>& pieces)
+{
+    std::vector<FormatPiece> kept;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].Field != u'y') {
+            kept.push_back(pieces[i]);
+            continue;
+        }
+        const bool last = std::none_of(pieces.begin() + static_cast<std::ptrdiff_t>(i) + 1, pieces.end(),
+            [](const FormatPiece& piece) { return piece.Field != 0; });
+        if (last) {
+            while (!kept.empty() && kept.back().Field == 0)
+                kept.pop_back();
+            break;
+        }
+        while (i + 1 < pieces.size() && pieces[i + 1].Field == 0)
+            ++i;
+    }
+    return kept;
+}
+
 int ToolkitDay(int weekday) { return weekday == 0 ? DaysPerWeek : weekday; }
 
 // A weekday of one character set against the letters around it ("日月" for Monday the 4th in
@@ -192,6 +216,8 @@ std::string QtLocaleForms::DateText(const CalendarDay& day, DateWidth width) con
 
     // The locale's long form with the abbreviated names; the weekday is the one given.
     std::vector<FormatPiece> pieces = PiecesOf(locale.dateFormat(QLocale::LongFormat));
+    if (width == DateWidth::WithoutYear)
+        pieces = WithoutYearPieces(pieces);
     const auto nameWidth = width == DateWidth::NarrowWeekday ? QLocale::NarrowFormat : QLocale::ShortFormat;
     const QString weekday = locale.dayName(ToolkitDay(day.Weekday), nameWidth);
     for (std::size_t i = 0; i < pieces.size(); ++i) {

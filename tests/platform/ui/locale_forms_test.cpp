@@ -108,6 +108,26 @@ TEST(LocaleForms, TheNarrowWeekdayDateNarrowsOnlyTheWeekday)
         EXPECT_EQ(QtLocaleForms(row.Locale).DateText(January4, DateWidth::NarrowWeekday), row.Expected) << row.Locale;
 }
 
+// The date without its year loses the year and only the words that join it to the rest,
+// wherever the locale writes it: last ("4. Jan. 2027"), last with a word after it ("2027 г."),
+// last after a preposition ("de 2027"), or first ("2027年").
+TEST(LocaleForms, TheDateWithoutItsYearKeepsTheRestOfTheLocalesOrder)
+{
+    const struct {
+        const char* Locale;
+        const char* Expected;
+    } cases[] = {
+        {"de_DE.UTF-8", "Mo., 4. Jan."},
+        {"ru_RU.UTF-8", "пн, 4 янв."},
+        {"pt_BR.UTF-8", "seg., 4 de jan."},
+        {"en_GB.UTF-8", "Mon, 4 Jan"},
+        {"ja_JP.UTF-8", "1月4日(月)"},
+        {"zh_CN.UTF-8", "1月4日周一"},
+    };
+    for (const auto& row : cases)
+        EXPECT_EQ(QtLocaleForms(row.Locale).DateText(January4, DateWidth::WithoutYear), row.Expected) << row.Locale;
+}
+
 TEST(LocaleForms, ValuesOutsideTheirRangesGiveNoText)
 {
     const QtLocaleForms forms("de_DE.UTF-8");

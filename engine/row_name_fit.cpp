@@ -1,4 +1,4 @@
-#include "app/row_name_fit.h"
+#include "engine/row_name_fit.h"
 
 namespace {
 
