@@ -32,7 +32,7 @@ ASAN_ENV = ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/reliability/leak_suppressions.txt:print_suppressions=0
 
-.PHONY: all setup configure build run test e2e asan asan-build fuzz fuzz-build texts pot install uninstall package clean
+.PHONY: all setup configure build run test e2e asan asan-build fuzz fuzz-build texts pot check-po install uninstall package clean
 
 all: build
 
@@ -61,6 +61,11 @@ texts: build
 # po/meridex.pot, the template of the message catalogues, from the texts the sources mark.
 pot:
 	@bash scripts/update_pot.sh
+
+# Every catalogue compiled and counted against the template, and its placeholders, mnemonics
+# and text widths checked by the tests.
+check-po: build
+	@bash scripts/check_catalogues.sh $(BUILD_DIR)
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

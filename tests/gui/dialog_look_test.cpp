@@ -11,14 +11,18 @@
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 #include "dialogs/options_dialog.h"
 #include "dialogs/options_records.h"
 #include "tests/harness/stand_in_main_window.h"
+#include "tests/doubles/program_texts_guard.h"
 #include "tests/gui/options_dialog_driving.h"
+#include "platform/core/program_texts.h"
 #include "platform/ui/dialog/internal/dialog_font.h"
 #include "platform/ui/dialog/dialog_units.h"
 #include "platform/ui/dialog/standard_control_styles.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
 #include "platform/ui/window/window.h"
 #include "resources/dialog_templates_message.h"
 #include "resources/dialog_templates_options.h"
@@ -70,6 +74,8 @@ int Allowance(TextKind kind)
     return 0;
 }
 
+// In English and in every language the program carries: a translated text is measured as the
+// dialog shows it, looked up by its English.
 TEST(DialogLook, EveryTextOfTheSixTemplatesFitsItsControlInTheDialogFont)
 {
     const std::array<const DialogTemplate*, 6> templates = {&MessageDialogTemplate, &AboutDialogTemplate,
@@ -79,24 +85,34 @@ TEST(DialogLook, EveryTextOfTheSixTemplatesFitsItsControlInTheDialogFont)
         const QFontInfo drawing(DialogFont(MessageDialogTemplate.FontFace, MessageDialogTemplate.FontPointSize));
         ASSERT_EQ(drawing.family().toStdString(), expected) << "the font configuration of this run";
     }
-    int measured = 0;
-    for (const DialogTemplate* dialog : templates) {
-        const DialogBaseUnits base = DialogFontBaseUnits(dialog->FontFace, dialog->FontPointSize);
-        const QFontMetrics metrics(DialogFont(dialog->FontFace, dialog->FontPointSize));
-        for (const DialogItemTemplate& item : dialog->Items) {
-            const std::optional<TextKind> kind = TextKindOf(item);
-            if (!kind || item.Text.empty())
-                continue;
-            ++measured;
-            const QString text = QString::fromLatin1(item.Text.data(), static_cast<qsizetype>(item.Text.size()));
-            const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width(); // without the &
-            const int room = HorizontalDialogUnitsToPixels(item.Width, base) - Allowance(*kind);
-            EXPECT_LE(textWidth, room) << dialog->Name << " \"" << item.Text << "\": " << item.Width << " units";
-            EXPECT_LE(metrics.height(), VerticalDialogUnitsToPixels(item.Height, base))
-                << dialog->Name << " \"" << item.Text << "\" is cut at the bottom";
+    std::vector<BuiltInCatalogue> languages = {{"en", ""}};
+    languages.insert(languages.end(), BuiltInCatalogues().begin(), BuiltInCatalogues().end());
+    for (const BuiltInCatalogue& language : languages) {
+        const std::optional<MessageCatalogue> catalogue
+            = language.Bytes.empty() ? MessageCatalogue() : ParseMessageCatalogue(language.Bytes);
+        ASSERT_TRUE(catalogue) << language.Language;
+        const ProgramTextsGuard texts(*catalogue, language.Language);
+        int measured = 0;
+        for (const DialogTemplate* dialog : templates) {
+            const DialogBaseUnits base = DialogFontBaseUnits(dialog->FontFace, dialog->FontPointSize);
+            const QFontMetrics metrics(DialogFont(dialog->FontFace, dialog->FontPointSize));
+            for (const DialogItemTemplate& item : dialog->Items) {
+                const std::optional<TextKind> kind = TextKindOf(item);
+                if (!kind || item.Text.empty())
+                    continue;
+                ++measured;
+                const std::string_view shown = Translated(item.Text);
+                const QString text = FromWindowsText(shown);
+                const int textWidth = metrics.size(Qt::TextShowMnemonic, text).width(); // without the &
+                const int room = HorizontalDialogUnitsToPixels(item.Width, base) - Allowance(*kind);
+                EXPECT_LE(textWidth, room) << language.Language << " " << dialog->Name << " \"" << shown << "\": "
+                                           << item.Width << " units";
+                EXPECT_LE(metrics.height(), VerticalDialogUnitsToPixels(item.Height, base))
+                    << language.Language << " " << dialog->Name << " \"" << shown << "\" is cut at the bottom";
+            }
         }
+        EXPECT_GE(measured, 30) << "the templates' texts were found";
     }
-    EXPECT_GE(measured, 30) << "the templates' texts were found";
 }
 
 // The colour as "#rrggbb", so that a failure reads as colours.

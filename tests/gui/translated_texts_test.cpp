@@ -1,0 +1,361 @@
+// The program's texts in other languages: every text a user sees goes through the catalogue
+// (under a pseudo-catalogue that marks each one, no unmarked English is left in the menus, the
+// dialogs, the notices, the details and the help text), every catalogue the program carries
+// keeps the English's placeholders and a mnemonic of its own for each control, and every
+// notice line of every language fits its line of the message box.
+
+#include "tests/gui/clock_window_fixture.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+
+#include <array>
+#include <cstdlib>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/instance_notices.h"
+#include "app/place_list_notice.h"
+#include "app/set_time_notice.h"
+#include "app/settings_save.h"
+#include "dialogs/message_dialog.h"
+#include "engine/row_details.h"
+#include "engine/text_language.h"
+#include "platform/core/clock_setter_reasons.h"
+#include "platform/core/program_texts.h"
+#include "platform/core/windows_text.h"
+#include "platform/ui/dialog/dialog_units.h"
+#include "platform/ui/dialog/internal/dialog_font.h"
+#include "platform/ui/gdi/internal/windows_text_strings.h"
+#include "platform/ui/window/menus.h"
+#include "platform/ui/window/messaging.h"
+#include "resources/dialog_templates_message.h"
+#include "resources/dialog_templates_options.h"
+#include "resources/dialog_templates_plan_time.h"
+#include "resources/dialog_templates_set_time.h"
+#include "resources/menu_resource.h"
+#include "tests/doubles/program_texts_guard.h"
+#include "tests/gui/options_dialog_driving.h"
+
+namespace {
+
+constexpr std::string_view Open = "\u27E6";
+constexpr std::string_view Close = "\u27E7";
+
+// The pseudo-catalogue the build makes from the template (tests/translations/pseudo_catalogue.py).
+MessageCatalogue PseudoCatalogue()
+{
+    const char* build = std::getenv("MERIDEX_BUILD_DIR");
+    EXPECT_NE(build, nullptr) << "MERIDEX_BUILD_DIR names the build";
+    std::ifstream file(std::string(build ? build : ".") + "/pseudo-locale/pseudo.mo", std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    const std::optional<MessageCatalogue> catalogue = ParseMessageCatalogue(bytes.str());
+    EXPECT_TRUE(catalogue) << "the pseudo-catalogue is built";
+    return catalogue.value_or(MessageCatalogue());
+}
+
+// English (an empty catalogue) and every catalogue the program carries.
+std::vector<std::pair<std::string, MessageCatalogue>> EveryLanguage()
+{
+    std::vector<std::pair<std::string, MessageCatalogue>> languages = {{"en", MessageCatalogue()}};
+    for (const BuiltInCatalogue& carried : BuiltInCatalogues()) {
+        const std::optional<MessageCatalogue> catalogue = ParseMessageCatalogue(carried.Bytes);
+        EXPECT_TRUE(catalogue) << carried.Language;
+        languages.emplace_back(std::string(carried.Language), catalogue.value_or(MessageCatalogue()));
+    }
+    return languages;
+}
+
+// A text that needs no translation: empty, or digits, signs and spaces only ("01", "12:05").
+bool NeedsNoTranslation(const std::string& text)
+{
+    return text.find_first_not_of("0123456789:.+- ") == std::string::npos;
+}
+
+// Each shown text of the dialog (its caption, statics, buttons and group boxes) that is not
+// marked: what a translation would have missed.
+std::vector<std::string> UnmarkedTexts(HWND dialog, const std::set<std::string>& allowed = {})
+{
+    std::vector<std::string> texts = {GetWindowText(dialog)};
+    QWidget* surface = FindWindowRecord(dialog)->Surface.data();
+    for (const QLabel* label : surface->findChildren<QLabel*>())
+        texts.push_back(ToWindowsText(label->text()));
+    for (const QAbstractButton* button : surface->findChildren<QAbstractButton*>())
+        texts.push_back(ToWindowsText(button->text()));
+    for (const QGroupBox* group : surface->findChildren<QGroupBox*>())
+        texts.push_back(ToWindowsText(group->title()));
+    std::vector<std::string> unmarked;
+    for (std::string& text : texts) {
+        text = Utf8Text(DecodeWindowsText(text));
+        if (!NeedsNoTranslation(text) && !text.starts_with(Open) && !allowed.contains(text))
+            unmarked.push_back(text);
+    }
+    return unmarked;
+}
+
+class TranslatedTextsTest : public ClockWindowTest {
+public:
+    using ClockWindowTest::Start;
+    using ClockWindowTest::Window;
+};
+
+TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueEveryMenuAndDialogTextIsMarked)
+{
+    const ProgramTextsGuard pseudo(PseudoCatalogue(), "pseudo");
+    LayDownFiles();
+    TClockWindow& window = Start();
+
+    QMenuBar* bar = FindWindowRecord(window.HWindow)->Frame->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    int items = 0;
+    for (QAction* popup : bar->actions()) {
+        EXPECT_TRUE(popup->text().startsWith(QString::fromUtf8(Open))) << popup->text().toStdString();
+        for (QAction* item : popup->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            ++items;
+            EXPECT_TRUE(item->text().startsWith(QString::fromUtf8(Open))) << item->text().toStdString();
+        }
+    }
+    EXPECT_GE(items, 8) << "every item of the three menus was read";
+
+    // Beside the program's texts a dialog shows names and the date forms of the locale: the
+    // dialog's own function names those of each.
+    const auto none = [](HWND) { return std::set<std::string>{"Meridex"}; };
+    const auto planned = [](HWND dialog) {
+        std::set<std::string> names = {GetDlgItemText(dialog, PlanMomentId)};
+        for (int row = 1; row <= DisplayFieldCount; ++row)
+            names.insert(GetDlgItemText(dialog, static_cast<int16_t>(PlanRowNameIdBase + row)));
+        return names;
+    };
+    const auto command = [&window](uint16_t id) { return [&window, id] { SendMessage(window.HWindow, WM_COMMAND, id, 0); }; };
+    struct Opened {
+        const char* What;
+        std::function<void()> Open;
+        std::function<std::set<std::string>(HWND)> Names;
+    };
+    const Opened dialogs[] = {
+        {"Configuration", command(CM_CONFIGURATION), none},
+        {"a row's location", [&window] { window.SelectLocation(1); }, none},
+        {"Set System Time", command(CM_SET_SYSTEM_TIME), none},
+        {"Plan a Time", command(CM_PLAN_TIME), planned},
+        {"About", command(CM_ABOUT), none},
+    };
+    for (const Opened& opened : dialogs) {
+        bool seen = false;
+        WithNextDialog([&](HWND dialog) {
+            seen = true;
+            RunUntilIdle();
+            EXPECT_EQ(UnmarkedTexts(dialog, opened.Names(dialog)), std::vector<std::string>{}) << opened.What;
+            KeyPress(dialog, Qt::Key_Escape);
+        });
+        opened.Open();
+        EXPECT_TRUE(seen) << opened.What << " opened";
+    }
+}
+
+// Every line of the notices, as the message box shows it.
+std::vector<std::array<std::string, 5>> EveryNotice()
+{
+    const std::string path = "/home/ann/.config/MERDX21.INI";
+    std::vector<std::array<std::string, 5>> notices = {
+        UnsavedSettingsLines(path), UnsavedPositionLines(path), NoSettingsFolderLines(0), NoSettingsFolderLines(1),
+        UnansweredStartLines(), UnreachableClockLines("no private folder to meet in"),
+        UnguardedClockLines("no private folder to meet in"),
+        PlaceListNoticeLines({"/usr/share/zoneinfo/zone1970.tab", {}, TableFileProblem::Missing, std::string(TextInLanguage("is missing"))}),
+    };
+    for (const ProfileProblem problem : {ProfileProblem::NoPermission, ProfileProblem::Directory, ProfileProblem::NotRegularFile,
+             ProfileProblem::TooLarge, ProfileProblem::ForeignLink, ProfileProblem::DanglingLink,
+             ProfileProblem::TooManyLinks, ProfileProblem::ReadError})
+        notices.push_back(UnreadableSettingsLines(path, problem));
+    for (const PlaceProblem problem : {PlaceProblem::UnknownZone, PlaceProblem::NoPlaceName, PlaceProblem::BadZoneName}) {
+        notices.push_back(PlaceProblemLines({2}, problem, "Mars/Olympus_Mons Olympus"));
+        notices.push_back(PlaceProblemLines({2, 3, 5}, problem, "Mars/Olympus_Mons Olympus"));
+        notices.push_back(PlaceProblemLines({1, 2, 3, 4, 5, 6}, problem, "Mars/Olympus_Mons Olympus"));
+    }
+    for (const std::string_view reason : {ClockRefusal::NotAllowed, ClockRefusal::AutomaticSynchronisation,
+             ClockRefusal::ServiceAbsent, ClockRefusal::BusUnreachable, ClockRefusal::ServiceSilent, ClockRefusal::InvalidTime})
+        for (const ClockLeft left : {ClockLeft::NotMade, ClockLeft::MayStillHappen})
+            notices.push_back(ClockNotChangedLines(reason, left));
+    return notices;
+}
+
+// The notices the window itself shows at its start and for an empty custom name.
+std::vector<ShownNotice> WindowNotices(TranslatedTextsTest& test)
+{
+    NoticeReader reader;
+    test.Start(); // no settings file, no help file: two notices
+    TWindow owner(nullptr, "Meridex");
+    ShowCustomNameWarning(&owner);
+    return reader.Notices;
+}
+
+TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueEveryNoticeLineIsMarked)
+{
+    const ProgramTextsGuard pseudo(PseudoCatalogue(), "pseudo");
+    const std::set<std::string> names = {"/home/ann/.config/MERDX21.INI", "/usr/share/zoneinfo/zone1970.tab",
+                                         "Mars/Olympus_Mons Olympus"};
+    for (const std::array<std::string, 5>& notice : EveryNotice()) {
+        // A text wrapped over lines carries its opening mark on its first line and its closing
+        // one on its last: a line between them is inside a marked text.
+        bool inside = false;
+        for (const std::string& line : notice) {
+            const std::string shown(TextInLanguage(line)); // as the message box looks the line up
+            const std::size_t opened = shown.rfind(Open);
+            const std::size_t closed = shown.rfind(Close);
+            EXPECT_TRUE(shown.empty() || inside || opened != std::string::npos || names.contains(shown)) << shown;
+            if (opened != std::string::npos)
+                inside = closed == std::string::npos || closed < opened;
+            else if (closed != std::string::npos)
+                inside = false;
+        }
+    }
+    const std::vector<ShownNotice> shown = WindowNotices(*this);
+    ASSERT_EQ(shown.size(), 3u) << "the settings file's notice, the support files' and the custom name's";
+    for (const ShownNotice& notice : shown)
+        for (const std::string& line : notice.Lines)
+            EXPECT_TRUE(line.starts_with(Open)) << line;
+}
+
+TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueTheDetailsAndTheHelpTextAreMarked)
+{
+    const ProgramTextsGuard pseudo(PseudoCatalogue(), "pseudo");
+    const ClockReading reading {1993, 1, 1, 5, 0, 5};
+    const SettingsRecord settings = DefaultSettings();
+    for (int row = 1; row <= DisplayFieldCount; ++row) {
+        const RowDetails details = BuiltInRowDetails(reading, settings, row);
+        if (details.Name.empty() && details.Difference.empty())
+            continue;
+        EXPECT_TRUE(details.Difference.starts_with(Open)) << details.Difference;
+        EXPECT_TRUE(details.Summer.starts_with(Open)) << details.Summer;
+    }
+    EXPECT_TRUE(BuiltInLocalSummerText(settings).starts_with(Open));
+    EXPECT_TRUE(LocalSettingsMismatchText(settings, 60, false, "Europe/Berlin").starts_with(Open));
+    const std::optional<std::string> help = CommandLineAnswer(std::vector<std::string>{"--help"}, "2.1");
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->starts_with(Open)) << *help;
+}
+
+// The mnemonic letter of a text ("E&xit" -> "x"), lower case; none without one.
+std::optional<QString> Mnemonic(std::string_view text)
+{
+    const QString shown = FromWindowsText(text);
+    for (qsizetype at = 0; at + 1 < shown.size(); ++at) {
+        if (shown[at] != QLatin1Char('&'))
+            continue;
+        if (shown[at + 1] == QLatin1Char('&')) {
+            ++at;
+            continue;
+        }
+        return shown.mid(at + 1, 1).toLower();
+    }
+    return std::nullopt;
+}
+
+// The texts of one menu or dialog, among which each mnemonic must be the only one of its letter.
+struct MnemonicGroup {
+    std::string Name;
+    std::vector<std::string_view> Texts;
+};
+
+std::vector<MnemonicGroup> MnemonicGroups()
+{
+    std::vector<MnemonicGroup> groups;
+    MnemonicGroup bar {"the menu bar", {}};
+    for (const PopupTemplate& popup : ClockMenu.Popups) {
+        bar.Texts.push_back(popup.Text);
+        MnemonicGroup items {std::string(popup.Text), {}};
+        for (const MenuItemTemplate& item : popup.Items)
+            if (item.Kind == MenuItemKind::Command)
+                items.Texts.push_back(item.Text);
+        groups.push_back(items);
+    }
+    groups.push_back(bar);
+    // The Options menu's first item reads "Show &ButtonBar" or "Hide &ButtonBar" once toggled.
+    for (const char* toggled : {"Hide &ButtonBar", "Show &ButtonBar"}) {
+        MnemonicGroup options = groups[1];
+        options.Name = std::string("&Options with ") + toggled;
+        options.Texts[0] = toggled;
+        groups.push_back(options);
+    }
+    for (const DialogTemplate* dialog : {&MessageDialogTemplate, &AboutDialogTemplate, &ConfigurationDialogTemplate,
+             &InternationalDialogTemplate, &SetTimeDialogTemplate, &PlanTimeDialogTemplate}) {
+        MnemonicGroup controls {std::string(dialog->Name), {}};
+        for (const DialogItemTemplate& item : dialog->Items)
+            controls.Texts.push_back(item.Text);
+        groups.push_back(controls);
+    }
+    return groups;
+}
+
+TEST(TranslatedTexts, EveryCatalogueKeepsAMnemonicForEachControlAndNoTwoAlikeThatEnglishKeepsApart)
+{
+    for (const auto& [language, catalogue] : EveryLanguage()) {
+        const ProgramTextsGuard texts(catalogue, language);
+        for (const MnemonicGroup& group : MnemonicGroups()) {
+            std::map<QString, std::string_view> taken; // a translated letter, and the English it belongs to
+            for (const std::string_view english : group.Texts) {
+                const std::optional<QString> own = Mnemonic(english);
+                const std::optional<QString> translated = Mnemonic(Translated(english));
+                EXPECT_EQ(own.has_value(), translated.has_value())
+                    << language << " " << group.Name << ": \"" << Translated(english) << "\" for \"" << english << "\"";
+                if (!translated)
+                    continue;
+                const auto [place, fresh] = taken.emplace(*translated, english);
+                // Where English gives two controls one letter (the spec's dialogs do, once), a
+                // translation may too; any other shared letter is a mistake of the translation.
+                if (!fresh && own != Mnemonic(place->second))
+                    ADD_FAILURE() << language << " " << group.Name << ": \"" << Translated(english) << "\" and \""
+                                  << Translated(place->second) << "\" share the letter " << translated->toStdString();
+            }
+        }
+    }
+}
+
+TEST(TranslatedTexts, EveryCataloguesTranslationsKeepTheEnglishPlaceholders)
+{
+    for (const BuiltInCatalogue& carried : BuiltInCatalogues()) {
+        const std::optional<MessageCatalogue> catalogue = ParseMessageCatalogue(carried.Bytes);
+        ASSERT_TRUE(catalogue) << carried.Language;
+        for (const MessageCatalogue::Entry& entry : catalogue->Entries()) {
+            EXPECT_EQ(PlaceholderSet(entry.Translation), PlaceholderSet(entry.English))
+                << carried.Language << ": \"" << entry.Translation << "\" for \"" << entry.English << "\"";
+            // A text that ends a line ends it in every language, so output keeps its shape.
+            EXPECT_EQ(entry.Translation.ends_with('\n'), entry.English.ends_with('\n')) << carried.Language << ": " << entry.English;
+        }
+    }
+}
+
+TEST_F(TranslatedTextsTest, EveryNoticeLineOfEveryLanguageFitsItsLineOfTheMessageBox)
+{
+    const DialogBaseUnits base = DialogFontBaseUnits(MessageDialogTemplate.FontFace, MessageDialogTemplate.FontPointSize);
+    const QFontMetrics metrics(DialogFont(MessageDialogTemplate.FontFace, MessageDialogTemplate.FontPointSize));
+    const int room = HorizontalDialogUnitsToPixels(MessageDialogTemplate.Items[0].Width, base);
+    for (const auto& [language, catalogue] : EveryLanguage()) {
+        const ProgramTextsGuard texts(catalogue, language);
+        std::vector<std::string> lines;
+        for (const std::array<std::string, 5>& notice : EveryNotice())
+            for (const std::string& line : notice)
+                lines.emplace_back(TextInLanguage(line));
+        for (const ShownNotice& notice : WindowNotices(*this))
+            lines.insert(lines.end(), notice.Lines.begin(), notice.Lines.end());
+        Window.reset();
+        for (const std::string& line : lines)
+            EXPECT_LE(metrics.horizontalAdvance(FromWindowsText(line)), room) << language << ": \"" << line << "\"";
+    }
+}
+
+}
