@@ -7,6 +7,7 @@
 #include "tests/gui/clock_window_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
@@ -48,6 +49,7 @@
 #include "resources/menu_resource.h"
 #include "tests/doubles/program_texts_guard.h"
 #include "tests/gui/options_dialog_driving.h"
+#include "tests/harness/screen_reader_listening.h"
 
 namespace {
 
@@ -146,20 +148,29 @@ TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueEveryMenuAndDialogTextIsMarked)
         const char* What;
         std::function<void()> Open;
         std::function<std::set<std::string>(HWND)> Names;
+        std::vector<int16_t> Arrows; // the arrows, whose names only a screen reader says
     };
     const Opened dialogs[] = {
-        {"Configuration", command(CM_CONFIGURATION), none},
-        {"a row's location", [&window] { window.SelectLocation(1); }, none},
-        {"Set System Time", command(CM_SET_SYSTEM_TIME), none},
-        {"Plan a Time", command(CM_PLAN_TIME), planned},
-        {"About", command(CM_ABOUT), none},
+        {"Configuration", command(CM_CONFIGURATION), none, {}},
+        {"a row's location", [&window] { window.SelectLocation(1); }, none, {}},
+        {"Set System Time", command(CM_SET_SYSTEM_TIME), none, {5001, 5002, 5003, 5004}},
+        {"Plan a Time", command(CM_PLAN_TIME), planned,
+         {PlanDayLaterId, PlanDayEarlierId, PlanHourLaterId, PlanHourEarlierId, PlanMinuteLaterId, PlanMinuteEarlierId}},
+        {"About", command(CM_ABOUT), none, {}},
     };
+    ScreenReaderListening listening;
     for (const Opened& opened : dialogs) {
         bool seen = false;
         WithNextDialog([&](HWND dialog) {
             seen = true;
             RunUntilIdle();
             EXPECT_EQ(UnmarkedTexts(dialog, opened.Names(dialog)), std::vector<std::string>{}) << opened.What;
+            for (const int16_t arrow : opened.Arrows) {
+                QAccessibleInterface* said = QAccessible::queryAccessibleInterface(ClientWidgetOf(GetDlgItem(dialog, arrow)));
+                ASSERT_NE(said, nullptr) << opened.What << " " << arrow;
+                EXPECT_TRUE(said->text(QAccessible::Name).startsWith(QString::fromUtf8(Open)))
+                    << opened.What << ": " << said->text(QAccessible::Name).toStdString();
+            }
             KeyPress(dialog, Qt::Key_Escape);
         });
         opened.Open();
@@ -249,6 +260,17 @@ TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueTheDetailsAndTheHelpTextAreMark
     EXPECT_TRUE(help->starts_with(Open)) << *help;
 }
 
+TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueAnErrorBoxIsMarked)
+{
+    const ProgramTextsGuard pseudo(PseudoCatalogue(), "pseudo");
+    TestScreen().Width = 639; // below VGA: the window refuses to start and says why in a box
+    TestMessageBoxes().Calls.clear();
+    TClockWindow refused;
+    ASSERT_EQ(TestMessageBoxes().Calls.size(), 1u);
+    EXPECT_TRUE(TestMessageBoxes().Calls[0].Text.starts_with(Open)) << TestMessageBoxes().Calls[0].Text;
+    EXPECT_TRUE(TestMessageBoxes().Calls[0].Title.starts_with(Open)) << TestMessageBoxes().Calls[0].Title;
+}
+
 // The mnemonic letter of a text ("E&xit" -> "x"), lower case; none without one.
 std::optional<QString> Mnemonic(std::string_view text)
 {
@@ -315,7 +337,7 @@ TEST(TranslatedTexts, EveryCatalogueKeepsAMnemonicForEachControlAndNoTwoAlikeTha
                 if (!translated)
                     continue;
                 const auto [place, fresh] = taken.emplace(*translated, english);
-                // Where English gives two controls one letter (the spec's dialogs do, once), a
+                // Where English gives two controls one letter (the configuration dialog does, once), a
                 // translation may too; any other shared letter is a mistake of the translation.
                 if (!fresh && own != Mnemonic(place->second))
                     ADD_FAILURE() << language << " " << group.Name << ": \"" << Translated(english) << "\" and \""
