@@ -331,7 +331,7 @@ TEST_F(PlanStripTest, UnderAnotherLocaleThePlannersDatesAndTimesTakeItsForms)
 {
     const struct {
         const char* Locale;
-        const char* Language; // of the catalogue; Japanese has none yet and keeps the English words
+        const char* Language; // of the catalogue
         int16_t TimeFormat;
         const char* Moment;
         const char* London;
@@ -343,8 +343,8 @@ TEST_F(PlanStripTest, UnderAnotherLocaleThePlannersDatesAndTimesTakeItsForms)
          "Termin: Di 2027-03-09 13:00 London / 08:00 New York / 22:00 Tokyo", "Ortszeit: Di., 9. März 2027, 13:00"},
         {"de_DE.UTF-8", "de", 12, "Di., 9. März 2027, 1:00 PM", "Di., 9. März, 1:00 PM, Tag", "Di 1:00 PM, Arbeitszeit",
          "Termin: Di 2027-03-09 1:00 PM London / 8:00 AM New York / 10:00 PM Tokyo", "Ortszeit: Di., 9. März 2027, 1:00 PM"},
-        {"ja_JP.UTF-8", "ja", 12, "2027年3月9日(火), 午後1:00", "3月9日(火), 午後1:00, day", "火 午後1:00, working hours",
-         "Meeting: 火 2027-03-09 午後1:00 London / 午前8:00 New York / 午後10:00 Tokyo", "Local: 2027年3月9日(火), 午後1:00"},
+        {"ja_JP.UTF-8", "ja", 12, "2027年3月9日(火) 午後1:00", "3月9日(火) 午後1:00、昼", "火 午後1:00、勤務時間",
+         "会議: 火 2027-03-09 午後1:00 London / 午前8:00 New York / 午後10:00 Tokyo", "ローカル時刻: 2027年3月9日(火) 午後1:00"},
     };
     const TimeZoneGuard zone("UTC0");
     for (const auto& c : cases) {
