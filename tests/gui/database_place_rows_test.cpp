@@ -12,6 +12,7 @@
 
 #include "tests/doubles/time_zone_guard.h"
 #include "engine/database_place.h"
+#include "engine/text_characters.h"
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
@@ -241,7 +242,7 @@ TEST(PlaceNotice, EveryReasonFitsItsLineAndTellsOneRowOrSeveral)
             const std::array<std::string, 5> lines = PlaceProblemLines(rows, problem, std::string(60, 'x') + "\x01");
             reasons.insert(lines[2]);
             for (const std::string& line : lines) {
-                EXPECT_LE(line.size(), NoticeLineWidth) << line;
+                EXPECT_LE(CharacterCount(line), NoticeLineWidth) << line;
                 EXPECT_EQ(line.find('\x01'), std::string::npos);
             }
         }
@@ -258,7 +259,10 @@ TEST(PlaceNotice, AValueTooLongForItsLineKeepsItsStartAndEndsInAnEllipsis)
     EXPECT_EQ(NoticeLineOf("Europe/Z\xC3\xBCrich " + std::string(30, '\xC3')), "Europe/Z\xC3\xBCrich " + std::string(20, '\xC3') + "...")
         << "code page 1252 text is cut at the width";
     const std::string tokyo = "Asia/Tokyo " + std::string(16, '-');
-    EXPECT_EQ(NoticeLineOf(tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE6\x9D\xB1"), tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC...");
+    // A UTF-8 line counts characters: 27 and four of three bytes fit whole; 27 and twelve keep 35.
+    const std::string fourKanji = "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE6\x9D\xB1";
+    EXPECT_EQ(NoticeLineOf(tokyo + fourKanji), tokyo + fourKanji);
+    EXPECT_EQ(NoticeLineOf(tokyo + fourKanji + fourKanji + fourKanji), tokyo + fourKanji + fourKanji + "...");
     EXPECT_EQ(NoticeLineOf("a\tb\x01"), "a b ");
 }
 
@@ -275,7 +279,7 @@ TEST(PlaceListNotice, ARefusedTableIsToldByItsPathAndWhy)
         const std::array<std::string, 5> lines = PlaceListNoticeLines(refused);
         EXPECT_NE(lines[3], ".") << refused.Path;
         for (const std::string& line : lines)
-            EXPECT_LE(line.size(), NoticeLineWidth) << line;
+            EXPECT_LE(CharacterCount(line), NoticeLineWidth) << line;
     }
 }
 
