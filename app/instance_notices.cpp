@@ -11,8 +11,7 @@ std::string ReasonLine(std::string_view reason)
 {
     // A reason of the program's own is looked up whole; the system's words stay as they are.
     const std::string line = FormatText("{0}.", {TextInLanguage(reason)});
-    return CharacterCount(line) <= NoticeLineWidth ? line
-                                                   : std::string(FirstCharacters(line, NoticeLineWidth - 3)) + "...";
+    return CharacterCount(line) <= NoticeLineWidth ? line : std::string(FirstCharacters(line, NoticeLineWidth - 3)) + "...";
 }
 
 }
@@ -20,18 +19,18 @@ std::string ReasonLine(std::string_view reason)
 std::array<std::string, 5> UnansweredStartLines()
 {
     return {MarkedText("Meridex Is Already Running"), MarkedText("A clock on this settings file runs,"),
-        MarkedText("but it did not answer in time."), MarkedText("No second clock was started."),
-        MarkedText("Close that clock or try again.")};
+            MarkedText("but it did not answer in time."), MarkedText("No second clock was started."),
+            MarkedText("Close that clock or try again.")};
 }
 
 std::array<std::string, 5> UnreachableClockLines(std::string_view reason)
 {
     return {MarkedText("Meridex Cannot Be Reached"), MarkedText("Later starts on this settings file"),
-        MarkedText("cannot bring this clock forward:"), ReasonLine(reason), MarkedText("They will say so and end.")};
+            MarkedText("cannot bring this clock forward:"), ReasonLine(reason), MarkedText("They will say so and end.")};
 }
 
 std::array<std::string, 5> UnguardedClockLines(std::string_view reason)
 {
     return {MarkedText("Meridex Runs Unguarded"), MarkedText("It cannot tell whether another clock"),
-        MarkedText("runs on this settings file:"), ReasonLine(reason), MarkedText("Two clocks could undo each other.")};
+            MarkedText("runs on this settings file:"), ReasonLine(reason), MarkedText("Two clocks could undo each other.")};
 }

@@ -13,6 +13,5 @@ std::array<std::string, 5> PlaceListNoticeLines(const TableFile& refused)
     std::string reason = FormatText("{0}.", {refused.Reason});
     if (CharacterCount(reason) > NoticeLineWidth)
         reason = std::string(FirstCharacters(reason, NoticeLineWidth - 3)) + "...";
-    return {
-        MarkedText("Meridex Places"), where[0], where[1], reason, MarkedText("The list of places goes on without it.")};
+    return {MarkedText("Meridex Places"), where[0], where[1], reason, MarkedText("The list of places goes on without it.")};
 }
