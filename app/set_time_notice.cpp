@@ -102,9 +102,9 @@ std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width
 
 std::array<std::string, 5> ClockNotChangedLines(std::string_view reason, ClockLeft change)
 {
-    std::array<std::string, 5> lines = {MarkedText("Meridex Clock Notice"),
-        change == ClockLeft::MayStillHappen ? MarkedText("The computer's clock may still change.")
-                                            : MarkedText("The computer's clock was not changed.")};
+    std::array<std::string, 5> lines = {MarkedText("Meridex Clock Notice"), change == ClockLeft::MayStillHappen
+                                                                    ? MarkedText("The computer's clock may still change.")
+                                                                    : MarkedText("The computer's clock was not changed.")};
     // The reason is one of the clock setter's sentences, looked up whole, or the system's own words.
     const std::vector<std::string> wrapped = WrapNoticeText(TextInLanguage(reason), NoticeLineWidth, ReasonLineCount);
     for (std::size_t line = 0; line < wrapped.size(); ++line)
