@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/doubles/time_zone_guard.h"
@@ -300,10 +301,27 @@ TEST(RowNameFit, ANameTooLongKeepsWholeWordsAndEndsInAnEllipsis)
         {"Springfield, Illinois, United States", 10, "Springf..."},
         {"Aaaaaaaaaaaaaaaaaaaa", 8, "Aaaaa..."},
         {"Aaaa", 2, "..."},
+        // A UTF-8 name loses whole characters, never half of one: "Москва" in 5 is "Мо...".
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", 5, "\xD0\x9C\xD0\xBE..."},
+        {"\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE5\xBA\x81\xE8\x88\x8E", 4, "\xE6\x9D\xB1..."},
+        // A code page 1252 name loses a byte a letter.
+        {"Z\xFCrich", 5, "Z\xFC..."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FittedRowName(c.Name, [&c](std::string_view text) { return text.size() <= c.Room; }), c.Shown)
-            << c.Name << " in " << c.Room;
+    // The box holds `Room` characters. No text asked about may hold half a character: the box
+    // would measure, and might show, a wrong sign.
+    for (const Case& c : cases) {
+        const bool utf8 = CharacterCount(c.Name) != std::string_view(c.Name).size();
+        std::vector<std::string> broken;
+        const std::string shown = FittedRowName(c.Name, [&](std::string_view text) {
+            // A piece of a UTF-8 name with a byte past ASCII that no longer reads as UTF-8.
+            const bool highByte = std::ranges::any_of(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+            if (utf8 && highByte && CharacterCount(text) == text.size())
+                broken.emplace_back(text);
+            return CharacterCount(text) <= c.Room;
+        });
+        EXPECT_EQ(shown, c.Shown) << c.Name << " in " << c.Room;
+        EXPECT_EQ(broken, std::vector<std::string>{}) << c.Name;
+    }
 }
 
 }
