@@ -1,8 +1,8 @@
 #include "app/instance_notices.h"
 
 #include "app/settings_save.h"
+#include "engine/text_characters.h"
 #include "engine/text_language.h"
-#include "platform/core/windows_text.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ std::string ReasonLine(std::string_view reason)
 {
     // A reason of the program's own is looked up whole; the system's words stay as they are.
     const std::string line = FormatText("{0}.", {TextInLanguage(reason)});
-    return line.size() <= NoticeLineWidth ? line : std::string(CutWindowsText(line, NoticeLineWidth - 3)) + "...";
+    return CharacterCount(line) <= NoticeLineWidth ? line : std::string(FirstCharacters(line, NoticeLineWidth - 3)) + "...";
 }
 
 }

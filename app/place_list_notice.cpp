@@ -1,8 +1,8 @@
 #include "app/place_list_notice.h"
 
 #include "app/settings_save.h"
+#include "engine/text_characters.h"
 #include "engine/text_language.h"
-#include "platform/core/windows_text.h"
 
 std::array<std::string, 5> PlaceListNoticeLines(const TableFile& refused)
 {
@@ -11,7 +11,7 @@ std::array<std::string, 5> PlaceListNoticeLines(const TableFile& refused)
     if (where[1].empty())
         where = {std::string(TextInLanguage("The time-zone table")), where[0]};
     std::string reason = FormatText("{0}.", {refused.Reason});
-    if (reason.size() > NoticeLineWidth)
-        reason = std::string(CutWindowsText(reason, NoticeLineWidth - 3)) + "...";
+    if (CharacterCount(reason) > NoticeLineWidth)
+        reason = std::string(FirstCharacters(reason, NoticeLineWidth - 3)) + "...";
     return {MarkedText("Meridex Places"), where[0], where[1], reason, MarkedText("The list of places goes on without it.")};
 }

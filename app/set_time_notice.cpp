@@ -1,6 +1,7 @@
 #include "app/set_time_notice.h"
 
 #include "app/settings_save.h"
+#include "engine/text_characters.h"
 #include "engine/text_language.h"
 
 namespace {
@@ -27,24 +28,48 @@ std::vector<std::string_view> WordsOf(std::string_view text)
     return words;
 }
 
+// How the pieces of one text count and cut their characters: a code page 1252 text byte by
+// byte, even where a piece of it would read as UTF-8 alone; a UTF-8 text by its characters (a
+// space is never inside one, so each word is UTF-8 itself).
+struct Characters {
+    explicit Characters(std::string_view text)
+        : SingleByte(CharacterCount(text) == text.size())
+    {}
+    std::size_t Count(std::string_view piece) const { return SingleByte ? piece.size() : CharacterCount(piece); }
+    std::string_view First(std::string_view piece, std::size_t count) const
+    {
+        return SingleByte ? piece.substr(0, count) : FirstCharacters(piece, count);
+    }
+    bool SingleByte;
+};
+
 // Every line the text needs, each at most `width` characters.
-std::vector<std::string> AllLines(std::string_view text, std::size_t width)
+std::vector<std::string> AllLines(std::string_view text, std::size_t width, const Characters& characters)
 {
     std::vector<std::string> lines;
     std::string line;
+    std::size_t lineLength = 0;
     for (std::string_view word : WordsOf(text)) {
-        if (!line.empty() && line.size() + 1 + word.size() > width) {
+        std::size_t wordLength = characters.Count(word);
+        if (!line.empty() && lineLength + 1 + wordLength > width) {
             lines.push_back(line);
             line.clear();
+            lineLength = 0;
         }
-        // A word too long for any line is broken where the line ends (the line is empty here).
-        while (word.size() > width) {
-            lines.emplace_back(word.substr(0, width));
-            word.remove_prefix(width);
+        // A word too long for any line is broken where the line ends (the line is empty here),
+        // between two of its characters.
+        while (wordLength > width) {
+            const std::string_view piece = characters.First(word, width);
+            lines.emplace_back(piece);
+            word.remove_prefix(piece.size());
+            wordLength -= width;
         }
-        if (!line.empty())
+        if (!line.empty()) {
             line += ' ';
+            ++lineLength;
+        }
         line += word;
+        lineLength += wordLength;
     }
     if (!line.empty())
         lines.push_back(line);
@@ -55,7 +80,8 @@ std::vector<std::string> AllLines(std::string_view text, std::size_t width)
 
 std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width, std::size_t lineCount)
 {
-    std::vector<std::string> lines = AllLines(text, width);
+    const Characters characters(text);
+    std::vector<std::string> lines = AllLines(text, width, characters);
     if (lines.size() <= lineCount)
         return lines;
     lines.resize(lineCount);
@@ -64,9 +90,10 @@ std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width
     // Room for " ..." after the last line's text, cut back to a word's end where there is one.
     std::string& last = lines.back();
     const std::size_t keep = width - Ellipsis.size() - 1;
-    if (last.size() > keep) {
-        const std::size_t space = last.rfind(' ', keep);
-        last.resize(space == std::string::npos || space == 0 ? keep : space);
+    if (characters.Count(last) > keep) {
+        const std::string_view kept = characters.First(last, keep);
+        const std::size_t space = kept.size() < last.size() && last[kept.size()] == ' ' ? kept.size() : kept.rfind(' ');
+        last.resize(space == std::string::npos || space == 0 ? kept.size() : space);
     }
     last += ' ';
     last += Ellipsis;

@@ -13,10 +13,12 @@
 #include <vector>
 
 // `text` on at most `lineCount` lines of at most `width` characters [4:80], broken at spaces
-// (a word longer than a line is broken inside). Text that needs more lines ends the last one
+// (a word longer than a line is broken inside, between two characters). A UTF-8 text counts
+// its characters, not its bytes; a code page 1252 text one byte a character. Text that needs more lines ends the last one
 // with "...". Runs of spaces between words count as one.
 //   WrapNoticeText("one two three", 7, 3) == {"one two", "three"}
 //   WrapNoticeText("one two three", 7, 1) == {"one ..."}
+//   WrapNoticeText("\xD0\xA7\xD0\xB0\xD1\x81\xD1\x8B \xD0\xBD\xD0\xB5", 7, 3) == {"\xD0\xA7\xD0\xB0\xD1\x81\xD1\x8B \xD0\xBD\xD0\xB5"}  ("Часы не")
 std::vector<std::string> WrapNoticeText(std::string_view text, std::size_t width, std::size_t lineCount);
 
 // What became of the clock: left as it was, or perhaps changed after all (the time service did

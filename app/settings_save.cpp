@@ -3,30 +3,31 @@
 #include <vector>
 
 #include "dialogs/message_dialog.h"
+#include "engine/text_characters.h"
 #include "engine/text_language.h"
-#include "platform/core/windows_text.h"
 #include "resources/dialog_templates_message.h"
 #include "settings/settings_file.h"
 
 std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t width)
 {
-    if (path.size() <= width)
+    if (CharacterCount(path) <= width)
         return {std::string(path), std::string()};
-    // A '/' is never inside a UTF-8 sequence; a cut at the width may be, and is moved back to
-    // the character's start, so that each line shows its characters and not their bytes.
-    const std::size_t slash = path.rfind('/', width - 1);
-    const std::size_t cut = (slash == std::string_view::npos || slash == 0) ? CutWindowsText(path, width).size()
-                                                                            : slash + 1;
+    // A '/' is never inside a UTF-8 character, and the line before it is cut between two
+    // characters, so that each line shows its characters and not their bytes.
+    const std::string_view fits = FirstCharacters(path, width);
+    const std::size_t slash = fits.rfind('/');
+    const std::size_t cut = (slash == std::string_view::npos || slash == 0) ? fits.size() : slash + 1;
     std::string_view rest = path.substr(cut);
-    std::string second = rest.size() <= width ? std::string(rest) : "..." + std::string(WindowsTextEnd(rest, width - 3));
+    std::string second = CharacterCount(rest) <= width ? std::string(rest) : "..." + std::string(LastCharacters(rest, width - 3));
     return {std::string(path.substr(0, cut)), second};
 }
 
 std::string NoticeLineOf(std::string_view text, std::size_t width)
 {
     constexpr std::string_view ellipsis = "...";
-    std::string line = text.size() <= width ? std::string(text)
-                                            : std::string(CutWindowsText(text, width - ellipsis.size())) + std::string(ellipsis);
+    std::string line = CharacterCount(text) <= width
+        ? std::string(text)
+        : std::string(FirstCharacters(text, width - ellipsis.size())) + std::string(ellipsis);
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20)
             c = ' ';
@@ -86,7 +87,7 @@ std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, Place
         };
         which = FormatInLanguage("Rows {0} and {1}: places not shown.",
             {joined(rows.size() - 1, ", "), std::to_string(rows.back())});
-        if (which.size() > NoticeLineWidth)
+        if (CharacterCount(which) > NoticeLineWidth)
             which = FormatInLanguage("Rows {0}: places not shown.", {joined(rows.size(), ",")});
         reason = problem == PlaceProblem::UnknownZone ? MarkedText("The first names a zone missing here:")
             : problem == PlaceProblem::NoPlaceName    ? MarkedText("The first has no place after its zone:")

@@ -19,18 +19,19 @@
 
 class TWindow;
 
-// The width of a notice line the message dialog shows whole, in characters.
+// The width of a notice line the message dialog shows whole, in characters (a UTF-8 text's
+// characters, not its bytes).
 constexpr std::size_t NoticeLineWidth = 38;
 
 // A path on two notice lines, broken after a '/' where it does not fit on one; a second line
-// still too long keeps the path's end behind "...". Widths are in bytes, and neither cut falls
-// inside a character of a UTF-8 path ("é" stays whole on one line):
+// still too long keeps the path's end behind "...". Widths are in characters, and neither cut
+// falls inside a character of a UTF-8 path ("é" stays whole on one line):
 //   "/home/ann/.config/MERDX21.INI"                    -> {"/home/ann/.config/MERDX21.INI", ""}
 //   "/home/ann/some/rather/long/folder/names/MERDX21.INI"
 //                         -> {"/home/ann/some/rather/long/folder/", "names/MERDX21.INI"}
 std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t width = NoticeLineWidth);
 
-// A text on one notice line of `width` bytes [4:80]: whole when it fits, else its start and
+// A text on one notice line of `width` characters [4:80]: whole when it fits, else its start and
 // "...", never cut inside a UTF-8 character; control characters show as blanks. A notice line
 // is centred, and a line cut at its end without a mark would look whole.
 //   NoticeLineOf("Mars/Olympus Base, Mars") == "Mars/Olympus Base, Mars"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "dialogs/dialog_look.h"
+#include "engine/text_characters.h"
 #include "engine/text_language.h"
-#include "platform/core/windows_text.h"
 #include "platform/ui/window/message_table.h"
 #include "resources/dialog_templates_message.h"
 
@@ -29,11 +29,12 @@ const MessageResponse<TMessageDialog> TMessageDialog::Responses[] = {
     OnMessage(WM_HELP, &TMessageDialog::OnHelpKey),
 };
 
-TMessageDialog::TMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t lineCount)
+TMessageDialog::TMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t lineCount,
+                               std::size_t lineSize)
     : TDialog(parent, dialogTemplate)
 {
     for (int16_t line = 0; line < lineCount; ++line)
-        MakeControl<TStatic>(static_cast<int16_t>(FirstLineId + line), static_cast<uint16_t>(MessageLineSize));
+        MakeControl<TStatic>(static_cast<int16_t>(FirstLineId + line), static_cast<uint16_t>(lineSize));
 }
 
 bool TMessageDialog::Dispatch(TMessage& message)
@@ -59,14 +60,17 @@ void TMessageDialog::OnPaint(TMessage&) { PaintRaisedFrame(HWindow, FrameRect); 
 
 int ShowMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, std::span<const std::string_view> lines)
 {
-    std::vector<std::byte> record(lines.size() * MessageLineSize, std::byte{0});
-    for (std::size_t line = 0; line < lines.size(); ++line) {
-        // A line is shown in the user's language: an English text the catalogue has is looked up
-        // whole; one made in the user's language already is not in it and stays as it is.
-        const std::string_view shown = CutWindowsText(TextInLanguage(lines[line]), MessageLineSize - 1);
-        std::memcpy(record.data() + line * MessageLineSize, shown.data(), shown.size());
-    }
-    auto dialog = std::make_unique<TMessageDialog>(parent, dialogTemplate, static_cast<int16_t>(lines.size()));
+    // A line is shown in the user's language: an English text the catalogue has is looked up
+    // whole; one made in the user's language already is not in it and stays as it is.
+    std::vector<std::string_view> shown;
+    for (const std::string_view line : lines)
+        shown.push_back(FirstCharacters(TextInLanguage(line), MessageLineCharacters));
+    const bool utf8 = std::ranges::any_of(shown, [](std::string_view line) { return CharacterCount(line) != line.size(); });
+    const std::size_t lineSize = utf8 ? Utf8MessageLineSize : MessageLineSize;
+    std::vector<std::byte> record(lines.size() * lineSize, std::byte{0});
+    for (std::size_t line = 0; line < shown.size(); ++line)
+        std::memcpy(record.data() + line * lineSize, shown[line].data(), shown[line].size());
+    auto dialog = std::make_unique<TMessageDialog>(parent, dialogTemplate, static_cast<int16_t>(lines.size()), lineSize);
     dialog->TransferBuffer = record;
     return ExecDialog(std::move(dialog));
 }

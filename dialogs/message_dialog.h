@@ -16,14 +16,18 @@
 #include "platform/ui/dialog/dialog_template.h"
 #include "platform/ui/window/message_table.h"
 
-// One line of the transfer record: 80 characters and the NUL.
-constexpr std::size_t MessageLineSize = 81;
+// One line of the transfer record: 80 characters and the NUL. A record holding a UTF-8 line
+// (a translation) gives each line room for 80 characters of up to four bytes.
+constexpr std::size_t MessageLineCharacters = 80;
+constexpr std::size_t MessageLineSize = MessageLineCharacters + 1;
+constexpr std::size_t Utf8MessageLineSize = 4 * MessageLineCharacters + 1;
 
 class TMessageDialog : public TDialog {
 public:
     // Makes `lineCount` static-text objects bound to 1001 .. 1000 + lineCount, each of
-    // MessageLineSize bytes; the record is lineCount such lines, line 1 first.
-    TMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t lineCount);
+    // `lineSize` bytes; the record is lineCount such lines, line 1 first.
+    TMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, int16_t lineCount,
+                   std::size_t lineSize = MessageLineSize);
 
     RECT ClientRect;  // taken at set-up; left and top 0
     RECT FrameRect;   // ClientRect inset by 8; the raised frame
@@ -39,7 +43,8 @@ private:
     static const MessageResponse<TMessageDialog> Responses[];
 };
 
-// Fills a record of lines.size() lines (each cut to 80 characters), runs a TMessageDialog on
+// Fills a record of lines.size() lines (each cut to 80 characters, not bytes: a record with a
+// UTF-8 line has lines of Utf8MessageLineSize), runs a TMessageDialog on
 // the template modally and returns 1 or 2. `parent` null gives a dialog without owner.
 int ShowMessageDialog(TWindow* parent, const DialogTemplate& dialogTemplate, std::span<const std::string_view> lines);
 

@@ -1,5 +1,7 @@
 #include "engine/row_name_fit.h"
 
+#include "engine/text_characters.h"
+
 namespace {
 
 constexpr std::string_view Ellipsis = "...";
@@ -28,10 +30,12 @@ std::string FittedRowName(std::string_view name, const std::function<bool(std::s
         if (fits(shown))
             return shown;
     }
-    // One word too long for the box: as many of its letters as fit (a letter is a byte here).
+    // One word too long for the box: as many of its letters as fit, a byte each in a code page
+    // 1252 name, a whole character at a time in a UTF-8 one.
+    const bool singleByte = CharacterCount(name) == name.size();
     std::string_view word = name.substr(0, name.find(' '));
     while (!word.empty()) {
-        word.remove_suffix(1);
+        word = singleByte ? word.substr(0, word.size() - 1) : FirstCharacters(word, CharacterCount(word) - 1);
         std::string shown = std::string(word) + std::string(Ellipsis);
         if (fits(shown))
             return shown;

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "tests/doubles/time_zone_guard.h"
+#include "engine/text_characters.h"
 #include "engine/zone_tables.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
@@ -226,12 +227,21 @@ TEST_F(ClockWindowTest, AFileThatExistsKeepsItsLocalZone)
     EXPECT_EQ(FileText(IniPath()), before);
 }
 
+// `count` Cyrillic letters "я", two bytes each.
+std::string Cyrillic(std::size_t count)
+{
+    std::string letters;
+    for (std::size_t i = 0; i < count; ++i)
+        letters += "\xD1\x8F";
+    return letters;
+}
+
 TEST(SettingsNotice, APathIsSplitAfterASlashAndItsEndKept)
 {
     struct Case {
-        const char* Path;
-        const char* First;
-        const char* Second;
+        std::string Path;
+        std::string First;
+        std::string Second;
     };
     const Case cases[] = {
         {"/home/ann/.config/MERDX21.INI", "/home/ann/.config/MERDX21.INI", ""},
@@ -242,19 +252,24 @@ TEST(SettingsNotice, APathIsSplitAfterASlashAndItsEndKept)
         // UTF-8 paths: "\xC3\xA9" is "é". A cut never falls between a character's two bytes,
         // which the notice would show as "Ã" at one line's end and "©" at the next one's start.
         {"/home/ren\xC3\xA9" "e/.config/MERDX21.INI", "/home/ren\xC3\xA9" "e/.config/MERDX21.INI", ""},
-        // The 38th byte is the first of "é": the first line ends before it.
-        {"/a-single-directory-name-that-runs-on\xC3\xA9-and-on/MERDX21.INI", "/a-single-directory-name-that-runs-on",
-         "\xC3\xA9-and-on/MERDX21.INI"},
-        // The kept end would begin on the second byte of "é": it begins after it.
+        // A line's width counts characters: "é" is the 38th, and the first line ends with it
+        // though it is the 39th byte.
+        {"/a-single-directory-name-that-runs-on\xC3\xA9-and-on/MERDX21.INI", "/a-single-directory-name-that-runs-on\xC3\xA9",
+         "-and-on/MERDX21.INI"},
+        // The kept end is the last 35 characters, "é" whole among them.
         {"/home/ann/x/a-very-long-directory\xC3\xA9name-that-does-not-fit/MERDX21.INI", "/home/ann/x/",
-         "...name-that-does-not-fit/MERDX21.INI"},
+         "...\xC3\xA9name-that-does-not-fit/MERDX21.INI"},
+        // Cyrillic folder names ("я" is "\xD1\x8F"): 38 characters, 70 bytes, still one line; a
+        // longer path breaks after a '/' within its first 38 characters.
+        {"/home/" + Cyrillic(20) + "/" + Cyrillic(11), "/home/" + Cyrillic(20) + "/" + Cyrillic(11), ""},
+        {"/home/" + Cyrillic(20) + "/" + Cyrillic(12), "/home/" + Cyrillic(20) + "/", Cyrillic(12)},
     };
     for (const Case& c : cases) {
         const std::array<std::string, 2> lines = SplitPathForNotice(c.Path);
         EXPECT_EQ(lines[0], c.First) << c.Path;
         EXPECT_EQ(lines[1], c.Second) << c.Path;
-        EXPECT_LE(lines[0].size(), NoticeLineWidth);
-        EXPECT_LE(lines[1].size(), NoticeLineWidth);
+        EXPECT_LE(CharacterCount(lines[0]), NoticeLineWidth);
+        EXPECT_LE(CharacterCount(lines[1]), NoticeLineWidth);
     }
 }
 

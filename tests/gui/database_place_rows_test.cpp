@@ -8,10 +8,12 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 #include "tests/doubles/time_zone_guard.h"
 #include "engine/database_place.h"
+#include "engine/text_characters.h"
 #include "tests/gui/options_dialog_driving.h"
 #include "platform/ui/window/messaging.h"
 #include "resources/menu_resource.h"
@@ -241,7 +243,7 @@ TEST(PlaceNotice, EveryReasonFitsItsLineAndTellsOneRowOrSeveral)
             const std::array<std::string, 5> lines = PlaceProblemLines(rows, problem, std::string(60, 'x') + "\x01");
             reasons.insert(lines[2]);
             for (const std::string& line : lines) {
-                EXPECT_LE(line.size(), NoticeLineWidth) << line;
+                EXPECT_LE(CharacterCount(line), NoticeLineWidth) << line;
                 EXPECT_EQ(line.find('\x01'), std::string::npos);
             }
         }
@@ -258,7 +260,10 @@ TEST(PlaceNotice, AValueTooLongForItsLineKeepsItsStartAndEndsInAnEllipsis)
     EXPECT_EQ(NoticeLineOf("Europe/Z\xC3\xBCrich " + std::string(30, '\xC3')), "Europe/Z\xC3\xBCrich " + std::string(20, '\xC3') + "...")
         << "code page 1252 text is cut at the width";
     const std::string tokyo = "Asia/Tokyo " + std::string(16, '-');
-    EXPECT_EQ(NoticeLineOf(tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE6\x9D\xB1"), tokyo + "\xE6\x9D\xB1\xE4\xBA\xAC...");
+    // A UTF-8 line counts characters: 27 and four of three bytes fit whole; 27 and twelve keep 35.
+    const std::string fourKanji = "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE6\x9D\xB1";
+    EXPECT_EQ(NoticeLineOf(tokyo + fourKanji), tokyo + fourKanji);
+    EXPECT_EQ(NoticeLineOf(tokyo + fourKanji + fourKanji + fourKanji), tokyo + fourKanji + fourKanji + "...");
     EXPECT_EQ(NoticeLineOf("a\tb\x01"), "a b ");
 }
 
@@ -275,7 +280,7 @@ TEST(PlaceListNotice, ARefusedTableIsToldByItsPathAndWhy)
         const std::array<std::string, 5> lines = PlaceListNoticeLines(refused);
         EXPECT_NE(lines[3], ".") << refused.Path;
         for (const std::string& line : lines)
-            EXPECT_LE(line.size(), NoticeLineWidth) << line;
+            EXPECT_LE(CharacterCount(line), NoticeLineWidth) << line;
     }
 }
 
@@ -296,10 +301,27 @@ TEST(RowNameFit, ANameTooLongKeepsWholeWordsAndEndsInAnEllipsis)
         {"Springfield, Illinois, United States", 10, "Springf..."},
         {"Aaaaaaaaaaaaaaaaaaaa", 8, "Aaaaa..."},
         {"Aaaa", 2, "..."},
+        // A UTF-8 name loses whole characters, never half of one: "Москва" in 5 is "Мо...".
+        {"\xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD0\xB0", 5, "\xD0\x9C\xD0\xBE..."},
+        {"\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE5\xBA\x81\xE8\x88\x8E", 4, "\xE6\x9D\xB1..."},
+        // A code page 1252 name loses a byte a letter.
+        {"Z\xFCrich", 5, "Z\xFC..."},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(FittedRowName(c.Name, [&c](std::string_view text) { return text.size() <= c.Room; }), c.Shown)
-            << c.Name << " in " << c.Room;
+    // The box holds `Room` characters. No text asked about may hold half a character: the box
+    // would measure, and might show, a wrong sign.
+    for (const Case& c : cases) {
+        const bool utf8 = CharacterCount(c.Name) != std::string_view(c.Name).size();
+        std::vector<std::string> broken;
+        const std::string shown = FittedRowName(c.Name, [&](std::string_view text) {
+            // A piece of a UTF-8 name with a byte past ASCII that no longer reads as UTF-8.
+            const bool highByte = std::ranges::any_of(text, [](char byte) { return static_cast<unsigned char>(byte) >= 0x80; });
+            if (utf8 && highByte && CharacterCount(text) == text.size())
+                broken.emplace_back(text);
+            return CharacterCount(text) <= c.Room;
+        });
+        EXPECT_EQ(shown, c.Shown) << c.Name << " in " << c.Room;
+        EXPECT_EQ(broken, std::vector<std::string>{}) << c.Name;
+    }
 }
 
 }

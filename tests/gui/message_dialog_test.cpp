@@ -53,21 +53,47 @@ TEST(MessageDialog, EnterAClickOnOkAndEscapeAllCloseIt)
     }
 }
 
+// `count` times `character`.
+std::string Repeated(std::string_view character, std::size_t count)
+{
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += character;
+    return text;
+}
+
+// Eighty characters are eighty bytes of code page 1252 text, and up to 320 of UTF-8 text
+// ("я" two bytes, "東" three, a clock face four): a line is cut after its 80th character, never
+// after its 80th byte, and never inside a character.
 TEST(MessageDialog, ShowsAnEightyCharacterLineWholeAndCutsALongerOne)
 {
     MainWindow main;
-    const std::string eighty(80, 'W');
-    const std::string longer = std::string(80, 'x') + "TAIL";
-    const std::string_view lines[] = {eighty, longer, "", "four", "five"};
-    std::vector<std::string> shown;
-    WhenModalLoopRuns([&] {
-        const HWND dialog = RunningDialog();
-        for (int16_t id = 1001; id <= 1005; ++id)
-            shown.push_back(GetDlgItemText(dialog, id));
-        SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
-    });
-    ShowMessageDialog(&main.window, MessageDialogTemplate, lines);
-    EXPECT_EQ(shown, (std::vector<std::string>{eighty, std::string(80, 'x'), "", "four", "five"}));
+    struct Record {
+        const char* What;
+        std::vector<std::string> Lines;
+        std::vector<std::string> Shown;
+    };
+    const std::string ya = "\xD1\x8F";
+    const std::string east = "\xE6\x9D\xB1";
+    const std::string clock = "\xF0\x9F\x95\x90";
+    const Record records[] = {
+        {"code page 1252", {std::string(80, 'W'), std::string(80, 'x') + "TAIL", "", "four", "Z\xFCrich"},
+         {std::string(80, 'W'), std::string(80, 'x'), "", "four", "Z\xFCrich"}},
+        {"UTF-8", {Repeated(ya, 80), Repeated(ya, 79) + east + "TAIL", Repeated(clock, 81), "four", "Z\xFCrich"},
+         {Repeated(ya, 80), Repeated(ya, 79) + east, Repeated(clock, 80), "four", "Z\xFCrich"}},
+    };
+    for (const Record& record : records) {
+        const std::vector<std::string_view> lines(record.Lines.begin(), record.Lines.end());
+        std::vector<std::string> shown;
+        WhenModalLoopRuns([&] {
+            const HWND dialog = RunningDialog();
+            for (int16_t id = 1001; id <= 1005; ++id)
+                shown.push_back(GetDlgItemText(dialog, id));
+            SendMessage(dialog, WM_COMMAND, IDCANCEL, 0);
+        });
+        ShowMessageDialog(&main.window, MessageDialogTemplate, lines);
+        EXPECT_EQ(shown, record.Shown) << record.What;
+    }
 }
 
 

@@ -25,6 +25,7 @@
 #include "platform/ui/gdi/internal/gdi_registry.h"
 #include "platform/ui/gdi/icons.h"
 #include "platform/ui/dialog/internal/dropped_list.h"
+#include "platform/ui/dialog/internal/line_label.h"
 #include "platform/ui/dialog/internal/list_search.h"
 #include "platform/ui/dialog/message_boxes.h"
 #include "platform/ui/window/messaging.h"
@@ -96,30 +97,6 @@ protected:
 
 private:
     static constexpr int FocusInset = 4;
-};
-
-// A static text of one line that is wider than its box keeps its start and ends in an
-// ellipsis where it is cut, whatever its alignment: a centred line would otherwise lose both
-// of its ends, and nothing would show that it is not whole. Its text, as a reader hears it,
-// stays whole.
-class LineLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        const QString whole = text();
-        const QRect box = contentsRect();
-        const QFontMetrics metrics = fontMetrics();
-        if (wordWrap() || whole.contains(QLatin1Char('\n')) || metrics.horizontalAdvance(whole) <= box.width()) {
-            QLabel::paintEvent(event);
-            return;
-        }
-        QPainter painter(this);
-        style()->drawItemText(&painter, box, static_cast<int>(alignment()), palette(), isEnabled(),
-                              metrics.elidedText(whole, Qt::ElideRight, box.width()), foregroundRole());
-    }
 };
 
 // Check boxes and radio buttons take a click anywhere in their rectangle, not only on the
