@@ -11,7 +11,7 @@ std::string ReasonLine(std::string_view reason)
 {
     // A reason of the program's own is looked up whole; the system's words stay as they are.
     const std::string line = FormatText("{0}.", {TextInLanguage(reason)});
-    return CharacterCount(line) <= NoticeLineWidth ? line : std::string(FirstCharacters(line, NoticeLineWidth - 3)) + "...";
+    return ColumnCount(line) <= NoticeLineWidth ? line : std::string(FirstColumns(line, NoticeLineWidth - 3)) + "...";
 }
 
 }

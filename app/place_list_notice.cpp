@@ -11,7 +11,7 @@ std::array<std::string, 5> PlaceListNoticeLines(const TableFile& refused)
     if (where[1].empty())
         where = {std::string(TextInLanguage("The time-zone table")), where[0]};
     std::string reason = FormatText("{0}.", {refused.Reason});
-    if (CharacterCount(reason) > NoticeLineWidth)
-        reason = std::string(FirstCharacters(reason, NoticeLineWidth - 3)) + "...";
+    if (ColumnCount(reason) > NoticeLineWidth)
+        reason = std::string(FirstColumns(reason, NoticeLineWidth - 3)) + "...";
     return {MarkedText("Meridex Places"), where[0], where[1], reason, MarkedText("The list of places goes on without it.")};
 }

@@ -29,21 +29,22 @@ std::vector<std::string_view> WordsOf(std::string_view text)
 }
 
 // How the pieces of one text count and cut their characters: a code page 1252 text byte by
-// byte, even where a piece of it would read as UTF-8 alone; a UTF-8 text by its characters (a
-// space is never inside one, so each word is UTF-8 itself).
+// byte, even where a piece of it would read as UTF-8 alone; a UTF-8 text by the columns of its
+// characters, a Chinese or Japanese one taking two (a space is never inside a character, so
+// each word is UTF-8 itself).
 struct Characters {
     explicit Characters(std::string_view text)
         : SingleByte(CharacterCount(text) == text.size())
     {}
-    std::size_t Count(std::string_view piece) const { return SingleByte ? piece.size() : CharacterCount(piece); }
+    std::size_t Count(std::string_view piece) const { return SingleByte ? piece.size() : ColumnCount(piece); }
     std::string_view First(std::string_view piece, std::size_t count) const
     {
-        return SingleByte ? piece.substr(0, count) : FirstCharacters(piece, count);
+        return SingleByte ? piece.substr(0, count) : FirstColumns(piece, count);
     }
     bool SingleByte;
 };
 
-// Every line the text needs, each at most `width` characters.
+// Every line the text needs, each at most `width` columns.
 std::vector<std::string> AllLines(std::string_view text, std::size_t width, const Characters& characters)
 {
     std::vector<std::string> lines;
@@ -62,7 +63,7 @@ std::vector<std::string> AllLines(std::string_view text, std::size_t width, cons
             const std::string_view piece = characters.First(word, width);
             lines.emplace_back(piece);
             word.remove_prefix(piece.size());
-            wordLength -= width;
+            wordLength = characters.Count(word);
         }
         if (!line.empty()) {
             line += ' ';

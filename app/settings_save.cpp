@@ -25,9 +25,9 @@ std::array<std::string, 2> SplitPathForNotice(std::string_view path, std::size_t
 std::string NoticeLineOf(std::string_view text, std::size_t width)
 {
     constexpr std::string_view ellipsis = "...";
-    std::string line = CharacterCount(text) <= width
+    std::string line = ColumnCount(text) <= width
         ? std::string(text)
-        : std::string(FirstCharacters(text, width - ellipsis.size())) + std::string(ellipsis);
+        : std::string(FirstColumns(text, width - ellipsis.size())) + std::string(ellipsis);
     for (char& c : line)
         if (static_cast<unsigned char>(c) < 0x20)
             c = ' ';
@@ -87,7 +87,7 @@ std::array<std::string, 5> PlaceProblemLines(const std::vector<int>& rows, Place
         };
         which = FormatInLanguage("Rows {0} and {1}: places not shown.",
             {joined(rows.size() - 1, ", "), std::to_string(rows.back())});
-        if (CharacterCount(which) > NoticeLineWidth)
+        if (ColumnCount(which) > NoticeLineWidth)
             which = FormatInLanguage("Rows {0}: places not shown.", {joined(rows.size(), ",")});
         reason = problem == PlaceProblem::UnknownZone ? MarkedText("The first names a zone missing here:")
             : problem == PlaceProblem::NoPlaceName    ? MarkedText("The first has no place after its zone:")

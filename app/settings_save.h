@@ -19,8 +19,8 @@
 
 class TWindow;
 
-// The width of a notice line the message dialog shows whole, in characters (a UTF-8 text's
-// characters, not its bytes).
+// The width of a notice line the message dialog shows whole, in columns (a UTF-8 text's
+// characters, a Chinese or Japanese one taking two; not its bytes).
 constexpr std::size_t NoticeLineWidth = 38;
 
 // A path on two notice lines, broken after a '/' where it does not fit on one; a second line

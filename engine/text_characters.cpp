@@ -68,6 +68,70 @@ std::optional<std::string_view> Utf8Part(std::string_view text)
     return multiByte ? std::optional(whole) : std::nullopt;
 }
 
+struct CodeRange {
+    char32_t First;
+    char32_t Last;
+};
+
+// The wide characters: hangul jamo, the CJK radicals, punctuation, kana and compatibility
+// forms, the ideographs and their extensions, Yi, hangul syllables, the compatibility
+// ideographs, the vertical and small forms, the full-width forms.
+constexpr CodeRange WideRanges[] = {
+    {0x1100, 0x115F}, {0x2E80, 0x303E}, {0x3041, 0x33FF}, {0x3400, 0x4DBF}, {0x4E00, 0x9FFF},
+    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF}, {0xFE30, 0xFE4F}, {0xFF00, 0xFF60},
+    {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD},
+};
+
+char32_t CodeAt(std::string_view text, std::size_t at, std::size_t length)
+{
+    const auto byte = [&](std::size_t k) { return static_cast<char32_t>(static_cast<unsigned char>(text[at + k])); };
+    if (length == 1)
+        return byte(0);
+    char32_t code = byte(0) & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k)
+        code = (code << 6) | (byte(k) & 0x3F);
+    return code;
+}
+
+std::size_t ColumnsOf(char32_t code)
+{
+    for (const CodeRange& range : WideRanges)
+        if (code >= range.First && code <= range.Last)
+            return 2;
+    return 1;
+}
+
+}
+
+std::size_t ColumnCount(std::string_view text)
+{
+    const std::optional<std::string_view> utf8 = Utf8Part(text);
+    if (!utf8)
+        return text.size();
+    std::size_t columns = 0;
+    for (std::size_t at = 0; at < utf8->size();) {
+        const std::size_t length = ValidSequenceAt(*utf8, at);
+        columns += ColumnsOf(CodeAt(*utf8, at, length));
+        at += length;
+    }
+    return columns;
+}
+
+std::string_view FirstColumns(std::string_view text, std::size_t columns)
+{
+    const std::optional<std::string_view> utf8 = Utf8Part(text);
+    if (!utf8)
+        return text.substr(0, columns);
+    std::size_t end = 0;
+    for (std::size_t taken = 0; end < utf8->size();) {
+        const std::size_t length = ValidSequenceAt(*utf8, end);
+        const std::size_t wide = ColumnsOf(CodeAt(*utf8, end, length));
+        if (taken + wide > columns && !(taken == 0 && columns > 0))
+            break;
+        taken += wide;
+        end += length;
+    }
+    return utf8->substr(0, end);
 }
 
 std::size_t CharacterCount(std::string_view text)

@@ -22,3 +22,14 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 // The longest end of `text` of at most `count` characters (an incomplete last sequence not kept).
 std::string_view LastCharacters(std::string_view text, std::size_t count);
+
+// The columns `text` takes in a line of a fixed count: one a character, two for the wide
+// characters of Chinese, Japanese and Korean (their ideographs, kana, hangul and full-width
+// forms), which take about twice the room of a Latin letter in the dialogs' face.
+//
+//   ColumnCount("\xE6\x99\x82\xE8\xA8\x88 OK") == 7   ("時計 OK")
+std::size_t ColumnCount(std::string_view text);
+
+// The longest start of `text` of at most `columns` columns; at least its first character when
+// `columns` is not 0, so that a wrap always moves on.
+std::string_view FirstColumns(std::string_view text, std::size_t columns);

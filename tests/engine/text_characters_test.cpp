@@ -63,3 +63,30 @@ TEST(TextCharacters, NoCutOfAMixedTextEverSplitsACharacter)
 }
 
 }
+
+// A line of a fixed count of columns gives a Chinese or Japanese character two, so a line of
+// them takes about the room of a Latin one; a cut keeps whole characters and always moves on.
+TEST(TextCharacters, WideCharactersTakeTwoColumns)
+{
+    const struct {
+        const char* What;
+        std::string_view Text;
+        std::size_t Columns;
+        std::size_t Kept;
+        std::string_view First;
+    } cases[] = {
+        {"Latin", "Clock", 5, 3, "Clo"},
+        {"code page 1252", "Caf\xE9", 4, 3, "Caf"},
+        {"Cyrillic, one column each", "\xD0\x9C\xD0\xBE\xD1\x81", 3, 2, "\xD0\x9C\xD0\xBE"},
+        {"kanji and a space", "\xE6\x99\x82\xE8\xA8\x88 OK", 7, 3, "\xE6\x99\x82"},
+        {"full-width colon", "\xEF\xBC\x9A", 2, 2, "\xEF\xBC\x9A"},
+        {"hangul", "\xEC\x8B\x9C\xEA\xB3\x84", 4, 3, "\xEC\x8B\x9C"},
+        {"a wide character wider than the room", "\xE6\x99\x82\xE8\xA8\x88", 4, 1, "\xE6\x99\x82"},
+        {"nothing asked", "\xE6\x99\x82", 2, 0, ""},
+        {"an ideograph past the basic plane", "\xF0\xA0\x80\x80!", 3, 2, "\xF0\xA0\x80\x80"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ColumnCount(c.Text), c.Columns) << c.What;
+        EXPECT_EQ(FirstColumns(c.Text, c.Kept), c.First) << c.What;
+    }
+}
