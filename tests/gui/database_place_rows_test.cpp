@@ -260,10 +260,11 @@ TEST(PlaceNotice, AValueTooLongForItsLineKeepsItsStartAndEndsInAnEllipsis)
     EXPECT_EQ(NoticeLineOf("Europe/Z\xC3\xBCrich " + std::string(30, '\xC3')), "Europe/Z\xC3\xBCrich " + std::string(20, '\xC3') + "...")
         << "code page 1252 text is cut at the width";
     const std::string tokyo = "Asia/Tokyo " + std::string(16, '-');
-    // A UTF-8 line counts characters: 27 and four of three bytes fit whole; 27 and twelve keep 35.
+    // A UTF-8 line counts columns, two a kanji: 27 and four kanji fit whole (35); 27 and twelve
+    // keep four and the ellipsis.
     const std::string fourKanji = "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE6\x9D\xB1";
     EXPECT_EQ(NoticeLineOf(tokyo + fourKanji), tokyo + fourKanji);
-    EXPECT_EQ(NoticeLineOf(tokyo + fourKanji + fourKanji + fourKanji), tokyo + fourKanji + fourKanji + "...");
+    EXPECT_EQ(NoticeLineOf(tokyo + fourKanji + fourKanji + fourKanji), tokyo + fourKanji + "...");
     EXPECT_EQ(NoticeLineOf("a\tb\x01"), "a b ");
 }
 

@@ -37,14 +37,14 @@ TEST(ClockNotice, WrapsTheReasonAtSpacesOnTheLinesItHas)
         {"a abcdefghijklmnopqrstuvwxy z", 10, 4, {"a", "abcdefghij", "klmnopqrst", "uvwxy z"}},
         {"one two three four five six", 9, 2, {"one two", "three ..."}},
         {"onetwothreefour", 8, 1, {"onet ..."}},
-        // A UTF-8 text counts characters, and breaks a word between two of them: "Часы не изменены",
-        // "абвгдежзий", "東京都庁舎" twice, a 4-byte clock face inside a word.
+        // A UTF-8 text counts characters, a kanji two columns, and breaks a word between two of
+        // them: "Часы не изменены", "абвгдежзий", "東京都庁舎" twice, a 4-byte clock face inside a word.
         {"\xD0\xA7\xD0\xB0\xD1\x81\xD1\x8B \xD0\xBD\xD0\xB5 \xD0\xB8\xD0\xB7\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB5\xD0\xBD\xD1\x8B", 8, 3,
          {"\xD0\xA7\xD0\xB0\xD1\x81\xD1\x8B \xD0\xBD\xD0\xB5", "\xD0\xB8\xD0\xB7\xD0\xBC\xD0\xB5\xD0\xBD\xD0\xB5\xD0\xBD\xD1\x8B"}},
         {"\xD0\xB0\xD0\xB1\xD0\xB2\xD0\xB3\xD0\xB4\xD0\xB5\xD0\xB6\xD0\xB7\xD0\xB8\xD0\xB9", 4, 3,
          {"\xD0\xB0\xD0\xB1\xD0\xB2\xD0\xB3", "\xD0\xB4\xD0\xB5\xD0\xB6\xD0\xB7", "\xD0\xB8\xD0\xB9"}},
         {"\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE5\xBA\x81\xE8\x88\x8E \xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\xE5\xBA\x81\xE8\x88\x8E", 6, 1,
-         {"\xE6\x9D\xB1\xE4\xBA\xAC ..."}},
+         {"\xE6\x9D\xB1 ..."}},
         {"ab\xF0\x9F\x95\x90" "cd ef", 4, 3, {"ab\xF0\x9F\x95\x90" "c", "d ef"}},
         // Code page 1252 stays byte for byte, also where a piece would read as UTF-8 alone.
         {"Z\xFCrich Z\xFCrich", 6, 3, {"Z\xFCrich", "Z\xFCrich"}},
@@ -54,7 +54,7 @@ TEST(ClockNotice, WrapsTheReasonAtSpacesOnTheLinesItHas)
         const Lines lines = WrapNoticeText(c.Text, c.Width, c.LineCount);
         EXPECT_EQ(lines, c.Expected) << '"' << c.Text << "\" in " << c.LineCount << " x " << c.Width;
         for (const std::string& line : lines)
-            EXPECT_LE(CharacterCount(line), c.Width) << '"' << line << '"';
+            EXPECT_LE(ColumnCount(line), c.Width) << '"' << line << '"';
     }
 }
 
