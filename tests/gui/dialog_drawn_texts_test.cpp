@@ -47,8 +47,10 @@ std::vector<std::pair<std::string, MessageCatalogue>> EveryLanguage()
 std::vector<std::string> ShortenedTexts(HWND dialog, const std::set<std::string>& names)
 {
     std::vector<std::string> shortened;
-    for (const LineLabel* label : WidgetOf(dialog)->findChildren<LineLabel*>())
-        if (label->ShownText() != label->text() && !names.contains(ToWindowsText(label->text())))
+    // LineLabel has no meta-object of its own, so findChildren would take every QLabel for one.
+    for (const QLabel* child : WidgetOf(dialog)->findChildren<QLabel*>())
+        if (const auto* label = dynamic_cast<const LineLabel*>(child);
+            label && label->ShownText() != label->text() && !names.contains(ToWindowsText(label->text())))
             shortened.push_back(ToWindowsText(label->text()) + " drawn as " + ToWindowsText(label->ShownText()));
     return shortened;
 }
