@@ -1,5 +1,6 @@
 """The program under one carried language (--language de_DE: LANG=de_DE.UTF-8, no LANGUAGE, no
-LC_*), driven as its users drive it: the menus by the catalogue's mnemonics, then every dialog
+LC_*), driven as its users drive it: the menus by the catalogue's mnemonics (through the items'
+actions where the scenario's US keyboard lacks their letters, as Russian's), then every dialog
 (Configuration, a row's location dialog, Set System Time, Plan a Time, About) and the empty-name
 warning opened in turn. Each shows its translated caption and texts, and nothing a reader hears
 of the window is still the English of a text the catalogue translates. File, Exit then ends the
