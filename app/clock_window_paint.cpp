@@ -58,15 +58,22 @@ std::string_view FittedBeside(const std::vector<std::string>& forms, const RECT&
 // "Tokyo, Japan, Sat, 2:05 a.m.": the row's texts that are not empty, as one reads them.
 std::string JoinShown(std::initializer_list<std::string_view> parts)
 {
-    std::string joined;
+    std::vector<std::string_view> shown;
     for (std::string_view part : parts) {
         while (!part.empty() && part.front() == ' ')
             part.remove_prefix(1);
-        if (part.empty())
-            continue;
-        // FormatText keeps the text in one encoding: a name is code page 1252, a translation UTF-8.
-        joined = joined.empty() ? FormatText("{0}", {part}) : FormatText("{0}, {1}", {joined, part});
+        if (!part.empty())
+            shown.push_back(part);
     }
+    // A row's name, weekday and time are one format of the catalogue, so that a language joins
+    // them with its own marks.
+    if (shown.size() == 3)
+        // TRANSLATORS: what a reader hears of a row: its name, weekday and time: "Tokyo, Japan, Sat, 2:05 a.m.".
+        return FormatInLanguage("{0}, {1}, {2}", {shown[0], shown[1], shown[2]});
+    // FormatText keeps the text in one encoding: a name is code page 1252, a translation UTF-8.
+    std::string joined;
+    for (std::string_view part : shown)
+        joined = joined.empty() ? FormatText("{0}", {part}) : FormatText("{0}, {1}", {joined, part});
     return joined;
 }
 
@@ -268,7 +275,8 @@ void TClockWindow::UpdateAccessibleItems()
                                                      CurrentForms.RowClock[row]});
                 const std::string details = DetailsLine(DetailsOf(row));
                 // A time that ends in "a.m." or "p.m." ends its sentence already.
-                const std::string stop = !shown.empty() && shown.back() == '.' ? " " : ". ";
-                return details.empty() ? shown : FormatText("{0}{1}{2}", {shown, stop, details});
+                const bool stopped = !shown.empty() && shown.back() == '.';
+                return details.empty() ? shown
+                                       : FormatInLanguage(stopped ? MarkedText("{0} {1}") : MarkedText("{0}. {1}"), {shown, details});
             });
 }

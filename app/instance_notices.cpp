@@ -10,7 +10,8 @@ namespace {
 std::string ReasonLine(std::string_view reason)
 {
     // A reason of the program's own is looked up whole; the system's words stay as they are.
-    const std::string line = FormatText("{0}.", {TextInLanguage(reason)});
+    // TRANSLATORS: a reason ("is missing", or the system's own words) ended as a sentence, on a notice's line.
+    const std::string line = FormatInLanguage("{0}.", {TextInLanguage(reason)});
     return ColumnCount(line) <= NoticeLineWidth ? line : std::string(FirstColumns(line, NoticeLineWidth - 3)) + "...";
 }
 

@@ -40,7 +40,8 @@ std::string AmountText(int minutes)
     if (rest != 0) {
         const std::string restText
             = FormatInLanguage(rest == 1 ? MarkedText("{0} minute") : MarkedText("{0} minutes"), {std::to_string(rest)});
-        text = text.empty() ? restText : FormatText("{0} {1}", {text, restText});
+        // TRANSLATORS: two pieces side by side: the hours and the minutes of an amount ("5 hours 45 minutes"), or a row's sentence and the next one, which already ends with its stop.
+        text = text.empty() ? restText : FormatInLanguage("{0} {1}", {text, restText});
     }
     return text;
 }
@@ -163,13 +164,17 @@ std::string DetailsLine(const RowDetails& details)
     // The pieces are joined by FormatText, which keeps the line in one encoding.
     std::string facts = details.Difference;
     if (!details.Summer.empty())
-        facts = facts.empty() ? FormatText("{0}", {details.Summer}) : FormatText("{0}; {1}", {facts, details.Summer});
-    std::string text = details.Name.empty() ? facts : FormatText("{0}: {1}", {details.Name, facts});
+        // TRANSLATORS: a row's difference from local time and its summer time: "9 hours ahead of local time; summer time ends Oct 25".
+        facts = facts.empty() ? FormatText("{0}", {details.Summer}) : FormatInLanguage("{0}; {1}", {facts, details.Summer});
+    // TRANSLATORS: a row's name and what the row tells of it: "Tokyo, Japan: 9 hours ahead of local time".
+    std::string text = details.Name.empty() ? facts : FormatInLanguage("{0}: {1}", {details.Name, facts});
     // The daylight and the database's time are sentences of their own, each with its stop.
+    // TRANSLATORS: a row's facts ended as a sentence and the next sentence after it: "...; summer time ends Oct 25. Daylight from 6:50 a.m.".
+    const std::string_view sentences = MarkedText("{0}. {1}");
     if (!details.Daylight.empty())
-        text = FormatText("{0}. {1}", {text, details.Daylight});
+        text = FormatInLanguage(sentences, {text, details.Daylight});
     if (!details.Database.empty())
-        text = FormatText(details.Daylight.empty() ? "{0}. {1}" : "{0} {1}", {text, details.Database});
+        text = FormatInLanguage(details.Daylight.empty() ? sentences : MarkedText("{0} {1}"), {text, details.Database});
     return text;
 }
 

@@ -81,6 +81,10 @@ def parse_arguments():
     parser.add_argument("--program", required=True, help="the built meridex executable")
     parser.add_argument("--texts", required=True, help="the built meridex-texts executable")
     parser.add_argument("--artifacts", required=True, help="folder for the screenshots of failed scenarios")
+    parser.add_argument("--language", help="the locale a scenario that runs per language runs under (de_DE, ...)")
+    parser.add_argument("--scale", type=int, default=1, help="the screen's ratio: 2 doubles the screen and the program")
+    parser.add_argument("--keep-screenshots", action="store_true",
+                        help="write every screenshot under <artifacts>/<scenario>/, also when the scenario passes")
     return parser.parse_args()
 
 
@@ -266,6 +270,8 @@ class Scenario:
             if failed:
                 self.report_program_state()
                 self.save_artifacts()
+            elif self.arguments.keep_screenshots:
+                self.save_screenshots()
         finally:
             # Whatever the reporting met (a closed output among them), nothing started is left running.
             self.stop_all()
@@ -321,7 +327,8 @@ class Scenario:
         # No socket file either: the clients reach the server through its abstract socket, so
         # nothing but the server's lock, removed when it ends, lands in /tmp (not even /tmp/.X11-unix).
         process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % (SCREEN_WIDTH, SCREEN_HEIGHT),
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0",
+             "%dx%dx24" % (SCREEN_WIDTH * self.arguments.scale, SCREEN_HEIGHT * self.arguments.scale),
              "-nolisten", "tcp", "-nolisten", "unix", "-noreset"],
             stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=(write_end,),
             start_new_session=True)
@@ -743,6 +750,9 @@ class Scenario:
             self.screenshot("at-failure")
         except Exception as error:  # the server may be what failed
             print("no screenshot at failure: %s" % error, file=sys.stderr)
+        self.save_screenshots()
+
+    def save_screenshots(self):
         if not self.screenshots:
             return
         os.makedirs(self.artifacts, exist_ok=True)

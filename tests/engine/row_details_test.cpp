@@ -4,8 +4,11 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/calendar.h"
+#include "engine/text_language.h"
 
 void PrintTo(const RowDetails& details, std::ostream* out)
 {
@@ -238,4 +241,53 @@ TEST(RowDetails, ATooltipLineBeginsWithACapitalInEveryCarriedLanguage)
         EXPECT_EQ(CapitalisedFirstLetter(c.Line), c.Shown) << c.Line;
     EXPECT_EQ(DetailsTooltip({"van Diemen", "\xD0\xBD\xD0\xB0 1 \xD1\x87", "", ""}),
         "van Diemen\n\xD0\x9D\xD0\xB0 1 \xD1\x87");
+}
+
+namespace {
+
+// A language with marks of its own: the joins of a row's details are formats of the catalogue.
+std::string_view JapaneseMarks(std::string_view english)
+{
+    static const std::pair<std::string_view, std::string_view> marks[] = {
+        {"{0}: {1}", "{0}\xEF\xBC\x9A{1}"},   // {0}：{1}
+        {"{0}; {1}", "{0}\xE3\x80\x81{1}"},   // {0}、{1}
+        {"{0}. {1}", "{0}\xE3\x80\x82{1}"},   // {0}。{1}
+        {"{0} {1}", "{0}{1}"},
+        {"{0} hours", "{0}\xE6\x99\x82\xE9\x96\x93"},     // {0}時間
+        {"{0} minutes", "{0}\xE5\x88\x86"},               // {0}分
+    };
+    for (const auto& [from, to] : marks)
+        if (english == from)
+            return to;
+    return english;
+}
+
+class JoinsInLanguage : public ::testing::Test {
+protected:
+    JoinsInLanguage() { SetTextLookup(&JapaneseMarks); }
+    ~JoinsInLanguage() override { SetTextLookup(nullptr); }
+};
+
+TEST_F(JoinsInLanguage, TheDetailsLineTakesTheLanguagesMarks)
+{
+    struct Case {
+        RowDetails Details;
+        std::string Line;
+    };
+    const Case cases[] = {
+        {{"Tokyo", "ahead", "summer", "", ""}, "Tokyo\xEF\xBC\x9A" "ahead\xE3\x80\x81summer"},
+        {{"", "ahead", "summer", "", ""}, "ahead\xE3\x80\x81summer"},
+        {{"Tokyo", "ahead", "", "", "light"}, "Tokyo\xEF\xBC\x9A" "ahead\xE3\x80\x82light"},
+        {{"Tokyo", "ahead", "", "database", ""}, "Tokyo\xEF\xBC\x9A" "ahead\xE3\x80\x82" "database"},
+        // The daylight sentence ends with its own stop: the database's follows it directly.
+        {{"Tokyo", "ahead", "", "database", "light\xE3\x80\x82"},
+            "Tokyo\xEF\xBC\x9A" "ahead\xE3\x80\x82light\xE3\x80\x82" "database"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DetailsLine(c.Details), c.Line) << c.Line;
+    // Hours and minutes of one amount are joined by the language's own form too.
+    EXPECT_NE(DifferenceText(5 * 60 + 45).find("5\xE6\x99\x82\xE9\x96\x93" "45\xE5\x88\x86"), std::string::npos)
+        << DifferenceText(5 * 60 + 45);
+}
+
 }

@@ -341,6 +341,10 @@ TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueEveryNoticeLineIsMarked)
                 inside = false;
         }
     }
+    // A reason ends its sentence with the language's own stop: the stop is inside the marks.
+    for (const std::string& line : {UnreachableClockLines("no lock")[3], UnguardedClockLines("no lock")[3],
+             PlaceListNoticeLines({"/usr/share/zoneinfo/zone1970.tab", {}, TableFileProblem::Missing, "is missing"})[3]})
+        EXPECT_TRUE(line.starts_with(Open) && line.ends_with(Close)) << line;
     const std::vector<ShownNotice> shown = WindowNotices(*this);
     ASSERT_EQ(shown.size(), 3u) << "the settings file's notice, the support files' and the custom name's";
     for (const ShownNotice& notice : shown)
@@ -359,6 +363,9 @@ TEST_F(TranslatedTextsTest, UnderAPseudoCatalogueTheDetailsAndTheHelpTextAreMark
             continue;
         EXPECT_TRUE(details.Difference.starts_with(Open)) << details.Difference;
         EXPECT_TRUE(details.Summer.starts_with(Open)) << details.Summer;
+        // The joins of the line are the catalogue's formats: the whole line is one marked text.
+        const std::string line = DetailsLine(details);
+        EXPECT_TRUE(line.starts_with(Open) && line.ends_with(Close)) << line;
     }
     EXPECT_TRUE(BuiltInLocalSummerText(settings).starts_with(Open));
     EXPECT_TRUE(LocalSettingsMismatchText(settings, 60, false, "Europe/Berlin").starts_with(Open));
