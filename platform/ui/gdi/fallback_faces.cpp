@@ -54,18 +54,20 @@ std::vector<std::string_view> FallbackFaceOrder(std::string_view localeTag)
 
 void UseFallbackFaces(std::string_view localeTag)
 {
+    // The program draws every text in the stand-in of Arial's widths ("MX2Font" and "Helv" are
+    // faces no machine has), so only that family needs the fallbacks. Looking up the other
+    // Arial-width faces would open some of them at start (a foundry's version, "Nimbus Sans
+    // [UKWN]", is told apart by reading its metrics) for nothing.
+    const std::string standIn = StandInFace(ArialWidthFaces.front(), "");
+    if (standIn.empty())
+        return;
     QStringList fallbacks;
     for (std::string_view face : FallbackFaceOrder(localeTag))
         if (std::string installed = InstalledFace(face); !installed.empty())
             fallbacks << QString::fromStdString(installed);
     if (fallbacks.isEmpty())
         return;
-    QStringList families;
-    for (std::string_view face : ArialWidthFaces)
-        if (std::string installed = InstalledFace(face); !installed.empty())
-            families << QString::fromStdString(installed);
-    for (const QString& family : families) {
-        QFont::removeSubstitutions(family);
-        QFont::insertSubstitutions(family, fallbacks);
-    }
+    const QString family = QString::fromStdString(standIn);
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(family, fallbacks);
 }

@@ -16,7 +16,9 @@
 // Han characters gets the Japanese order, which is fontconfig's own.
 std::vector<std::string_view> FallbackFaceOrder(std::string_view localeTag);
 
-// Makes every Arial-width face the machine has fall back to FallbackFaceOrder(localeTag) for the
-// characters it lacks, before any other face. The characters the face has are drawn by it as
-// before. (Only faces the machine has: a substitute of a missing face would draw everything.)
+// Makes the face the program's texts are drawn in (StandInFace's first Arial-width face the
+// machine has) fall back to FallbackFaceOrder(localeTag) for the characters it lacks, before
+// any other face. The characters the face has are drawn by it as before, and a fallback face is
+// opened only when a text holds a character the face lacks. (Only a face the machine has: a
+// substitute of a missing face would draw everything.)
 void UseFallbackFaces(std::string_view localeTag);
