@@ -22,8 +22,9 @@ bool WritesHanCharacters(std::string_view localeTag);
 
 // Under such a locale, makes the face the program's texts are drawn in (StandInFace's first
 // Arial-width face the machine has) fall back to FallbackFaceOrder(localeTag) for the
-// characters it lacks, before any other face. The characters the face has are drawn by it as before, and a fallback face is
-// opened only when a text holds a character the face lacks. (Only a face the machine has: a
-// substitute of a missing face would draw everything.) Under any other locale it changes
-// nothing: fontconfig's own fallback draws those characters in the Japanese order already.
+// characters it lacks, before any other face. The characters the face has are drawn by it as
+// before, and a fallback face is opened only when a text holds a character the face lacks.
+// (Only a face the machine has: a substitute of a missing face would draw everything.) Under
+// any other locale it changes nothing: fontconfig's own fallback draws those characters in the
+// Japanese order already.
 void UseFallbackFaces(std::string_view localeTag);
