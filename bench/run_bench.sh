@@ -385,13 +385,21 @@ if [ -x "$startupProbe" ]; then
     row "Start-up instructions, against the fair floor" "$(millions "$meridexInstructions")" \
       "with menu bar and a line of text: $(millions "$fairInstructions")" "$(millions "$above") above" \
       "≤ 5 M above" "$(at_most "$above" 5000000)"
+    # The same start under German, with its catalogue, forms and fonts, against the English one.
+    germanInstructions=$(LANGUAGE= LC_ALL= LC_MESSAGES= LC_TIME= LANG=de_DE.UTF-8 start_instructions "$startupProbe")
+    germanRatio=$(ratio_of "$germanInstructions" "$meridexInstructions")
+    row "Start-up instructions under LANG=de_DE.UTF-8, against the English start" "$(millions "$germanInstructions")" \
+      "the English start above: $(millions "$meridexInstructions")" "${germanRatio}x" "≤ 1.05x" \
+      "$(at_most "$germanRatio" 1.05)"
   else
     missing_row "Start-up instructions, against the fair floor" "≤ 5 M above" "needs valgrind"
+    missing_row "Start-up instructions under LANG=de_DE.UTF-8" "≤ 1.05x" "needs valgrind"
   fi
 else
   missing_row "Start-up to first complete paint, against the fair floor" "≤ 1.1x" "needs the main window"
   missing_row "Peak resident memory at start-up, against the fair floor" "≤ 1.05x" "needs the main window"
   missing_row "Start-up instructions, against the fair floor" "≤ 5 M above" "needs the main window"
+  missing_row "Start-up instructions under LANG=de_DE.UTF-8" "≤ 1.05x" "needs the main window"
 fi
 
 if [ -x "$program" ] && [ -x "$startupProbe" ]; then

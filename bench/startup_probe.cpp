@@ -1,7 +1,8 @@
 // meridex-bench-startup: the program itself, started as main() starts it, that reports its
 // first complete paint ("painted <CLOCK_MONOTONIC ns>" and "size <W>x<H>") and then closes
 // its main window. Complete means: the main window has painted its whole client area and the
-// queue has nothing left to do, so every follow-up paint of that start is done too.
+// queue has nothing left to do, so every follow-up paint of that start is done too. Under a
+// locale of another language it starts with that language's texts and forms, as the program does.
 
 #include <QAbstractEventDispatcher>
 #include <QWidget>
@@ -12,6 +13,9 @@
 #include <cstdio>
 
 #include "app/program_body.h"
+#include "engine/text_language.h"
+#include "platform/core/display_check.h"
+#include "platform/core/program_texts.h"
 #include "platform/ui/window/application.h"
 #include "platform/ui/services/desktop_session.h"
 #include "platform/ui/window/internal/instrumentation.h"
@@ -48,6 +52,9 @@ bool MainWindowPaintedWhole(HWND window)
 
 int main(int argc, char** argv)
 {
+    // The texts in the locale's language, as the program chooses them (none under English).
+    ChooseProgramTexts(ProcessEnvironment);
+    SetTextLookup(&Translated);
     DesktopSession session(argc, argv);
     InstalledSystemServices services;
     ScopedPaintRecording recording; // the figures come from the paint record

@@ -42,6 +42,14 @@ bool StartsWithLanguage(std::string_view tag, std::string_view prefix)
     return tag.size() == prefix.size() || tag[prefix.size()] == '_' || tag[prefix.size()] == '-';
 }
 
+// The languages that write Han characters in forms of their own; the last order is the others'.
+constexpr std::array<std::string_view, 3> HanLanguages {"zh", "ja", "ko"};
+
+}
+
+bool WritesHanCharacters(std::string_view localeTag)
+{
+    return std::ranges::any_of(HanLanguages, [&](std::string_view language) { return StartsWithLanguage(localeTag, language); });
 }
 
 std::vector<std::string_view> FallbackFaceOrder(std::string_view localeTag)
@@ -54,18 +62,24 @@ std::vector<std::string_view> FallbackFaceOrder(std::string_view localeTag)
 
 void UseFallbackFaces(std::string_view localeTag)
 {
+    // Elsewhere fontconfig's own fallback already gives the Japanese order, and a substitution
+    // would cost every font the program makes a longer match at start (about 3 M instructions).
+    if (!WritesHanCharacters(localeTag))
+        return;
+    // The program draws every text in the stand-in of Arial's widths ("MX2Font" and "Helv" are
+    // faces no machine has), so only that family needs the fallbacks. Looking up the other
+    // Arial-width faces would open some of them at start (a foundry's version, "Nimbus Sans
+    // [UKWN]", is told apart by reading its metrics) for nothing.
+    const std::string standIn = StandInFace(ArialWidthFaces.front(), "");
+    if (standIn.empty())
+        return;
     QStringList fallbacks;
     for (std::string_view face : FallbackFaceOrder(localeTag))
         if (std::string installed = InstalledFace(face); !installed.empty())
             fallbacks << QString::fromStdString(installed);
     if (fallbacks.isEmpty())
         return;
-    QStringList families;
-    for (std::string_view face : ArialWidthFaces)
-        if (std::string installed = InstalledFace(face); !installed.empty())
-            families << QString::fromStdString(installed);
-    for (const QString& family : families) {
-        QFont::removeSubstitutions(family);
-        QFont::insertSubstitutions(family, fallbacks);
-    }
+    const QString family = QString::fromStdString(standIn);
+    QFont::removeSubstitutions(family);
+    QFont::insertSubstitutions(family, fallbacks);
 }

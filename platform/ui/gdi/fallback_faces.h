@@ -16,7 +16,15 @@
 // Han characters gets the Japanese order, which is fontconfig's own.
 std::vector<std::string_view> FallbackFaceOrder(std::string_view localeTag);
 
-// Makes every Arial-width face the machine has fall back to FallbackFaceOrder(localeTag) for the
+// Whether the locale's language writes Han characters in forms of its own (Chinese, Japanese,
+// Korean): WritesHanCharacters("ja_JP") == true, WritesHanCharacters("de_DE") == false.
+bool WritesHanCharacters(std::string_view localeTag);
+
+// Under such a locale, makes the face the program's texts are drawn in (StandInFace's first
+// Arial-width face the machine has) fall back to FallbackFaceOrder(localeTag) for the
 // characters it lacks, before any other face. The characters the face has are drawn by it as
-// before. (Only faces the machine has: a substitute of a missing face would draw everything.)
+// before, and a fallback face is opened only when a text holds a character the face lacks.
+// (Only a face the machine has: a substitute of a missing face would draw everything.) Under
+// any other locale it changes nothing: fontconfig's own fallback draws those characters in the
+// Japanese order already.
 void UseFallbackFaces(std::string_view localeTag);

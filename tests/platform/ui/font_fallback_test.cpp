@@ -36,6 +36,17 @@ TEST(FallbackFaces, TheLocalesHanFormsComeFirst)
     }
 }
 
+TEST(FallbackFaces, OnlyTheHanLanguagesChooseTheirOwnOrder)
+{
+    const struct {
+        const char* Tag;
+        bool Han;
+    } cases[] = {{"ja_JP", true}, {"ja", true}, {"zh_TW", true}, {"ko-KR", true}, {"de_DE", false},
+                 {"ru_RU", false}, {"", false}, {"C", false}, {"jam_JM", false}, {"kok_IN", false}};
+    for (const auto& row : cases)
+        EXPECT_EQ(WritesHanCharacters(row.Tag), row.Han) << '"' << row.Tag << '"';
+}
+
 // Removes the substitutions a test made, so that no other test sees them.
 class SubstitutionGuard {
 public:
@@ -86,6 +97,26 @@ TEST(FallbackFaces, OnlyTheCharactersLiberationSansLacksFallBack)
         ASSERT_EQ(mixed.size(), 2u) << row.Tag;
         EXPECT_TRUE(mixed.contains("Liberation Sans")) << row.Tag;
         EXPECT_TRUE(mixed.contains(row.HanFace)) << row.Tag << ": " << mixed.rbegin()->first;
+    }
+}
+
+// Under the other languages nothing is substituted, and fontconfig's own fallback draws the
+// Han characters, in the Japanese forms, while the rest stays Liberation Sans's.
+TEST(FallbackFaces, OtherLanguagesFallBackThroughFontconfig)
+{
+    ASSERT_FALSE(InstalledFace("Noto Sans CJK JP").empty()) << "scripts/setup.sh installs fonts-noto-cjk";
+    SubstitutionGuard guard;
+    const struct {
+        const char* Tag;
+        int PixelSize;
+    } cases[] = {{"de_DE", 26}, {"ru_RU", 27}, {"", 28}};
+    for (const auto& row : cases) {
+        UseFallbackFaces(row.Tag);
+        EXPECT_TRUE(QFont::substitutes(QStringLiteral("Liberation Sans")).isEmpty()) << row.Tag;
+        const std::map<std::string, std::string> mixed = FacesDrawing(QString::fromUtf8("Mo., пн 周一"), row.PixelSize);
+        ASSERT_EQ(mixed.size(), 2u) << row.Tag;
+        EXPECT_TRUE(mixed.contains("Liberation Sans")) << row.Tag;
+        EXPECT_TRUE(mixed.contains("Noto Sans CJK JP")) << row.Tag << ": " << mixed.rbegin()->first;
     }
 }
 
