@@ -24,22 +24,11 @@
 #include "platform/ui/window/messaging.h"
 #include "resources/dialog_templates_plan_time.h"
 #include "resources/menu_resource.h"
+#include "tests/doubles/carried_catalogues.h"
 #include "tests/doubles/program_texts_guard.h"
 #include "tests/gui/options_dialog_driving.h"
 
 namespace {
-
-// English (an empty catalogue) and every catalogue the program carries.
-std::vector<std::pair<std::string, MessageCatalogue>> EveryLanguage()
-{
-    std::vector<std::pair<std::string, MessageCatalogue>> languages = {{"en", MessageCatalogue()}};
-    for (const BuiltInCatalogue& carried : BuiltInCatalogues()) {
-        const std::optional<MessageCatalogue> catalogue = ParseMessageCatalogue(carried.Bytes);
-        EXPECT_TRUE(catalogue) << carried.Language;
-        languages.emplace_back(std::string(carried.Language), catalogue.value_or(MessageCatalogue()));
-    }
-    return languages;
-}
 
 // Each one-line static text of the dialog that its label shortens as it draws it, but for the
 // names (a place's, a zone's), whose length is the user's or the table's in every language and

@@ -26,6 +26,7 @@
 #include "platform/ui/services/qt_locale_forms.h"
 #include "resources/dialog_templates_plan_time.h"
 #include "resources/menu_resource.h"
+#include "tests/doubles/carried_catalogues.h"
 #include "tests/doubles/program_texts_guard.h"
 #include "tests/doubles/recording_beeper.h"
 #include "tests/doubles/recording_clipboard.h"
@@ -314,15 +315,6 @@ TEST_F(PlanStripTest, AScreenReaderHearsEachStripAsTheHourAtTheMomentThereAndWha
 }
 
 namespace {
-
-// The catalogue the program carries for a language; English when it carries none.
-MessageCatalogue CarriedCatalogue(std::string_view language)
-{
-    for (const BuiltInCatalogue& carried : BuiltInCatalogues())
-        if (carried.Language == language)
-            return ParseMessageCatalogue(carried.Bytes).value_or(MessageCatalogue());
-    return MessageCatalogue();
-}
 
 // Under a locale of its own the planner writes its moment, its rows, what a screen reader
 // hears of a strip and the invitation in the locale's forms, from the moment's numbers, with

@@ -50,6 +50,7 @@
 #include "resources/dialog_templates_set_time.h"
 #include "resources/menu_resource.h"
 #include "settings/settings_file.h"
+#include "tests/doubles/carried_catalogues.h"
 #include "tests/doubles/program_texts_guard.h"
 #include "tests/doubles/recording_beeper.h"
 #include "tests/doubles/recording_clipboard.h"
@@ -72,18 +73,6 @@ MessageCatalogue PseudoCatalogue()
     const std::optional<MessageCatalogue> catalogue = ParseMessageCatalogue(bytes.str());
     EXPECT_TRUE(catalogue) << "the pseudo-catalogue is built";
     return catalogue.value_or(MessageCatalogue());
-}
-
-// English (an empty catalogue) and every catalogue the program carries.
-std::vector<std::pair<std::string, MessageCatalogue>> EveryLanguage()
-{
-    std::vector<std::pair<std::string, MessageCatalogue>> languages = {{"en", MessageCatalogue()}};
-    for (const BuiltInCatalogue& carried : BuiltInCatalogues()) {
-        const std::optional<MessageCatalogue> catalogue = ParseMessageCatalogue(carried.Bytes);
-        EXPECT_TRUE(catalogue) << carried.Language;
-        languages.emplace_back(std::string(carried.Language), catalogue.value_or(MessageCatalogue()));
-    }
-    return languages;
 }
 
 // A text that needs no translation: empty, or digits, signs and spaces only ("01", "12:05").
