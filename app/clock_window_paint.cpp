@@ -27,10 +27,6 @@ constexpr int16_t PictureWidth = 40;
 constexpr int16_t PictureHeight = 20;
 constexpr int16_t TextInsetX = 6;
 constexpr int16_t TextInsetY = 2;
-// Two texts of one box (a weekday and a time, the local line and the date) keep this much
-// between them; a form that would come closer gives way to a narrower one.
-constexpr int TextGap = 1;
-
 constexpr COLORREF Black = RGB(0, 0, 0);
 
 int16_t Offset(int16_t value, int delta) { return static_cast<int16_t>(value + delta); }
@@ -39,21 +35,11 @@ int16_t Offset(int16_t value, int delta) { return static_cast<int16_t>(value + d
 // custom name of 39 wide characters) is cut there rather than drawn over the box beside it.
 RECT Inside(const RECT& box) { return {Offset(box.left, 1), Offset(box.top, 1), Offset(box.right, -1), Offset(box.bottom, -1)}; }
 
-// What a box leaves for a second text beside one of `width` pixels: inside its insets, with a gap.
-int RoomBeside(const RECT& box, int width) { return box.right - box.left - 2 * TextInsetX - TextGap - width; }
+// What a box leaves for its two texts: inside its insets.
+int RoomOf(const RECT& box) { return box.right - box.left - 2 * TextInsetX; }
 
 // The widest form, as a reader hears it; "" for none.
 std::string_view Widest(const std::vector<std::string>& forms) { return forms.empty() ? std::string_view() : std::string_view(forms.front()); }
-
-// The widest of the forms that fits its box beside `other`; a text of one form (the program's
-// own) is drawn as it is, unmeasured, and cut at its box as it always was.
-std::string_view FittedBeside(const std::vector<std::string>& forms, const RECT& box, std::string_view other,
-                              const std::function<int(std::string_view)>& width)
-{
-    if (forms.size() <= 1)
-        return Widest(forms);
-    return FittingForm(forms, RoomBeside(box, width(other)), width);
-}
 
 // "Tokyo, Japan, Sat, 2:05 a.m.": the row's texts that are not empty, as one reads them.
 std::string JoinShown(std::initializer_list<std::string_view> parts)
@@ -179,6 +165,7 @@ void TClockWindow::PaintWindow(HDC dc)
     SetBkMode(dc, TRANSPARENT);
     RefreshClock(false);
     const std::function<int(std::string_view)> width = [dc](std::string_view text) { return int {GetTextExtent(dc, text).x}; };
+    const int gap = WindowTextGap(width);
 
     for (int row = 1; row <= DisplayFieldCount; ++row) {
         const RECT name = Inside(Boxes.NameRect[row]);
@@ -195,23 +182,24 @@ void TClockWindow::PaintWindow(HDC dc)
             : std::string(RowNames[row].View());
         ExtTextOut(dc, Offset(Boxes.NameRect[row].left, TextInsetX), Offset(Boxes.NameRect[row].top, TextInsetY), ETO_CLIPPED,
                    &name, shownName);
-        const std::string& clock = CurrentForms.RowClock[row];
-        const std::string_view weekday = FittedBeside(CurrentForms.RowWeekday[row], Boxes.TimeRect[row], clock, width);
+        const FittedPair shown = FittingPair(CurrentForms.RowWeekday[row], CurrentForms.RowClock[row], RoomOf(Boxes.TimeRect[row]),
+                                             gap, width);
         ExtTextOut(dc, Offset(Boxes.TimeRect[row].left, TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
-                   &time, weekday);
+                   &time, shown.Left);
         SetTextAlign(dc, TA_RIGHT | TA_TOP);
         ExtTextOut(dc, Offset(Boxes.TimeRect[row].right, -TextInsetX), Offset(Boxes.TimeRect[row].top, TextInsetY), ETO_CLIPPED,
-                   &time, clock);
+                   &time, shown.Right);
     }
 
     const RECT local = Inside(Boxes.LocalRect);
+    const FittedPair bottom = FittingPair(CurrentForms.LocalLine, CurrentForms.LocalDate, RoomOf(Boxes.LocalRect), gap, width);
     SetTextColor(dc, Black);
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     ExtTextOut(dc, Offset(Boxes.LocalRect.left, TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), ETO_CLIPPED, &local,
-               CurrentForms.LocalLine);
+               bottom.Left);
     SetTextAlign(dc, TA_RIGHT | TA_TOP);
     ExtTextOut(dc, Offset(Boxes.LocalRect.right, -TextInsetX), Offset(Boxes.LocalRect.top, TextInsetY), ETO_CLIPPED, &local,
-               FittedBeside(CurrentForms.LocalDate, Boxes.LocalRect, CurrentForms.LocalLine, width));
+               bottom.Right);
 
     SetTextAlign(dc, TA_LEFT | TA_TOP);
     SetBkMode(dc, OPAQUE);
@@ -255,9 +243,9 @@ void TClockWindow::UpdateAccessibleItems()
     SetAccessibleItems(HWindow, [this] {
         std::vector<AccessibleItem> items;
         for (int row = 1; row <= DisplayFieldCount; ++row)
-            items.push_back({JoinShown({RowNames[row].View(), Widest(CurrentForms.RowWeekday[row]), CurrentForms.RowClock[row]}),
+            items.push_back({JoinShown({RowNames[row].View(), Widest(CurrentForms.RowWeekday[row]), Widest(CurrentForms.RowClock[row])}),
                              {Boxes.NameRect[row].left, Boxes.NameRect[row].top, Boxes.TimeRect[row].right, Boxes.TimeRect[row].bottom}});
-        items.push_back({JoinShown({CurrentForms.LocalLine, Widest(CurrentForms.LocalDate)}), Boxes.LocalRect});
+        items.push_back({JoinShown({Widest(CurrentForms.LocalLine), Widest(CurrentForms.LocalDate)}), Boxes.LocalRect});
         return items;
     });
     // The rows' details (and the bottom line's summer time) are worked out when a reader asks.
@@ -272,7 +260,7 @@ void TClockWindow::UpdateAccessibleItems()
         if (Buttons[row])
             SetAccessibleButtonDescriber(Buttons[row]->HWindow, [this, row] {
                 const std::string shown = JoinShown({RowNames[row].View(), Widest(CurrentForms.RowWeekday[row]),
-                                                     CurrentForms.RowClock[row]});
+                                                     Widest(CurrentForms.RowClock[row])});
                 const std::string details = DetailsLine(DetailsOf(row));
                 // A time that ends in "a.m." or "p.m." ends its sentence already.
                 const bool stopped = !shown.empty() && shown.back() == '.';

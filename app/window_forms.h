@@ -3,13 +3,14 @@
 // LocaleForms): weekday and month names, the order of the date, the locale's 24-hour or
 // 12-hour clock. Without forms (C, POSIX, US English) they are the engine's texts byte for
 // byte. Each is written from the numbers the texts of the engine were written from (a row's
-// RowTime, the bottom line's local reading), never read back from a text. A row's weekday
-// and the bottom line's date come in their forms from the widest to the narrowest, for the
-// window to draw the first that fits its box (FittingForm).
+// RowTime, the bottom line's local reading), never read back from a text. A row's weekday and
+// time, the local line and the bottom line's date come in their forms from the widest to the
+// narrowest (a time's shorter day period: "12:19 da manhã", "12:19 AM"), for the window to
+// draw the widest pair that fits its box (FittingPair).
 //
 // German forms, 24-hour, Monday January 4, 2027, 17:05, row 1 on GMT:
-//   forms.RowWeekday[1] == {"Mo", "M"}, forms.RowClock[1] == "17:05",
-//   forms.LocalLine == "Local: 17:05", forms.CaptionText == "17:05",
+//   forms.RowWeekday[1] == {"Mo", "M"}, forms.RowClock[1] == {"17:05"},
+//   forms.LocalLine == {"Local: 17:05"}, forms.CaptionText == "17:05",
 //   forms.LocalDate == {"Mo., 4. Jan. 2027", "M, 4. Jan. 2027", "04.01.27"}
 
 #include <cstdint>
@@ -24,8 +25,8 @@
 
 struct WindowForms {
     DisplayFieldArray<std::vector<std::string>> RowWeekday; // widest first; none for an empty row
-    DisplayFieldArray<std::string> RowClock;                 // "" for an empty row
-    std::string LocalLine;
+    DisplayFieldArray<std::vector<std::string>> RowClock;   // widest first; none for an empty row
+    std::vector<std::string> LocalLine;                      // widest first
     std::string CaptionText;
     std::vector<std::string> LocalDate; // widest first
     bool operator==(const WindowForms&) const = default;
@@ -50,3 +51,24 @@ std::string ShownDateText(const LocaleForms* forms, const ClockReading& day);
 // The first of `forms` whose width is at most `room` (pixels), else the last; "" for none.
 //   FittingForm({"Mo., 4. Jan. 2027", "04.01.27"}, 60, width) == "04.01.27" where the first is wider
 std::string_view FittingForm(const std::vector<std::string>& forms, int room, const std::function<int(std::string_view)>& width);
+
+// Two texts of one box, one drawn from its left and one from its right.
+struct FittedPair {
+    std::string_view Left;
+    std::string_view Right;
+    bool operator==(const FittedPair&) const = default;
+};
+
+// The widest forms of two texts that fit `room` pixels side by side with `gap` between them:
+// each form of the left text in turn, with the widest of the right text's forms that fits
+// beside it (the right text shortens first); the narrowest of both where none fits. Texts of
+// one form each (the program's own) are taken as they are, unmeasured.
+//   FittingPair({"mar", "M"}, {"12:19 a. m.", "12:19 AM"}, room, gap, width) == {"mar", "12:19 AM"}
+//     where "mar" + gap + "12:19 a. m." is wider than room and "mar" + gap + "12:19 AM" is not
+FittedPair FittingPair(const std::vector<std::string>& left, const std::vector<std::string>& right, int room, int gap,
+                       const std::function<int(std::string_view)>& width);
+
+// What two texts of one box (a weekday and a time, the local line and the date) keep between
+// them: a word space of the window's font, as the English texts keep at least; a pair of forms
+// that would come closer gives way to narrower ones.
+int WindowTextGap(const std::function<int(std::string_view)>& width);

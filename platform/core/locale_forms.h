@@ -53,6 +53,10 @@ public:
     virtual HourCycle LocaleHourCycle() const = 0;
     // hour [0:23], minute [0:59] in the given clock.
     virtual std::string TimeText(int hour, int minute, HourCycle cycle) const = 0;
+    // The same time with the shortest day period the 12-hour clock has ("12:19 AM" for the
+    // Portuguese "12:19 da manhã"), for a box the locale's own does not fit; the same text as
+    // TimeText where that one is already as short (the 24-hour clock, "午後5:05").
+    virtual std::string ShortPeriodTimeText(int hour, int minute, HourCycle cycle) const = 0;
     // weekday [0:6], 0 == Sunday; "" outside the range.
     virtual std::string WeekdayText(int weekday, WeekdayWidth width) const = 0;
     // A day of years 1..9999; "" for a day no calendar has.

@@ -7,12 +7,22 @@
 #include "tests/gui/clock_window_fixture.h"
 #include "tests/harness/clock_window_probe.h"
 
+#include <QLocale>
+#include <QString>
 #include <QWidget>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/window_forms.h"
+#include "engine/text_language.h"
+#include "platform/core/program_texts.h"
+#include "tests/doubles/program_texts_guard.h"
 #include "engine/time_texts.h"
 #include "platform/ui/gdi/device_context.h"
 #include "platform/ui/services/qt_locale_forms.h"
@@ -106,13 +116,13 @@ TEST_F(ClockWindowForms, RowsBottomLineAndCaptionTakeTheLocalesForms)
         TClockWindow& window = StartIn(row.Locale, TwoRows(row.TimeFormat));
         const WindowForms& forms = Probe(window).Forms();
         EXPECT_EQ(First(forms.RowWeekday[1]), row.Weekday);
-        EXPECT_EQ(forms.RowClock[1], row.Clock);
+        EXPECT_EQ(First(forms.RowClock[1]), row.Clock);
         EXPECT_EQ(First(forms.RowWeekday[2]), row.TokyoWeekday);
-        EXPECT_EQ(forms.RowClock[2], row.TokyoClock);
+        EXPECT_EQ(First(forms.RowClock[2]), row.TokyoClock);
         EXPECT_TRUE(forms.RowWeekday[3].empty() && forms.RowClock[3].empty()) << "an empty row stays empty";
-        EXPECT_EQ(forms.LocalLine, row.LocalLine);
+        EXPECT_EQ(First(forms.LocalLine), row.LocalLine);
         EXPECT_EQ(First(forms.LocalDate), row.LocalDate);
-        EXPECT_EQ(forms.LocalLine, "Local: " + forms.CaptionText) << "the caption is the local line's time";
+        EXPECT_EQ(First(forms.LocalLine), "Local: " + forms.CaptionText) << "the caption is the local line's time";
         TearDown();
     }
 }
@@ -128,58 +138,130 @@ TEST_F(ClockWindowForms, WithoutFormsOfItsOwnTheWindowDrawsTheEnginesTexts)
         const WindowForms& forms = Probe(window).Forms();
         for (int row = 1; row <= DisplayFieldCount; ++row) {
             EXPECT_EQ(First(forms.RowWeekday[row]), texts.RowWeekday[row].View()) << "row " << row;
-            EXPECT_EQ(forms.RowClock[row], texts.RowClock[row].View()) << "row " << row;
+            EXPECT_EQ(First(forms.RowClock[row]), texts.RowClock[row].View()) << "row " << row;
         }
-        EXPECT_EQ(forms.LocalLine, texts.LocalLine.View());
+        EXPECT_EQ(forms.LocalLine, std::vector<std::string> {std::string(texts.LocalLine.View())});
         EXPECT_EQ(forms.CaptionText, texts.CaptionText.View());
         EXPECT_EQ(forms.LocalDate, std::vector<std::string> {std::string(texts.LocalDate.View())});
         TearDown();
     }
 }
 
-// Every weekday beside every time of both clocks, and every day of a year beside the local
-// line's longest time, fit their boxes in their widest forms in the window's font at ratio 1
-// and 2, for each language with forms of its own (Russian's months and the day periods of
-// Chinese and Japanese are the longest): the window draws the forms a reader expects, and the
-// narrower ones stay for wider faces.
-TEST_F(ClockWindowForms, TheWidestFormsOfEachLanguageFitTheirBoxesAtRatioOneAndTwo)
+// The least room a box leaves between two texts side by side, over every pair of them.
+int LeastGap(int room, const std::vector<std::string>& left, const std::vector<std::string>& right,
+             const std::function<int(std::string_view)>& width)
 {
-    for (const char* locale : {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8", "ja_JP.UTF-8", "zh_CN.UTF-8", "en_GB.UTF-8"}) {
-        const QtLocaleForms forms(locale);
-        for (int ratio : {1, 2}) {
-            SCOPED_TRACE(std::string(locale) + ", device pixel ratio " + std::to_string(ratio));
-            OverrideDevicePixelRatio(ratio);
-            TClockWindow& window = StartIn(locale, TwoRows(24));
-            HDC dc = GetDC(window.HWindow);
-            SelectObject(dc, Probe(window).DisplayFont());
-            auto width = [dc](std::string_view text) { return int {GetTextExtent(dc, text).x}; };
-            auto widest = [&](const std::vector<std::string>& texts) {
-                std::string found;
-                for (const std::string& text : texts)
-                    if (width(text) > width(found))
-                        found = text;
-                return found;
-            };
-            const int timeRoom = Width(Probe(window).Geometry().TimeRect[1]) - 2 * 6 - 1;
-            const int localRoom = Width(Probe(window).Geometry().LocalRect) - 2 * 6 - 1;
-            std::vector<std::string> weekdays, times, dates;
-            for (int weekday = 0; weekday < 7; ++weekday)
-                weekdays.push_back(forms.WeekdayText(weekday, WeekdayWidth::Abbreviated));
-            for (HourCycle cycle : {HourCycle::Twelve, HourCycle::TwentyFour})
+    int widestLeft = 0, widestRight = 0;
+    for (const std::string& text : left)
+        widestLeft = std::max(widestLeft, width(text));
+    for (const std::string& text : right)
+        widestRight = std::max(widestRight, width(text));
+    return room - widestLeft - widestRight;
+}
+
+// The locales a catalogue serves: the one it names ("zh_CN"), or every territory of a language
+// ("pt": Brazil's "AM" and Portugal's "da manhã").
+std::vector<std::string> LocalesOfLanguage(std::string_view language)
+{
+    const QString name = QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
+    if (name.contains(u'_'))
+        return {name.toStdString() + ".UTF-8"};
+    std::vector<std::string> locales;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale(name).language(), QLocale::AnyScript, QLocale::AnyTerritory))
+        locales.push_back(locale.name().toStdString() + ".UTF-8");
+    return locales;
+}
+
+// The texts of one box in all their forms, one list of forms per moment, and the pairs the
+// window draws of them.
+struct BoxTexts {
+    std::vector<std::vector<std::string>> Left, Right;
+};
+
+// Every weekday beside every time, and every day of a year beside the local line's every
+// time, in every language the program carries, on both clocks, at ratio 1 and 2: the pair of
+// forms the window draws keeps at least the window's gap (a word space), so no two texts run
+// into each other;
+// "12:19 da manhã" (Portugal's) takes its shorter day period, and the bottom line is measured with the
+// catalogue's own "Local: {0}".
+TEST_F(ClockWindowForms, TheFormsEachLanguageDrawsKeepTheirGapAtRatioOneAndTwo)
+{
+    for (const BuiltInCatalogue& carried : BuiltInCatalogues()) {
+        const std::optional<MessageCatalogue> catalogue = ParseMessageCatalogue(carried.Bytes);
+        ASSERT_TRUE(catalogue) << carried.Language;
+        for (const std::string& locale : LocalesOfLanguage(carried.Language))
+        for (int16_t timeFormat : {TwelveHourFormat, TwentyFourHourFormat})
+            for (int ratio : {1, 2}) {
+                const QtLocaleForms forms(locale);
+                SCOPED_TRACE(locale + (timeFormat == 12 ? " 12-hour" : " 24-hour") + ", device pixel ratio " + std::to_string(ratio));
+                OverrideDevicePixelRatio(ratio);
+                TClockWindow& window = StartIn(locale.c_str(), TwoRows(timeFormat));
+                HDC dc = GetDC(window.HWindow);
+                SelectObject(dc, Probe(window).DisplayFont());
+                // Each text measured once: the pairs repeat the same few hundred texts.
+                std::map<std::string, int, std::less<>> measured;
+                const std::function<int(std::string_view)> width = [dc, &measured](std::string_view text) {
+                    if (const auto found = measured.find(text); found != measured.end())
+                        return found->second;
+                    return measured[std::string(text)] = int {GetTextExtent(dc, text).x};
+                };
+                const int timeRoom = Width(Probe(window).Geometry().TimeRect[1]) - 2 * 6;
+                const int localRoom = Width(Probe(window).Geometry().LocalRect) - 2 * 6;
+
+                // The program's own texts, as English draws them in these boxes.
+                std::vector<std::string> englishWeekdays, englishTimes;
+                for (int weekday = 0; weekday < 7; ++weekday) {
+                    WeekdayText name;
+                    WeekdayName(weekday, name);
+                    englishWeekdays.emplace_back(name.View());
+                }
                 for (int hour = 0; hour < 24; ++hour)
-                    for (int minute : {0, 8, 18, 28, 38, 48, 58, 59})
-                        times.push_back(forms.TimeText(hour, minute, cycle));
-            int weekday = 5; // January 1, 2027
-            for (int month = 1; month <= 12; ++month)
-                for (int day = 1; day <= DaysIn2027[month - 1]; ++day, weekday = (weekday + 1) % 7)
-                    dates.push_back(forms.DateText({2027, month, day, weekday}, DateWidth::Abbreviated));
-            const std::string weekdayText = widest(weekdays), timeText = widest(times), dateText = widest(dates);
-            EXPECT_LE(width(weekdayText), timeRoom - width(timeText)) << weekdayText << " | " << timeText;
-            EXPECT_LE(width(dateText), localRoom - width("Local: " + timeText)) << "Local: " << timeText << " | " << dateText;
-            ReleaseDC(window.HWindow, dc);
-            TearDown();
-            OverrideDevicePixelRatio(0);
-        }
+                    for (int minute : {0, 8, 18, 28, 38, 48, 58, 59}) {
+                        TimeText time;
+                        FormatTimeText(TimeTextKind::Caption, timeFormat, hour, minute, time);
+                        englishTimes.emplace_back(time.View());
+                    }
+                BoxTexts rows, bottom;
+                const HourCycle cycle = HourCycleOf(timeFormat);
+                {
+                    const ProgramTextsGuard texts(*catalogue, carried.Language);
+                    for (int weekday = 0; weekday < 7; ++weekday)
+                        rows.Left.push_back({forms.WeekdayText(weekday, WeekdayWidth::Abbreviated), forms.WeekdayText(weekday, WeekdayWidth::Narrow)});
+                    for (int hour = 0; hour < 24; ++hour)
+                        for (int minute : {0, 18, 58}) {
+                            std::vector<std::string> times {forms.TimeText(hour, minute, cycle), forms.ShortPeriodTimeText(hour, minute, cycle)};
+                            std::vector<std::string> lines;
+                            for (const std::string& time : times)
+                                lines.push_back(FormatInLanguage("Local: {0}", {time}));
+                            rows.Right.push_back(times);
+                            bottom.Left.push_back(lines);
+                        }
+                }
+                int weekday = 5; // January 1, 2027
+                for (int month = 1; month <= 12; ++month)
+                    for (int day = 1; day <= DaysIn2027[month - 1]; ++day, weekday = (weekday + 1) % 7) {
+                        std::vector<std::string> dates;
+                        for (DateWidth dateWidth : {DateWidth::Abbreviated, DateWidth::NarrowWeekday, DateWidth::Numeric})
+                            dates.push_back(forms.DateText({2027, month, day, weekday}, dateWidth));
+                        bottom.Right.push_back(dates);
+                    }
+                // The window's gap is a visible one, and no wider than what the English rows keep
+                // in the most of their pairs (the program's own "Wed" beside "12:58 p.m." keeps
+                // less: those texts are drawn as they always were).
+                const int gap = WindowTextGap(width);
+                ASSERT_GE(gap, 2 * ratio) << "the gap is as narrow as a touch";
+                ASSERT_GE(LeastGap(timeRoom, {"Sun"}, englishTimes, width), gap) << "the English rows come closer than the window's gap";
+                for (const auto& [box, room] : {std::pair {&rows, timeRoom}, std::pair {&bottom, localRoom}})
+                    for (const std::vector<std::string>& left : box->Left)
+                        for (const std::vector<std::string>& right : box->Right) {
+                            const FittedPair shown = FittingPair(left, right, room, gap, width);
+                            ASSERT_GE(room - width(shown.Left) - width(shown.Right), gap)
+                                << shown.Left << " | " << shown.Right << " in " << room << " pixels";
+                        }
+                ReleaseDC(window.HWindow, dc);
+                TearDown();
+                OverrideDevicePixelRatio(0);
+            }
     }
 }
 
@@ -199,6 +281,37 @@ TEST(FittingForms, TheFirstFormThatFitsIsTaken)
     for (const auto& row : cases)
         EXPECT_EQ(FittingForm(forms, row.Room, tenPerCharacter), row.Expected) << row.Room << " pixels";
     EXPECT_EQ(FittingForm({}, 100, tenPerCharacter), "");
+}
+
+// Two texts of one box: the right one steps down to its shorter form first, then the left one,
+// keeping the gap; the narrowest of both where nothing fits; the program's own single forms as
+// they are. 10 pixels a character, a gap of 5.
+TEST(FittingForms, APairStepsDownItsRightTextFirstThenItsLeft)
+{
+    auto tenPerCharacter = [](std::string_view text) { return static_cast<int>(text.size()) * 10; };
+    const std::vector<std::string> weekday {"mar", "M"}, time {"12:19 a. m.", "12:19 AM"};
+    const struct {
+        int Room;
+        std::vector<std::string> Left, Right;
+        const char* ExpectedLeft;
+        const char* ExpectedRight;
+    } cases[] = {
+        {145, weekday, time, "mar", "12:19 a. m."},
+        {144, weekday, time, "mar", "12:19 AM"},
+        {115, weekday, time, "mar", "12:19 AM"},
+        {114, weekday, time, "M", "12:19 AM"},
+        {95, weekday, time, "M", "12:19 AM"},
+        {20, weekday, time, "M", "12:19 AM"},
+        {20, {"Wed"}, {"12:58 p.m."}, "Wed", "12:58 p.m."},
+        {115, {}, time, "", "12:19 a. m."},
+        {114, {}, time, "", "12:19 AM"},
+    };
+    for (const auto& row : cases)
+    {
+        const FittedPair shown = FittingPair(row.Left, row.Right, row.Room, 5, tenPerCharacter);
+        EXPECT_EQ(shown.Left, row.ExpectedLeft) << row.Room << " pixels";
+        EXPECT_EQ(shown.Right, row.ExpectedRight) << row.Room << " pixels";
+    }
 }
 
 // A first start takes the clock of the locale (24 hours in German); a file that holds the
@@ -222,7 +335,7 @@ TEST_F(ClockWindowForms, TheLocalesClockIsTheFirstStartsOnly)
     ASSERT_TRUE(WriteSettings(chosen, IniPath()));
     Start();
     EXPECT_EQ(Settings.TimeFormat, 12) << "the user's choice stays";
-    EXPECT_EQ(Probe(*Window).Forms().RowClock[1], "12:05 AM") << "Friday, January 1, 1993, 00:05 in German forms";
+    EXPECT_EQ(First(Probe(*Window).Forms().RowClock[1]), "12:05 AM") << "Friday, January 1, 1993, 00:05 in German forms";
     EXPECT_EQ(ReadSettings(IniPath()).TimeFormat, 12);
 }
 
@@ -276,6 +389,7 @@ class OverwideForms final : public LocaleForms {
 public:
     HourCycle LocaleHourCycle() const override { return HourCycle::TwentyFour; }
     std::string TimeText(int, int, HourCycle) const override { return "12:00"; }
+    std::string ShortPeriodTimeText(int, int, HourCycle) const override { return "12:00"; }
     std::string WeekdayText(int, WeekdayWidth width) const override
     {
         return width == WeekdayWidth::Narrow ? "N" : std::string(20, 'W');

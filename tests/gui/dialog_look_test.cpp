@@ -4,10 +4,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
@@ -173,6 +176,78 @@ TEST(DialogLook, ControlsShowTheDialogsFaceAroundTheirTextsAndBoxes)
         EXPECT_EQ(text, QColor(0, 0, 0));
         EXPECT_NE(disabledText, text) << "a disabled control's text is grayed";
         EXPECT_GE(std::abs(disabledText.lightness() - 192), 48) << "and still readable on the face";
+    }
+}
+
+// The rows of `image` with ink (darker than the face) between columns left and right.
+int InkRows(const QImage& image, int left, int right)
+{
+    int rows = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = std::max(left, 0); x < std::min(right, image.width()); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                ++rows;
+                break;
+            }
+    return rows;
+}
+
+// Every group box's title in every language is drawn whole: as many rows of ink as the same
+// title drawn alone on a tall sheet, where nothing cuts it (Chinese and Japanese titles take
+// their characters from a fallback face taller than the dialog's own).
+TEST(DialogLook, EveryGroupBoxTitleIsDrawnWholeInEveryLanguage)
+{
+    MainWindow main;
+    std::vector<BuiltInCatalogue> languages = {{"en", ""}};
+    languages.insert(languages.end(), BuiltInCatalogues().begin(), BuiltInCatalogues().end());
+    const struct {
+        const DialogTemplate& Template;
+        OptionsMode Mode;
+    } dialogs[] = {{ConfigurationDialogTemplate, OptionsMode::Configuration}, {InternationalDialogTemplate, OptionsMode::Location}};
+    for (const BuiltInCatalogue& language : languages) {
+        const std::optional<MessageCatalogue> catalogue
+            = language.Bytes.empty() ? MessageCatalogue() : ParseMessageCatalogue(language.Bytes);
+        ASSERT_TRUE(catalogue) << language.Language;
+        const ProgramTextsGuard texts(*catalogue, language.Language);
+        for (const auto& shown : dialogs) {
+            std::vector<std::string> cut;
+            int titles = 0;
+            WithNextDialog([&](HWND dialog) {
+                RunUntilIdle();
+                for (QGroupBox* group : WidgetOf(dialog)->findChildren<QGroupBox*>()) {
+                    if (group->title().isEmpty())
+                        continue;
+                    ++titles;
+                    // The box alone, without the controls it holds.
+                    QImage drawn(group->size(), QImage::Format_RGB32);
+                    drawn.fill(QColor(192, 192, 192));
+                    group->render(&drawn, QPoint(), QRegion(), QWidget::RenderFlags());
+                    const QFontMetrics metrics = group->fontMetrics();
+                    const int left = metrics.averageCharWidth() + 1;
+                    const int right = left + metrics.horizontalAdvance(group->title());
+                    QImage alone(right + 8, 4 * metrics.height(), QImage::Format_RGB32);
+                    alone.fill(QColor(192, 192, 192));
+                    {
+                        QPainter painter(&alone);
+                        painter.setFont(group->font());
+                        painter.setPen(QColor(0, 0, 0));
+                        painter.drawText(QPoint(left, 2 * metrics.height()), group->title());
+                    }
+                    // Only the title's rows: the frame's top line is covered behind it.
+                    QImage titleRows = drawn.copy(0, 0, drawn.width(), std::min(drawn.height(), 2 * metrics.height()));
+                    if (InkRows(titleRows, left, right) != InkRows(alone, left, right))
+                        cut.push_back(ToWindowsText(group->title()) + ": " + std::to_string(InkRows(titleRows, left, right))
+                                      + " rows of ink of " + std::to_string(InkRows(alone, left, right)));
+                }
+                Click(dialog, IDCANCEL);
+            });
+            std::array<std::byte, LocationRecordSize> record {};
+            auto dialog = std::make_unique<TOptionsDialog>(&main.window, shown.Template, shown.Mode, 0);
+            dialog->TransferBuffer = std::span(record).first(shown.Mode == OptionsMode::Configuration ? ConfigurationRecordSize : LocationRecordSize);
+            ExecDialog(std::move(dialog));
+            EXPECT_GT(titles, 0) << language.Language << " " << shown.Template.Name << ": no titled group box";
+            EXPECT_EQ(cut, std::vector<std::string> {}) << language.Language << " " << shown.Template.Name;
+        }
     }
 }
 

@@ -140,7 +140,11 @@ protected:
         if (text.isEmpty())
             return;
         const int indent = metrics.averageCharWidth();
-        const QRect titleRect(indent, 0, metrics.horizontalAdvance(text) + 2, metrics.height());
+        // A title with characters of a fallback face (Chinese, Japanese) lays its line out
+        // taller than the primary face's: the title's box takes the line's own height, so that
+        // no glyph loses its top or bottom. A title of the primary face alone keeps its height.
+        const int lineHeight = metrics.boundingRect(QRect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text).height();
+        const QRect titleRect(indent, 0, metrics.horizontalAdvance(text) + 2, std::max(metrics.height(), lineHeight));
         painter.fillRect(titleRect, palette().brush(backgroundRole()));
         painter.drawText(titleRect.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
     }

@@ -163,13 +163,42 @@ HourCycle QtLocaleForms::LocaleHourCycle() const
 std::string QtLocaleForms::TimeText(int hour, int minute, HourCycle cycle) const
 {
     const QTime time(hour, minute);
+    if (time.isValid() && cycle == LocaleHourCycle())
+        return Locale->Locale.toString(time, QLocale::ShortFormat).toStdString();
+    return TimeWithPeriods(hour, minute, cycle, Locale->Locale.amText(), Locale->Locale.pmText());
+}
+
+std::string QtLocaleForms::ShortPeriodTimeText(int hour, int minute, HourCycle cycle) const
+{
+    // The toolkit's C locale has the shortest day periods ("AM", "PM"), which readers of the
+    // languages that write theirs after the time know; the languages that write them before it
+    // have short ones of their own.
+    const QLocale& locale = Locale->Locale;
+    const bool periodFirst = std::ranges::find(PeriodFirstLanguages, locale.language(), &TwelveHourStyle::Language)
+        != std::end(PeriodFirstLanguages);
+    if (periodFirst)
+        return TimeText(hour, minute, cycle);
+    const QLocale c = QLocale::c();
+    const QString am = locale.amText().size() <= c.amText().size() ? locale.amText() : c.amText();
+    const QString pm = locale.pmText().size() <= c.pmText().size() ? locale.pmText() : c.pmText();
+    return TimeWithPeriods(hour, minute, cycle, am, pm);
+}
+
+std::string QtLocaleForms::TimeWithPeriods(int hour, int minute, HourCycle cycle, const QString& am, const QString& pm) const
+{
+    const QTime time(hour, minute);
     if (!time.isValid())
         return {};
     const QLocale& locale = Locale->Locale;
-    if (cycle == LocaleHourCycle())
-        return locale.toString(time, QLocale::ShortFormat).toStdString();
-
+    const QString period = hour < HoursPerHalfDay ? am : pm;
     std::vector<FormatPiece> pieces;
+    if (cycle == LocaleHourCycle()) {
+        // The locale's own form (its 12-hour one), its day period the one given.
+        for (const FormatPiece& piece : Locale->ShortTime)
+            pieces.push_back(IsPeriodLetter(piece.Field) ? Literal(period) : piece);
+        return Written(locale, pieces, time).toStdString();
+    }
+
     if (cycle == HourCycle::TwentyFour) {
         // The locale's own form without its day period, on the hours of the whole day.
         for (FormatPiece piece : Locale->ShortTime) {
@@ -188,7 +217,6 @@ std::string QtLocaleForms::TimeText(int hour, int minute, HourCycle cycle) const
     const int shownHour = halfDayHour == 0 && !(known && style->HoursFromZero) ? HoursPerHalfDay : halfDayHour;
     for (FormatPiece piece : Locale->ShortTime)
         pieces.push_back(IsHour(piece) ? Literal(locale.toString(shownHour)) : piece);
-    const QString period = hour < HoursPerHalfDay ? locale.amText() : locale.pmText();
     const PeriodPlace place = known ? style->Place : PeriodPlace::After;
     if (place == PeriodPlace::After)
         pieces.push_back(Literal(u' ' + period));

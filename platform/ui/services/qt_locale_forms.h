@@ -15,6 +15,8 @@
 
 #include "platform/core/locale_forms.h"
 
+class QString;
+
 class QtLocaleForms : public LocaleForms {
 public:
     // The locale of a POSIX locale name ("de_DE.UTF-8", "sr_RS@latin"); one the toolkit does
@@ -24,6 +26,7 @@ public:
 
     HourCycle LocaleHourCycle() const override;
     std::string TimeText(int hour, int minute, HourCycle cycle) const override;
+    std::string ShortPeriodTimeText(int hour, int minute, HourCycle cycle) const override;
     // The stand-alone names, as a weekday alone in its box reads.
     std::string WeekdayText(int weekday, WeekdayWidth width) const override;
     std::string DateText(const CalendarDay& day, DateWidth width) const override;
@@ -32,6 +35,8 @@ public:
     bool KnowsLanguage() const;
 
 private:
+    std::string TimeWithPeriods(int hour, int minute, HourCycle cycle, const QString& am, const QString& pm) const;
+
     struct Data;
     std::unique_ptr<Data> Locale;
 };

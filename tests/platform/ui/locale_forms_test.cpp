@@ -52,6 +52,30 @@ TEST(LocaleForms, TimesAreWrittenInTheLocalesOwnClockForms)
     }
 }
 
+// The shorter day period of a box the locale's own does not fit: the toolkit's "AM" and "PM"
+// for the languages that write a longer one after the time; the rest unchanged.
+constexpr TimeCase ShortPeriodCases[] = {
+    {"pt_PT.UTF-8", 0, 19, HourCycle::Twelve, "12:19 AM"},
+    {"pt_PT.UTF-8", 13, 19, HourCycle::Twelve, "1:19 PM"},
+    {"es_ES.UTF-8", 0, 19, HourCycle::Twelve, "12:19 AM"},
+    {"es_ES.UTF-8", 23, 59, HourCycle::Twelve, "11:59 PM"},
+    {"pt_PT.UTF-8", 0, 19, HourCycle::TwentyFour, "00:19"},
+    {"de_DE.UTF-8", 17, 5, HourCycle::Twelve, "5:05 PM"},
+    {"en_GB.UTF-8", 17, 5, HourCycle::Twelve, "5:05 pm"},
+    {"ja_JP.UTF-8", 17, 5, HourCycle::Twelve, "午後5:05"},
+    {"zh_CN.UTF-8", 0, 5, HourCycle::Twelve, "上午12:05"},
+};
+
+TEST(LocaleForms, TheShorterDayPeriodIsTheToolkitsOwnWhereTheLocalesIsLonger)
+{
+    for (const TimeCase& row : ShortPeriodCases) {
+        const QtLocaleForms forms(row.Locale);
+        EXPECT_EQ(forms.ShortPeriodTimeText(row.Hour, row.Minute, row.Cycle), row.Expected)
+            << row.Locale << " " << row.Hour << ":" << row.Minute << (row.Cycle == HourCycle::Twelve ? " 12-hour" : " 24-hour");
+    }
+    EXPECT_NE(QtLocaleForms("pt_PT.UTF-8").TimeText(0, 19, HourCycle::Twelve), "12:19 AM") << "Portuguese has a longer one of its own";
+}
+
 struct DateCase {
     const char* Locale;
     CalendarDay Day;
