@@ -178,7 +178,7 @@ SettingsReading ReadSettingsFile(const std::string& iniPath)
     for (std::size_t index = 0; index < SettingsKeys.size(); ++index) {
         const SettingsKey& key = SettingsKeys[index];
         if (IsTextKey(key))
-            settings.Custom[key.Row] = CustomNameRead(values.ReadString(index, DefaultCustomText, CustomReadBufferSize));
+            settings.Custom[key.Row] = CustomNameRead(values.ReadString(index, DefaultCustomText, WholeValueBufferSize));
         else // the record keeps 16 bits, as the stored integers always had
             IntegerField(settings, key) = static_cast<int16_t>(values.ReadInt(index, key.ReaderDefault));
     }

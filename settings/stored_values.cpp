@@ -7,6 +7,11 @@
 
 CustomName CustomNameRead(std::string_view stored)
 {
+    // A value that fits the buffer is the name byte for byte, whatever its last byte (a code
+    // page 1252 name may end in a byte that would start a UTF-8 character); only a longer value
+    // is cut, and a UTF-8 one never inside a character.
+    if (stored.size() < CustomReadBufferSize)
+        return CustomName(stored);
     const std::string_view read = stored.substr(0, CustomReadBufferSize - 1);
     return CustomName(CutWindowsText(read, read.size()));
 }

@@ -210,6 +210,8 @@ TEST(SettingsFile, AnyRecordComesBackAsWritten)
         settings.Custom[row] = CustomName("Row " + std::to_string(row) + " = ;[x]");
     }
     settings.Custom[6] = CustomName("");
+    // Code page 1252 "CafÃ© Æ": its first bytes read as UTF-8, its last would start a character.
+    settings.Custom[5] = CustomName("Caf\xC3\xA9 \xC6");
 
     TemporaryDirectory directory;
     ASSERT_TRUE(WriteSettings(settings, directory / "MERDX21.INI"));
