@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <QImage>
+#include <QTest>
 
 #include "app/clock_window.h"
 #include "app/program_state.h"
@@ -21,8 +23,10 @@
 #include "tests/harness/window_harness.h"
 #include "platform/core/help_file.h"
 #include "platform/ui/window/window_creation.h"
+#include "platform/ui/window/messaging.h"
 #include "platform/ui/window/window_operations.h"
 #include "platform/ui/window/internal/window_registry.h"
+#include "resources/menu_resource.h"
 #include "resources/picture_names.h"
 #include "settings/settings_file.h"
 
@@ -94,6 +98,21 @@ protected:
     }
 
     HWND Handle() const { return Window ? Window->HWindow : NoWindow; }
+
+    // Opens Plan a Time from the menu command; `inside` gets it once it is the active window,
+    // and must end it.
+    void RunPlanner(std::function<void(HWND dialog)> inside)
+    {
+        WhenModalLoopRuns([inside] {
+            RunUntilIdle();
+            const HWND dialog = TopLevelWindows().back();
+            if (!QTest::qWaitForWindowActive(FindWindowRecord(dialog)->Frame.data()))
+                ADD_FAILURE() << "the planner never became the active window";
+            inside(dialog);
+        });
+        SendMessage(Handle(), WM_COMMAND, CM_PLAN_TIME, 0);
+        RunUntilIdle();
+    }
 
     // The computer's zone: GMT, as the first-start values and most tests' settings have it.
     TimeZoneGuard Greenwich {"UTC"};

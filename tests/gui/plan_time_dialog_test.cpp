@@ -128,21 +128,6 @@ protected:
         Start();
     }
 
-    // Opens the planner from the menu command; `inside` gets it once it has the focus where it
-    // opens, and must end it.
-    void RunPlanner(std::function<void(HWND dialog)> inside)
-    {
-        WhenModalLoopRuns([inside] {
-            RunUntilIdle();
-            const HWND dialog = TopLevelWindows().back();
-            if (!QTest::qWaitForWindowActive(FindWindowRecord(dialog)->Frame.data()))
-                ADD_FAILURE() << "the planner never became the active window";
-            inside(dialog);
-        });
-        SendMessage(Handle(), WM_COMMAND, CM_PLAN_TIME, 0);
-        RunUntilIdle();
-    }
-
     RecordingClipboard Clipboard;
     ScopedServices ClipboardGuard {{.Clipboard = &Clipboard}};
 };

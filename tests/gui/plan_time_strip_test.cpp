@@ -73,19 +73,6 @@ protected:
         Start();
     }
 
-    void RunPlanner(std::function<void(HWND dialog)> inside)
-    {
-        WhenModalLoopRuns([inside] {
-            RunUntilIdle();
-            const HWND dialog = TopLevelWindows().back();
-            if (!QTest::qWaitForWindowActive(FindWindowRecord(dialog)->Frame.data()))
-                ADD_FAILURE() << "the planner never became the active window";
-            inside(dialog);
-        });
-        SendMessage(Handle(), WM_COMMAND, CM_PLAN_TIME, 0);
-        RunUntilIdle();
-    }
-
     RecordingClipboard Clipboard;
     RecordingBeeper Beeps;
     ScopedServices Doubles {{.Beep = &Beeps, .Clipboard = &Clipboard}};
